@@ -1,0 +1,180 @@
+#include "platform/device/Device.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+
+#include "platform/core/Log.h"
+
+extern char** environ;
+
+namespace engine {
+namespace {
+constexpr const char* kLanguageNames[] = {
+    "Afrikaans", "Arabic", "Basque", "Belarusian", "Bulgarian", "Catalan", "Chinese", "Czech", "Danish",
+    "Dutch", "English", "Estonian", "Faroese", "Finnish", "French", "German", "Greek", "Hebrew", "Hungarian",
+    "Icelandic", "Indonesian", "Italian", "Japanese", "Korean", "Latvian", "Lithuanian", "Norwegian", "Polish",
+    "Portuguese", "Romanian", "Russian", "SerboCroatian", "Slovak", "Slovenian", "Spanish", "Swedish", "Thai",
+    "Turkish", "Ukrainian", "Vietnamese", "ChineseSimplified", "ChineseTraditional", "Unknown"};
+
+struct LocaleLanguage {
+  const char* code;
+  SystemLanguage language;
+};
+constexpr LocaleLanguage kLocaleLanguages[] = {
+    {"af", SystemLanguage::Afrikaans}, {"ar", SystemLanguage::Arabic},      {"eu", SystemLanguage::Basque},
+    {"be", SystemLanguage::Belarusian}, {"bg", SystemLanguage::Bulgarian},  {"ca", SystemLanguage::Catalan},
+    {"cs", SystemLanguage::Czech},      {"da", SystemLanguage::Danish},     {"nl", SystemLanguage::Dutch},
+    {"en", SystemLanguage::English},    {"et", SystemLanguage::Estonian},   {"fo", SystemLanguage::Faroese},
+    {"fi", SystemLanguage::Finnish},    {"fr", SystemLanguage::French},     {"de", SystemLanguage::German},
+    {"el", SystemLanguage::Greek},      {"he", SystemLanguage::Hebrew},     {"hu", SystemLanguage::Hungarian},
+    {"is", SystemLanguage::Icelandic},  {"id", SystemLanguage::Indonesian}, {"it", SystemLanguage::Italian},
+    {"ja", SystemLanguage::Japanese},   {"ko", SystemLanguage::Korean},     {"lv", SystemLanguage::Latvian},
+    {"lt", SystemLanguage::Lithuanian}, {"nb", SystemLanguage::Norwegian},  {"nn", SystemLanguage::Norwegian},
+    {"no", SystemLanguage::Norwegian},  {"pl", SystemLanguage::Polish},     {"pt", SystemLanguage::Portuguese},
+    {"ro", SystemLanguage::Romanian},   {"ru", SystemLanguage::Russian},    {"sr", SystemLanguage::SerboCroatian},
+    {"hr", SystemLanguage::SerboCroatian}, {"sh", SystemLanguage::SerboCroatian}, {"sk", SystemLanguage::Slovak},
+    {"sl", SystemLanguage::Slovenian},  {"es", SystemLanguage::Spanish},    {"sv", SystemLanguage::Swedish},
+    {"th", SystemLanguage::Thai},       {"tr", SystemLanguage::Turkish},    {"uk", SystemLanguage::Ukrainian},
+    {"vi", SystemLanguage::Vietnamese}};
+
+// FNV-1a, folded into 40 hex digits: a stable identifier that does not expose the machine id.
+std::string HashToHex(const std::string& text) {
+  std::string out;
+  uint64_t seeds[3] = {0xcbf29ce484222325ull, 0x84222325cbf29ce4ull, 0x9e3779b97f4a7c15ull};
+  for (uint64_t h : seeds) {
+    for (unsigned char c : text) {
+      h ^= c;
+      h *= 0x100000001b3ull;
+    }
+    char buffer[17];
+    std::snprintf(buffer, sizeof buffer, "%016llx", static_cast<unsigned long long>(h));
+    out += buffer;
+  }
+  return out.substr(0, 40);
+}
+
+std::string RandomHex40() {
+  std::random_device device;
+  std::mt19937_64 generator((static_cast<uint64_t>(device()) << 32) ^ device() ^
+                            static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  std::string out;
+  while (out.size() < 40) {
+    char buffer[17];
+    std::snprintf(buffer, sizeof buffer, "%016llx", static_cast<unsigned long long>(generator()));
+    out += buffer;
+  }
+  return out.substr(0, 40);
+}
+
+std::string ReadFirstLine(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::string line;
+  if (in) std::getline(in, line);
+  while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+  return line;
+}
+}  // namespace
+
+const char* SystemLanguageName(SystemLanguage language) {
+  auto index = static_cast<size_t>(language);
+  return index < std::size(kLanguageNames) ? kLanguageNames[index] : "Unknown";
+}
+
+SystemLanguage LanguageFromLocale(std::string_view locale) {
+  if (locale.empty()) return SystemLanguage::Unknown;
+  if (locale == "C" || locale == "POSIX" || locale.starts_with("C.")) return SystemLanguage::English;
+  std::string code;
+  for (char c : locale) {
+    if (c == '_' || c == '.' || c == '@' || c == '-') break;
+    code += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  }
+  if (code == "zh") {
+    bool traditional = locale.find("TW") != std::string_view::npos || locale.find("HK") != std::string_view::npos ||
+                       locale.find("Hant") != std::string_view::npos;
+    return traditional ? SystemLanguage::ChineseTraditional : SystemLanguage::ChineseSimplified;
+  }
+  for (const auto& entry : kLocaleLanguages)
+    if (code == entry.code) return entry.language;
+  return SystemLanguage::Unknown;
+}
+
+DeviceProfile Device::SystemProfile() {
+  DeviceProfile profile;
+  const char* locale = nullptr;
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) {
+      locale = value;
+      break;
+    }
+  }
+  profile.language = LanguageFromLocale(locale ? locale : "C");
+  profile.openUrlsForReal = true;
+  return profile;
+}
+
+Device::Device(DeviceProfile profile, std::filesystem::path dataDir)
+    : profile_(std::move(profile)), dataDir_(std::move(dataDir)) {}
+
+std::string Device::ReadOrCreateIdFile(const char* fileName, const std::string& generated) {
+  if (dataDir_.empty()) return generated;
+  std::filesystem::path path = dataDir_ / fileName;
+  std::string stored = ReadFirstLine(path);
+  if (!stored.empty()) return stored;
+  std::error_code error;
+  std::filesystem::create_directories(dataDir_, error);
+  std::ofstream out(path, std::ios::trunc);
+  out << generated << "\n";
+  if (!out) Log::Warningf("could not keep the device identifier in %s", path.c_str());
+  return generated;
+}
+
+const std::string& Device::UniqueIdentifier() {
+  if (!profile_.uniqueIdentifier.empty()) return profile_.uniqueIdentifier;
+  if (identifier_.empty()) {
+    std::string machineId = ReadFirstLine("/etc/machine-id");
+    if (machineId.empty()) machineId = ReadFirstLine("/var/lib/dbus/machine-id");
+    identifier_ = ReadOrCreateIdFile("device-id", machineId.empty() ? RandomHex40() : HashToHex(machineId));
+  }
+  return identifier_;
+}
+
+const std::string& Device::FallbackIdentifier() {
+  if (fallbackIdentifier_.empty()) fallbackIdentifier_ = ReadOrCreateIdFile("device-id-fallback", RandomHex40());
+  return fallbackIdentifier_;
+}
+
+void Device::SetScreenSize(int width, int height) {
+  profile_.screenWidth = width > 0 ? width : 1;
+  profile_.screenHeight = height > 0 ? height : 1;
+}
+
+void Device::StartLocation() {
+  locationStatus_ = profile_.locationEnabledByUser ? LocationStatus::Running : LocationStatus::Failed;
+}
+void Device::StopLocation() { locationStatus_ = LocationStatus::Stopped; }
+
+bool Device::OpenUrl(const std::string& url) {
+  if (!(url.starts_with("http://") || url.starts_with("https://"))) {
+    Log::Warning("refused to open an address that is not http or https");
+    return false;
+  }
+  openedUrls_.push_back(url);
+  if (!profile_.openUrlsForReal) return true;
+  // Run the desktop opener directly: the address is one argument, never parsed by a shell.
+  pid_t pid = 0;
+  std::string program = "xdg-open";
+  char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
+  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
+    Log::Warning("could not start xdg-open to open an address");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine

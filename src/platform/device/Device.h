@@ -1,0 +1,75 @@
+#pragma once
+// The device the game runs on: language, unique identifier, screen, location service, opening
+// addresses and quitting. Tests build one from a profile; the game builds one from the system.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The system languages in the platform's order; the numbers are fixed.
+enum class SystemLanguage {
+  Afrikaans, Arabic, Basque, Belarusian, Bulgarian, Catalan, Chinese, Czech, Danish, Dutch, English,
+  Estonian, Faroese, Finnish, French, German, Greek, Hebrew, Hungarian, Icelandic, Indonesian, Italian,
+  Japanese, Korean, Latvian, Lithuanian, Norwegian, Polish, Portuguese, Romanian, Russian, SerboCroatian,
+  Slovak, Slovenian, Spanish, Swedish, Thai, Turkish, Ukrainian, Vietnamese, ChineseSimplified,
+  ChineseTraditional, Unknown
+};
+const char* SystemLanguageName(SystemLanguage language);
+// A POSIX locale name ("fr_FR.UTF-8", "zh_TW", "C") as a system language.
+SystemLanguage LanguageFromLocale(std::string_view locale);
+
+enum class LocationStatus { Stopped, Initializing, Running, Failed };
+struct LocationFix {
+  float latitude = 0, longitude = 0;
+};
+
+struct DeviceProfile {
+  SystemLanguage language = SystemLanguage::English;
+  std::string uniqueIdentifier;  // empty: derived from the machine and kept in the data folder
+  int screenWidth = 480, screenHeight = 800;
+  bool locationEnabledByUser = false;  // the location service is off unless set
+  LocationFix locationFix;
+  bool openUrlsForReal = false;        // false: addresses are recorded, not opened
+};
+
+class Device {
+ public:
+  Device(DeviceProfile profile, std::filesystem::path dataDir);
+  // The profile of this machine: language from LC_ALL, LC_MESSAGES or LANG.
+  static DeviceProfile SystemProfile();
+
+  SystemLanguage Language() const { return profile_.language; }
+  void SetLanguage(SystemLanguage language) { profile_.language = language; }
+  // Stable for this install: the profile's, or derived from the machine id and kept in the data folder.
+  const std::string& UniqueIdentifier();
+  // A random identifier generated once and kept in the data folder; for when the identifier is unusable.
+  const std::string& FallbackIdentifier();
+
+  int ScreenWidth() const { return profile_.screenWidth; }
+  int ScreenHeight() const { return profile_.screenHeight; }
+  void SetScreenSize(int width, int height);
+
+  bool LocationEnabledByUser() const { return profile_.locationEnabledByUser; }
+  void StartLocation();
+  void StopLocation();
+  LocationStatus GetLocationStatus() const { return locationStatus_; }
+  LocationFix LastLocationFix() const { return profile_.locationFix; }
+
+  // Opens an http or https address in the browser, without a shell; anything else is refused.
+  bool OpenUrl(const std::string& url);
+  const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
+
+ private:
+  std::string ReadOrCreateIdFile(const char* fileName, const std::string& generated);
+
+  DeviceProfile profile_;
+  std::filesystem::path dataDir_;
+  std::string identifier_;
+  std::string fallbackIdentifier_;
+  LocationStatus locationStatus_ = LocationStatus::Stopped;
+  std::vector<std::string> openedUrls_;
+};
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include "support/GameHarness.h"
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "app/EngineSetup.h"
+#include "content/GameBoot.h"
+
+namespace plimbury_test {
+
+GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)), clock_(options_.now) {
+  dataDir_ = options_.dataDir;
+  if (dataDir_.empty()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "plimbury-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    dataDir_ = pattern;
+    ownsDataDir_ = true;
+  }
+  Boot();
+}
+
+GameHarness::~GameHarness() {
+  Shutdown();
+  if (ownsDataDir_) {
+    std::error_code error;
+    std::filesystem::remove_all(dataDir_, error);
+  }
+}
+
+void GameHarness::Boot() {
+  if (engine_) return;
+  if (!store_) store_ = engine::PreferencesStore::Open(dataDir_);
+  device_ = std::make_unique<engine::Device>(options_.device, dataDir_);
+  engine::EngineServices services;
+  services.clock = &clock_;
+  services.device = device_.get();
+  services.store = store_.get();
+  services.settings = &settings_;
+  services.seed = options_.seed;
+  engine_ = std::make_unique<engine::Engine>(services);
+  app::AddEngineSystems(*engine_, app::EngineSetupOptions{.headless = true});
+  if (options_.boot) game::BootGame(*engine_);
+}
+
+void GameHarness::Shutdown() {
+  engine_.reset();
+  store_.reset();
+  device_.reset();
+  game::ResetGameState();
+}
+
+void GameHarness::Restart() {
+  Shutdown();
+  Boot();
+}
+
+void GameHarness::StepFrames(int frames) {
+  for (int i = 0; i < frames; ++i) engine_->Step(options_.dt);
+}
+
+void GameHarness::StepSeconds(float seconds) {
+  int frames = static_cast<int>(seconds / options_.dt + 0.5f);
+  StepFrames(frames < 1 ? 1 : frames);
+}
+
+bool GameHarness::StepUntil(const std::function<bool()>& done, float maxSeconds) {
+  double end = engine_->Time().unscaledTime + maxSeconds;
+  while (!done()) {
+    if (engine_->Time().unscaledTime >= end) return false;
+    engine_->Step(options_.dt);
+  }
+  return true;
+}
+
+bool GameHarness::WaitForScene(std::string_view name, float maxSeconds) {
+  bool ok = StepUntil([&] { return engine_->Scenes().ActiveScene() == name; }, maxSeconds);
+  if (ok) StepFrames(1);
+  return ok;
+}
+
+engine::GameObject* GameHarness::Find(std::string_view path, bool includeInactive) {
+  return engine_->Find(path, includeInactive);
+}
+
+}  // namespace plimbury_test

@@ -98,6 +98,7 @@ class Engine {
   RoutineRunner& Routines() { return routines_; }
   Scheduler& Calls() { return scheduler_; }
   SceneManager& Scenes() { return scenes_; }
+  const SceneManager& Scenes() const { return scenes_; }
   Clock& GetClock() const { return *services_.clock; }
   Device& GetDevice() const { return *services_.device; }
   PreferencesStore& Store() const { return *services_.store; }

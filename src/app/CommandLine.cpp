@@ -1,0 +1,95 @@
+#include "app/CommandLine.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+namespace app {
+
+namespace {
+
+bool ParseFloat(const std::string& text, float& out) {
+  errno = 0;
+  char* end = nullptr;
+  float value = std::strtof(text.c_str(), &end);
+  if (text.empty() || *end != '\0' || errno != 0 || !std::isfinite(value)) return false;
+  out = value;
+  return true;
+}
+
+bool ParseUnsigned(const std::string& text, unsigned long long& out) {
+  if (text.empty() || text[0] == '-' || text[0] == '+') return false;
+  errno = 0;
+  char* end = nullptr;
+  unsigned long long value = std::strtoull(text.c_str(), &end, 10);
+  if (*end != '\0' || errno != 0) return false;
+  out = value;
+  return true;
+}
+
+}  // namespace
+
+const char* UsageText() {
+  return "usage: plimbury [--headless] [--data-dir DIR] [--seed N] [--fixed-dt S] [--autoplay] [--seconds S]\n"
+         "                [--report FILE] [--screenshot FILE] [--score-server URL] [--rooms-server URL]\n"
+         "                [--lang CODE] [--help]";
+}
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
+  CommandLine line;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& flag = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
+        error = flag + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string text;
+    if (flag == "--headless") {
+      line.headless = true;
+    } else if (flag == "--autoplay") {
+      line.autoplay = true;
+    } else if (flag == "--help" || flag == "-h") {
+      line.help = true;
+    } else if (flag == "--data-dir") {
+      if (!value(line.dataDir)) return std::nullopt;
+    } else if (flag == "--report") {
+      if (!value(line.reportFile)) return std::nullopt;
+    } else if (flag == "--screenshot") {
+      if (!value(line.screenshotFile)) return std::nullopt;
+    } else if (flag == "--score-server") {
+      if (!value(line.scoreServer)) return std::nullopt;
+    } else if (flag == "--rooms-server") {
+      if (!value(line.roomsServer)) return std::nullopt;
+    } else if (flag == "--lang") {
+      if (!value(line.lang)) return std::nullopt;
+    } else if (flag == "--seed") {
+      unsigned long long seed = 0;
+      if (!value(text)) return std::nullopt;
+      if (!ParseUnsigned(text, seed)) {
+        error = "--seed takes a whole number, not '" + text + "'";
+        return std::nullopt;
+      }
+      line.seed = seed;
+    } else if (flag == "--fixed-dt" || flag == "--seconds") {
+      float number = 0;
+      if (!value(text)) return std::nullopt;
+      bool fixedDt = flag == "--fixed-dt";
+      if (!ParseFloat(text, number) || number < 0 || (fixedDt && (number <= 0 || number > 1))) {
+        error = flag + (fixedDt ? " takes seconds per frame above 0 and at most 1" : " takes a number of seconds") +
+                ", not '" + text + "'";
+        return std::nullopt;
+      }
+      (fixedDt ? line.fixedDt : line.seconds) = number;
+    } else {
+      error = "unknown flag '" + flag + "'";
+      return std::nullopt;
+    }
+  }
+  return line;
+}
+
+}  // namespace app

@@ -1,0 +1,26 @@
+#pragma once
+// The command line of the game.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct CommandLine {
+  bool headless = false;
+  bool autoplay = false;
+  std::string dataDir;              // empty: the user's data folder
+  std::optional<unsigned long long> seed;
+  std::optional<float> fixedDt;     // seconds per frame; empty: real frame time
+  std::optional<float> seconds;     // stop after this much game time
+  std::string reportFile;
+  std::string screenshotFile;
+  std::string scoreServer, roomsServer, lang;
+  bool help = false;
+};
+
+// Parses argv; on a bad flag returns nothing and sets error to a line that names it.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+const char* UsageText();
+
+}  // namespace app

@@ -1,0 +1,38 @@
+// Flags the game accepts and the ones it refuses with a usage line.
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+TEST(CommandLine, ReadsEveryFlag) {
+  std::string error;
+  auto line = app::ParseCommandLine({"--headless", "--data-dir", "/tmp/x", "--seed", "42", "--fixed-dt", "0.0166667",
+                                     "--seconds", "30", "--report", "r.json", "--autoplay", "--lang", "JP",
+                                     "--screenshot", "s.png", "--score-server", "http://127.0.0.1:1"},
+                                    error);
+  ASSERT_TRUE(line) << error;
+  EXPECT_TRUE(line->headless);
+  EXPECT_TRUE(line->autoplay);
+  EXPECT_EQ(line->dataDir, "/tmp/x");
+  EXPECT_EQ(line->seed, 42u);
+  EXPECT_FLOAT_EQ(*line->fixedDt, 0.0166667f);
+  EXPECT_FLOAT_EQ(*line->seconds, 30);
+  EXPECT_EQ(line->reportFile, "r.json");
+  EXPECT_EQ(line->lang, "JP");
+  EXPECT_EQ(line->scoreServer, "http://127.0.0.1:1");
+}
+
+TEST(CommandLine, RefusesUnknownAndMalformedFlags) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--frobnicate"}, {"--seed"},          {"--seed", "-3"},        {"--seed", "12x"}, {"--fixed-dt", "0"},
+      {"--fixed-dt", "abc"}, {"--seconds", "-1"}, {"--seconds", "nan"}, {"--data-dir"},    {"--report", ""},
+  };
+  for (const auto& args : bad) {
+    std::string error;
+    EXPECT_FALSE(app::ParseCommandLine(args, error)) << args[0];
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <random>
+#include <thread>
 
 #include "platform/core/Log.h"
 
@@ -174,6 +175,8 @@ bool Device::OpenUrl(const std::string& url) {
     Log::Warning("could not start xdg-open to open an address");
     return false;
   }
+  // Reap the opener when it ends, so no finished process lingers.
+  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
   return true;
 }
 

@@ -12,6 +12,7 @@ using Vector2 = glm::vec2;
 using Vector3 = glm::vec3;
 using Vector4 = glm::vec4;
 using Quaternion = glm::quat;
+using Matrix3 = glm::mat3;
 using Matrix4 = glm::mat4;
 
 struct Color {

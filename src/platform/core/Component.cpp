@@ -61,6 +61,8 @@ bool Component::CallMethod(std::string_view method, const MethodArg& arg) {
   } catch (const std::exception& e) {
     Log::Errorf("%s.%s failed on %s: %s", TypeName(), entry->name.c_str(), owner_ ? owner_->Path().c_str() : "?",
                 e.what());
+  } catch (...) {
+    Log::Errorf("%s.%s failed", TypeName(), entry->name.c_str());
   }
   return true;
 }

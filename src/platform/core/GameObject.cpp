@@ -175,7 +175,9 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
 
 bool GameObject::SendMessage(std::string_view method, const MethodArg& arg, bool requireReceiver) {
   bool received = false;
-  for (size_t i = 0; i < components_.size(); ++i) {
+  // A receiver may destroy this object on the spot: stop as soon as it is gone.
+  Ref<GameObject> self(this);
+  for (size_t i = 0; self && i < components_.size(); ++i) {
     Component& component = *components_[i];
     if (component.destroyQueued_) continue;
     const MethodTable::Entry* entry = component.Methods().Find(method);
@@ -184,11 +186,13 @@ bool GameObject::SendMessage(std::string_view method, const MethodArg& arg, bool
     try {
       entry->call(component, arg);
     } catch (const std::exception& e) {
-      Log::Errorf("%s.%.*s failed on %s: %s", component.TypeName(), static_cast<int>(method.size()), method.data(),
-                  Path().c_str(), e.what());
+      Log::Errorf("%s.%.*s failed: %s", component.TypeName(), static_cast<int>(method.size()), method.data(),
+                  e.what());
+    } catch (...) {
+      Log::Errorf("%s.%.*s failed", component.TypeName(), static_cast<int>(method.size()), method.data());
     }
   }
-  if (!received && requireReceiver)
+  if (!received && requireReceiver && self)
     Log::Errorf("%s has no receiver for %.*s", Path().c_str(), static_cast<int>(method.size()), method.data());
   return received;
 }

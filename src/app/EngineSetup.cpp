@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Settings.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/physics/PhysicsSystem.h"
 
 namespace app {
 
@@ -15,6 +16,7 @@ void AddEngineSystems(engine::Engine& engine, const EngineSetupOptions& options)
   engine.LayerIndex("RVX-Terrain");
 
   // Within each phase of the frame the systems run in the order they are added here.
+  engine.AddSystem(std::make_unique<engine::PhysicsSystem>());
   engine.AddSystem(std::make_unique<engine::AnimationSystem>());
   engine.AddSystem(std::make_unique<engine::ParticleSystem>());
   engine.AddSystem(std::make_unique<engine::AudioSystem>(

@@ -1,6 +1,5 @@
 #include "platform/core/Transform.h"
 
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/GameObject.h"
 
@@ -28,8 +27,10 @@ void Transform::MarkWorldDirty() {
 
 void Transform::UpdateWorld() const {
   if (!worldDirty_) return;
-  Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                  glm::scale(Matrix4(1.0f), localScale_);
+  // Translation * rotation * scale, composed by columns rather than by two full matrix products.
+  glm::mat3 rotation = glm::mat3_cast(localRotation_);
+  Matrix4 local(Vector4(rotation[0] * localScale_.x, 0), Vector4(rotation[1] * localScale_.y, 0),
+                Vector4(rotation[2] * localScale_.z, 0), Vector4(localPosition_, 1));
   if (const Transform* parent = Parent()) {
     localToWorld_ = parent->LocalToWorld() * local;
   } else {

@@ -1,1 +1,24 @@
-int main() { return 0; }
+// The game program: initialise, run frames until the session is done, shut down.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/GameSession.h"
+
+int main(int argc, char** argv) {
+  std::string error;
+  auto line = app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!line || line->help) {
+    if (!line) std::fprintf(stderr, "plimbury: %s\n", error.c_str());
+    std::fprintf(line ? stdout : stderr, "%s\n", app::UsageText());
+    return line ? 0 : 2;
+  }
+
+  app::GameSession session(*line);
+  while (!session.Done()) {
+    session.Frame(session.NextFrameDelta());
+    session.Pace();
+  }
+  return session.Finish();
+}

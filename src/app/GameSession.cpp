@@ -1,0 +1,96 @@
+#include "app/GameSession.h"
+
+#include <cstdlib>
+#include <random>
+#include <thread>
+
+#include "app/EngineSetup.h"
+#include "app/SessionReport.h"
+#include "content/GameBoot.h"
+#include "platform/core/Log.h"
+
+namespace app {
+
+namespace {
+constexpr double kTargetFrameSeconds = 1.0 / 60;
+constexpr float kLongestRealFrame = 0.1f;  // a stall (debugger, window drag) is not a leap in the run
+}  // namespace
+
+std::filesystem::path GameSession::DefaultDataDir() {
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::filesystem::path(data) / "plimbury";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::filesystem::path(home) / ".local" / "share" / "plimbury";
+  return std::filesystem::current_path() / "plimbury-data";
+}
+
+GameSession::GameSession(const CommandLine& line) : line_(line) {
+  settings_.MarkSecret("save.key");
+  settings_.LoadFile(engine::Settings::DefaultFile());
+  settings_.LoadEnvironment({"score.server", "rooms.server", "promotion.server", "lang", "save.alphabet", "save.key",
+                             "net.timeout"});
+  if (!line.scoreServer.empty()) settings_.Set("score.server", line.scoreServer);
+  if (!line.roomsServer.empty()) settings_.Set("rooms.server", line.roomsServer);
+  if (!line.lang.empty()) settings_.Set("lang", line.lang);
+
+  dataDir_ = line.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(line.dataDir);
+  store_ = engine::PreferencesStore::Open(dataDir_);
+  device_ = std::make_unique<engine::Device>(engine::Device::SystemProfile(), dataDir_);
+
+  engine::EngineServices services;
+  services.clock = &clock_;
+  services.device = device_.get();
+  services.store = store_.get();
+  services.settings = &settings_;
+  services.seed = line.seed ? *line.seed : std::random_device{}();
+  engine_ = std::make_unique<engine::Engine>(services);
+  AddEngineSystems(*engine_, EngineSetupOptions{.headless = line.headless});
+  engine::Log::Infof("plimbury: data in %s%s", dataDir_.c_str(), store_->IsInMemory() ? " (not kept)" : "");
+  game::BootGame(*engine_);
+
+  started_ = lastFrame_ = nextFrame_ = std::chrono::steady_clock::now();
+}
+
+GameSession::~GameSession() {
+  engine_.reset();
+  store_.reset();
+}
+
+bool GameSession::Done() const {
+  if (engine_->QuitRequested()) return true;
+  return line_.seconds && engine_->Time().unscaledTime + 1e-6 >= *line_.seconds;
+}
+
+float GameSession::NextFrameDelta() {
+  auto now = std::chrono::steady_clock::now();
+  float real = std::chrono::duration<float>(now - lastFrame_).count();
+  lastFrame_ = now;
+  if (line_.fixedDt) return *line_.fixedDt;
+  if (line_.headless) return static_cast<float>(kTargetFrameSeconds);
+  return std::min(real, kLongestRealFrame);
+}
+
+void GameSession::Frame(float dt) { engine_->Step(dt); }
+
+void GameSession::Pace() {
+  if (line_.headless) return;
+  nextFrame_ += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<double>(kTargetFrameSeconds));
+  auto now = std::chrono::steady_clock::now();
+  if (nextFrame_ < now) {
+    nextFrame_ = now;  // behind: do not try to catch up with a burst of frames
+    return;
+  }
+  std::this_thread::sleep_until(nextFrame_);
+}
+
+int GameSession::Finish() {
+  int code = 0;
+  double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+  if (!line_.reportFile.empty() && !WriteSessionReport(*engine_, wall, line_.reportFile)) code = 1;
+  if (!line_.screenshotFile.empty() && line_.headless)
+    engine::Log::Warning("--screenshot needs a window; none is taken in a headless run");
+  store_->Save();
+  return code;
+}
+
+}  // namespace app

@@ -1,0 +1,47 @@
+#pragma once
+// One session of the game: settings, clock, device, store, engine and its systems, from boot to
+// the report. main() owns one and drives it frame by frame.
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "app/CommandLine.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Settings.h"
+#include "platform/device/Clock.h"
+#include "platform/device/Device.h"
+#include "platform/store/PreferencesStore.h"
+
+namespace app {
+
+class GameSession {
+ public:
+  explicit GameSession(const CommandLine& line);
+  ~GameSession();
+
+  // True once the player quit or the asked game time has run.
+  bool Done() const;
+  // Seconds the next frame covers: the fixed frame time, or the real time since the last frame.
+  float NextFrameDelta();
+  void Frame(float dt);
+  // Waits for the next frame of the 60 per second target (not in headless runs).
+  void Pace();
+  // Writes the report and the screenshot that were asked for; returns the exit code.
+  int Finish();
+
+  static std::filesystem::path DefaultDataDir();
+
+ private:
+  CommandLine line_;
+  std::filesystem::path dataDir_;
+  engine::Settings settings_;
+  engine::SystemClock clock_;
+  std::unique_ptr<engine::Device> device_;
+  std::unique_ptr<engine::PreferencesStore> store_;
+  std::unique_ptr<engine::Engine> engine_;
+  std::chrono::steady_clock::time_point started_;
+  std::chrono::steady_clock::time_point lastFrame_;
+  std::chrono::steady_clock::time_point nextFrame_;
+};
+
+}  // namespace app

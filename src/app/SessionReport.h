@@ -1,0 +1,17 @@
+#pragma once
+// The JSON summary a session writes with --report: how long it ran and where the game stands.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+nlohmann::json BuildSessionReport(const engine::Engine& engine, double wallSeconds);
+// Writes the report; false (with a log line) when the file cannot be written.
+bool WriteSessionReport(const engine::Engine& engine, double wallSeconds, const std::string& file);
+
+}  // namespace app

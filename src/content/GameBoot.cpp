@@ -1,0 +1,22 @@
+#include "content/GameBoot.h"
+
+#include "content/LoadingScene.h"
+#include "content/MainGameScene.h"
+#include "platform/core/Engine.h"
+#include "state/Modules.h"
+
+namespace game {
+
+void RegisterGameScenes(engine::Engine& engine) {
+  engine.Scenes().Register(kFirstScene, BuildLoadingScene);
+  engine.Scenes().Register(kMainScene, BuildMainGameScene);
+}
+
+void BootGame(engine::Engine& engine) {
+  RegisterGameScenes(engine);
+  engine.Scenes().LoadAsync(kFirstScene);
+}
+
+void ResetGameState() { ResetModules(); }
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+// The hero templates and their item models, built once under the engine's template root.
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+namespace game {
+
+// Builds the hero "001", its item models (sneakers, magnet, jetpack, hoverbike) and the board "001"
+// under engine.TemplateRoot(), and publishes them in Modules (itemShoeLeft … itemCable, listHeroUse,
+// listSkisUse). Building again in the same engine changes nothing.
+void BuildHeroContent(engine::Engine& engine);
+
+// A live copy of the selected hero (Modules::codeHeroUse, else "001") under parent, at the parent's
+// origin; null when the content has not been built.
+engine::GameObject* SpawnHero(engine::Engine& engine, engine::GameObject* parent);
+
+}  // namespace game

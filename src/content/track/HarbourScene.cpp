@@ -1,0 +1,62 @@
+// The harbour: concrete quays, container stacks, quay cranes and freight trains along the water.
+#include "content/track/Palette.h"
+#include "content/track/PieceTable.h"
+#include "content/track/TrackScenes.h"
+
+namespace game::track {
+
+using namespace table;
+using T = TypeItems;
+
+TrackSceneDesign HarbourScene() {
+  TrackSceneDesign scene;
+  scene.name = "Harbour";
+  scene.style = SceneryStyle::Harbour;
+  scene.look = SceneLook{
+      .ground = Hex(0x9c9a93),
+      .groundStripe = Hex(0xe3b23c),
+      .rail = Hex(0x8c939b),
+      .wall = Hex(0xd0ccc2),
+      .wallTop = Hex(0xe3b23c),
+      .barrier = Hex(0xf2f2ee),
+      .barrierStripe = Hex(0x1f7a8c),
+      .train = Hex(0xc0392b),
+      .trainStripe = Hex(0xecf0f1),
+      .trainRoof = Hex(0x7f8c8d),
+      .window = Hex(0x2c3e50),
+      .tunnel = Hex(0x506070),
+      .buildings = {Hex(0x2e86c1), Hex(0xd35400), Hex(0x27ae60), Hex(0xf1c40f), Hex(0x8e44ad)},
+      .sceneryAccent = Hex(0x1b4f72),
+  };
+  scene.designs = {
+      {"HB01", 50, true, 0, {},
+       {Coins(0, 6, 26), Arc(1, 9, 15), Low(1, 16), Coins(-1, 24, 20), Pick(0, 40, T::key),
+        Instead(Coins(0, 38, 5))}},
+      {"HB02", 50, true, 30, {"HB06"},
+       {Train(0, 10, 30), Coins(-1, 6, 36), Coins(1, 6, 14), High(1, 26), Coins(1, 30, 12),
+        Pick(-1, 46, T::sneaker), Instead(Coins(-1, 45, 3))}},
+      {"HB03", 50, true, 0, {},
+       {RampTrain(-1, 10, 38), Train(0, 22, 20), Coins(-1, 23, 24, kRoof), Pick(0, 32, T::magnet, kRoof),
+        Instead(Coins(0, 31, 3, kRoof)), Coins(1, 6, 26), Arc(1, 33, 15), Low(1, 40)}},
+      {"HB04", 50, true, 40, {"HB03"},
+       {Moving(1, 16, 30), Moving(-1, 30, 16), Coins(0, 4, 18), High(0, 24), Coins(0, 28, 16),
+        Pick(0, 47, T::xpoint), Instead(Coins(0, 46, 2))}},
+      {"HB05", 56, false, 0, {},
+       {Tunnel(6, 44), Pick(0, 6, T::startTunner), Pick(0, 50, T::endTunner), Train(-1, 14, 24),
+        Train(1, 24, 24), Coins(0, 8, 22), Arc(0, 31, 15), Low(0, 38), Pick(-1, 44, T::mysteryBox),
+        Instead(Coins(-1, 43, 3))}},
+      {"HB06", 50, true, 0, {},
+       {Arc(-1, 3, 15), Low(-1, 10), High(0, 10), Arc(1, 3, 15), Low(1, 10), High(-1, 30), Arc(0, 23, 15),
+        Low(0, 30), High(1, 30), Pick(1, 44, T::missions), Pick(-1, 44, T::challenge)}},
+      {"HB07", 50, true, 30, {"HB01"},
+       {RampTrain(1, 10, 38), Train(0, 22, 26), Moving(-1, 30, 14), Coins(1, 23, 24, kRoof),
+        Coins(0, 23, 14, kRoof), Pick(0, 40, T::jetpack, kRoof), Instead(Coins(0, 39, 3, kRoof))}},
+      {"HB08", 50, true, 0, {},
+       {Coins(-1, 4, 44), Coins(1, 4, 44), Arc(0, 7, 15), Low(0, 14), High(0, 30), Pick(0, 38, T::roadBonus),
+        Instead(Coins(0, 37, 3)), Pick(0, 46, T::hoverboard)}},
+  };
+  scene.slots = {"HB01", "HB02", "HB03", "HB04", "HB05", "HB06", "HB07", "HB08", "HB03", "HB06"};
+  return scene;
+}
+
+}  // namespace game::track

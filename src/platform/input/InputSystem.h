@@ -1,0 +1,115 @@
+#pragma once
+// The input service: touches with phases, the few keys the game reads, typed text for input
+// fields, and an injection API for tests. Raw events (SDL through the window's sink, or injected)
+// queue up and are turned into this frame's state at PollInput, the first thing of a frame.
+//
+// A press and its release never land in the same frame: when a touch or key would both begin and
+// end in one frame, the end (and everything queued after it) waits for the next frame, so every
+// reader sees Began and then Ended.
+//
+// On desktops the keys also drive the same gestures as the touch screen (key gestures, on by
+// default): arrows or WASD make a swipe from the screen centre, Space a double tap and Enter a tap
+// at the centre. They arrive as a touch of their own id, exactly like a finger would.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/input/InputTypes.h"
+
+union SDL_Event;
+
+namespace input {
+
+class InputSystem : public engine::EngineSystem {
+ public:
+  static constexpr int kMaxTouches = 10;
+
+  explicit InputSystem(int screenWidth = 480, int screenHeight = 800);
+  const char* Name() const override { return "Input"; }
+  void PollInput(engine::Engine& engine) override;
+
+  // ---- this frame ----
+  std::span<const Touch> Touches() const { return {touches_.data(), static_cast<size_t>(touchCount_)}; }
+  int TouchCount() const { return touchCount_; }
+  // The touch with that id this frame, or null.
+  const Touch* FindTouch(int id) const;
+  bool GetKeyDown(Key key) const { return keys_[Index(key)].down; }  // went down this frame
+  bool GetKey(Key key) const { return keys_[Index(key)].held; }      // is held
+  bool GetKeyUp(Key key) const { return keys_[Index(key)].up; }      // went up this frame
+  bool BackKeyDown() const { return GetKeyDown(Key::Escape); }
+  // UTF-8 text typed this frame (for a focused input field).
+  std::string_view TypedText() const { return typedText_; }
+  int64_t FrameIndex() const { return pollIndex_; }
+
+  int ScreenWidth() const { return screenWidth_; }
+  int ScreenHeight() const { return screenHeight_; }
+  void SetScreenSize(int width, int height);
+
+  // ---- raw feeds ----
+  // One SDL event from the window; translated in SdlInputTranslator.cpp.
+  void HandleSdlEvent(const SDL_Event& event);
+  // A sink for Window::SetEventSink.
+  std::function<void(const SDL_Event&)> SdlSink();
+
+  // ---- injection (tests, the autoplay bot) ----
+  // One raw touch event, applied at the next poll (after anything already scripted).
+  void InjectTouch(TouchPhase phase, float x, float y, int id = kMouseTouchId);
+  // Press at (x, y) on the next frame, release on the frame after.
+  void Tap(float x, float y, int id = kMouseTouchId);
+  // Press at from, move in `frames` equal steps to `to` (one per frame), release at `to` the frame after.
+  void Swipe(engine::Vector2 from, engine::Vector2 to, int frames, int id = kMouseTouchId);
+  // Key down on the next frame, up on the frame after.
+  void PressKey(Key key);
+  void InjectKey(Key key, bool down);
+  void TypeText(std::string_view utf8);
+  // Drops every queued event and releases every touch and key at the next poll.
+  void ReleaseAll();
+
+  void SetKeyGestures(bool enabled) { keyGestures_ = enabled; }
+  bool KeyGestures() const { return keyGestures_; }
+
+ private:
+  enum class EventKind : uint8_t { TouchDown, TouchMove, TouchUp, KeyDown, KeyUp, Text };
+  struct RawEvent {
+    EventKind kind;
+    Key key = Key::Count;
+    int id = 0;
+    engine::Vector2 position{0, 0};
+    int64_t frame = 0;  // the poll that may apply it
+    char text[32] = {};
+  };
+  struct KeyState {
+    bool held = false, down = false, up = false;
+  };
+
+  static size_t Index(Key key) { return static_cast<size_t>(key); }
+  void Queue(const RawEvent& event) { queue_.push_back(event); }
+  int64_t ScriptStart() const;
+  void EndScript(int64_t lastFrame);
+  // Applies one event; false when it must wait for the next frame.
+  bool Apply(const RawEvent& event);
+  Touch* TouchById(int id);
+  void StartKeyGesture(Key key);
+
+  int screenWidth_, screenHeight_;
+  std::array<Touch, kMaxTouches> touches_{};
+  int touchCount_ = 0;
+  std::array<bool, kMaxTouches> touchChanged_{};
+  std::array<KeyState, static_cast<size_t>(Key::Count)> keys_{};
+  std::array<bool, static_cast<size_t>(Key::Count)> keyChanged_{};
+  std::string typedText_;
+  std::vector<RawEvent> queue_;
+  std::vector<RawEvent> deferred_;  // scratch of the poll, kept for its capacity
+  int64_t pollIndex_ = 0;           // polls done so far; the next poll applies frame == pollIndex_
+  int64_t scriptEnd_ = 0;           // first frame free of scripted gestures
+  int64_t gestureEnd_ = 0;          // the same for the gestures of the keys
+  bool keyGestures_ = true;
+  bool mouseHeld_ = false;
+};
+
+}  // namespace input

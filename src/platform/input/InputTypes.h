@@ -1,0 +1,47 @@
+#pragma once
+// The few kinds of input the game reads: touches (or the mouse acting as one) and a handful of keys.
+#include <cstdint>
+
+#include "platform/core/Math.h"
+
+namespace input {
+
+enum class TouchPhase : uint8_t { Began, Moved, Stationary, Ended };
+
+// One finger (or the left mouse button) during one frame. Positions are window pixels with the
+// origin at the bottom left, y up.
+struct Touch {
+  int id = 0;
+  TouchPhase phase = TouchPhase::Began;
+  engine::Vector2 position{0, 0};
+  engine::Vector2 deltaPosition{0, 0};  // movement since the previous frame
+  engine::Vector2 startPosition{0, 0};  // where the touch began
+};
+
+enum class Key : uint8_t {
+  Escape,  // the back key
+  Backspace,
+  Enter,
+  Space,
+  Left,
+  Right,
+  Up,
+  Down,
+  W,
+  A,
+  S,
+  D,
+  Alpha1,
+  Alpha2,
+  F1,
+  Count
+};
+
+const char* KeyName(Key key);
+
+// Touch ids: the mouse is 0, screen fingers count from 1, synthetic gestures of the keys use their own.
+inline constexpr int kMouseTouchId = 0;
+inline constexpr int kFirstFingerTouchId = 1;
+inline constexpr int kKeyGestureTouchId = 90;
+
+}  // namespace input

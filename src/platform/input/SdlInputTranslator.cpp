@@ -1,0 +1,100 @@
+// The one place that knows SDL: window events become the input service's raw events.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/input/InputSystem.h"
+
+namespace input {
+namespace {
+
+Key KeyFromScancode(SDL_Scancode code) {
+  switch (code) {
+    case SDL_SCANCODE_ESCAPE: return Key::Escape;
+    case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER: return Key::Enter;
+    case SDL_SCANCODE_SPACE: return Key::Space;
+    case SDL_SCANCODE_LEFT: return Key::Left;
+    case SDL_SCANCODE_RIGHT: return Key::Right;
+    case SDL_SCANCODE_UP: return Key::Up;
+    case SDL_SCANCODE_DOWN: return Key::Down;
+    // WASD by position, so they sit under the same fingers on every keyboard layout.
+    case SDL_SCANCODE_W: return Key::W;
+    case SDL_SCANCODE_A: return Key::A;
+    case SDL_SCANCODE_S: return Key::S;
+    case SDL_SCANCODE_D: return Key::D;
+    case SDL_SCANCODE_1: return Key::Alpha1;
+    case SDL_SCANCODE_2: return Key::Alpha2;
+    case SDL_SCANCODE_F1: return Key::F1;
+    default: return Key::Count;
+  }
+}
+
+}  // namespace
+
+void InputSystem::HandleSdlEvent(const SDL_Event& event) {
+  // Window y runs down; ours runs up from the bottom row.
+  auto flip = [this](float x, float y) { return engine::Vector2(x, static_cast<float>(screenHeight_ - 1) - y); };
+  RawEvent raw{};
+  raw.frame = pollIndex_;
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+      // SDL mirrors screen touches as mouse events; the finger events already carry them.
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
+      mouseHeld_ = true;
+      raw.kind = EventKind::TouchDown;
+      raw.id = kMouseTouchId;
+      raw.position = flip(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseHeld_) return;
+      raw.kind = EventKind::TouchMove;
+      raw.id = kMouseTouchId;
+      raw.position = flip(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !mouseHeld_) return;
+      mouseHeld_ = false;
+      raw.kind = EventKind::TouchUp;
+      raw.id = kMouseTouchId;
+      raw.position = flip(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      raw.kind = event.type == SDL_FINGERDOWN ? EventKind::TouchDown
+                 : event.type == SDL_FINGERUP ? EventKind::TouchUp
+                                              : EventKind::TouchMove;
+      // Finger ids are small per-device numbers; fold them into our id range.
+      raw.id = kFirstFingerTouchId + static_cast<int>(static_cast<uint64_t>(event.tfinger.fingerId) % 64);
+      raw.position = {event.tfinger.x * static_cast<float>(screenWidth_),
+                      (1.0f - event.tfinger.y) * static_cast<float>(screenHeight_)};
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (event.key.repeat) return;
+      raw.key = KeyFromScancode(event.key.keysym.scancode);
+      if (raw.key == Key::Count) return;
+      raw.kind = event.type == SDL_KEYDOWN ? EventKind::KeyDown : EventKind::KeyUp;
+      break;
+    case SDL_TEXTINPUT: {
+      raw.kind = EventKind::Text;
+      const size_t length = strnlen(event.text.text, sizeof(event.text.text));
+      std::memcpy(raw.text, event.text.text, std::min(length, sizeof(raw.text) - 1));
+      break;
+    }
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SetScreenSize(event.window.data1, event.window.data2);
+      return;
+    default: return;
+  }
+  Queue(raw);
+}
+
+std::function<void(const SDL_Event&)> InputSystem::SdlSink() {
+  return [this](const SDL_Event& event) { HandleSdlEvent(event); };
+}
+
+}  // namespace input

@@ -1,0 +1,44 @@
+#include "platform/render/GpuReleaseQueue.h"
+
+namespace render::gpu_release {
+namespace {
+
+struct Queue {
+  bool listening = false;
+  std::vector<uint64_t> meshes;
+  std::vector<uint64_t> textures;
+};
+
+Queue& TheQueue() {
+  static Queue queue;
+  return queue;
+}
+
+}  // namespace
+
+void SetListening(bool listening) {
+  Queue& queue = TheQueue();
+  queue.listening = listening;
+  if (!listening) {
+    queue.meshes.clear();
+    queue.textures.clear();
+  }
+}
+
+void MeshReleased(uint64_t id) {
+  if (TheQueue().listening) TheQueue().meshes.push_back(id);
+}
+
+void TextureReleased(uint64_t id) {
+  if (TheQueue().listening) TheQueue().textures.push_back(id);
+}
+
+void Take(std::vector<uint64_t>& meshes, std::vector<uint64_t>& textures) {
+  Queue& queue = TheQueue();
+  meshes.clear();
+  textures.clear();
+  meshes.swap(queue.meshes);
+  textures.swap(queue.textures);
+}
+
+}  // namespace render::gpu_release

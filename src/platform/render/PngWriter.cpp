@@ -1,0 +1,25 @@
+#include "platform/render/PngWriter.h"
+
+#include <stb_image_write.h>
+
+#include "platform/core/Log.h"
+#include "platform/render/Texture.h"
+
+namespace render {
+
+bool WritePng(const std::filesystem::path& path, const Texture& picture) {
+  if (picture.Empty()) {
+    engine::Log::Errorf("Screenshot: empty picture, %s not written", path.string().c_str());
+    return false;
+  }
+  const int channels = picture.BytesPerPixel();
+  const int ok = stbi_write_png(path.string().c_str(), picture.Width(), picture.Height(), channels,
+                                picture.Pixels().data(), static_cast<int>(picture.RowBytes()));
+  if (!ok) {
+    engine::Log::Errorf("Screenshot: cannot write %s", path.string().c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace render

@@ -1,0 +1,22 @@
+#pragma once
+// A pressable widget: a press released over it calls onClick, unless it is not interactable.
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UiEvent.h"
+
+namespace ui {
+
+class Button : public Selectable {
+  ENGINE_COMPONENT(Button)
+ public:
+  UiEvent onClick;
+  // Clicks as a release over the button would; false (nothing called) when not usable.
+  bool Click();
+  uint32_t PointerEvents() const override { return kPointerDown | kPointerUp | kPointerClick; }
+  void OnPointerClick(const PointerEvent&) override { Click(); }
+  void VisitRefs(engine::RefVisitor& visitor) override {
+    Selectable::VisitRefs(visitor);
+    onClick.VisitRefs(visitor);
+  }
+};
+
+}  // namespace ui

@@ -1,0 +1,12 @@
+#include "platform/ui/MeshEffect.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Graphic.h"
+
+namespace ui {
+
+void MeshEffect::SetGraphicDirty() {
+  if (auto* graphic = Owner().GetComponent<Graphic>()) graphic->SetDirty();
+}
+
+}  // namespace ui

@@ -1,0 +1,13 @@
+#pragma once
+// Four shadows around the graphic (left, right, up, down), drawn under it: an outline.
+#include "platform/ui/Shadow.h"
+
+namespace ui {
+
+class Outline : public Shadow {
+  ENGINE_COMPONENT(Outline)
+ public:
+  void ModifyMesh(UiMesh& mesh) override;
+};
+
+}  // namespace ui

@@ -1,0 +1,11 @@
+#pragma once
+// Nothing below this object draws, or takes presses, outside its rect (a scroll list's viewport).
+#include "platform/core/Component.h"
+
+namespace ui {
+
+class RectMask : public engine::Component {
+  ENGINE_COMPONENT(RectMask)
+};
+
+}  // namespace ui

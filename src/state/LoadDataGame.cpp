@@ -1,0 +1,31 @@
+#include "state/LoadDataGame.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/store/PreferencesStore.h"
+
+namespace game {
+
+void LoadDataGame::Awake() {
+  engine::Engine& engine = engine::Engine::Get();
+  // A desktop screen already follows the system's sleep setting; only the time scale needs setting.
+  engine.Time().timeScale = 1;
+  Modules::RefreshServerLinks();
+
+  engine::PreferencesStore& store = engine.Store();
+  Modules::totalUseGame = store.GetInt("SaveTotalUseGame", 0);
+  if (Modules::totalUseGame == 0) {
+    // First launch: a new player waits one full period for the first free board and keys.
+    Modules::SaveNewDateTime("GetSkis");
+    Modules::SaveNewDateTime("GetKey");
+  }
+  Modules::totalUseGame = std::min(std::max(Modules::totalUseGame, 0) + 1, kMaxLaunchCount);
+  store.SetInt("SaveTotalUseGame", Modules::totalUseGame);
+  store.Save();
+
+  Modules::LoadDataSave();
+  Modules::listResources = listResources;
+}
+
+}  // namespace game

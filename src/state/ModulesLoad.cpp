@@ -1,0 +1,187 @@
+// The load at start-up: every saved value, read once per launch.
+#include <algorithm>
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/device/Clock.h"
+#include "platform/device/Device.h"
+#include "platform/store/PreferencesStore.h"
+#include "state/Modules.h"
+#include "state/SaveLoadData.h"
+#include "state/SaveText.h"
+#include "state/StateSettings.h"
+#include "ui/LanguageChoice.h"
+
+namespace game {
+namespace {
+
+// The scrambling key is this many characters of the device identifier.
+constexpr size_t kDeviceKeyLength = 5;
+
+// The verified value of the key, or the fallback when it is missing or does not verify.
+std::string ReadOr(const char* key, std::string_view fallback) {
+  std::string value = SaveLoadData::LoadData(key, true);
+  return value.empty() ? std::string(fallback) : value;
+}
+
+int ReadIntOr(const char* key, std::string_view fallback) { return Modules::IntParseFast(ReadOr(key, fallback)); }
+
+void UseDeviceKey(engine::Device& device) {
+  std::string identifier = device.UniqueIdentifier();
+  if (identifier.size() < kDeviceKeyLength) {
+    // Too short to key the scrambler the same way on every launch: the kept fallback identifier is.
+    engine::Log::Warningf("device identifier has %zu characters (fewer than %zu); using the fallback identifier",
+                          identifier.size(), kDeviceKeyLength);
+    identifier = device.FallbackIdentifier();
+  }
+  if (identifier.empty()) {
+    engine::Log::Error("no usable device identifier; saved values stay under the built-in key");
+    return;
+  }
+  SaveLoadData::SetKhoaBiMat(identifier.substr(0, kDeviceKeyLength));
+}
+
+// The start-up language choice; true when the device language chose one (the choice and the
+// settings must then be saved, once the settings are loaded).
+bool ChooseLanguage(engine::Device& device) {
+  StartLanguageInput input;
+  input.deviceLanguage = device.Language();
+  input.autoCheckLang = ReadIntOr("SaveCheckLanguage", "1");
+  input.savedSetLanguage = SaveLoadData::LoadData("SaveSetLanguage", true);
+  input.indexLanguage = Modules::indexLanguage;
+  input.forcedCode = StateSettings().Get(kSettingLanguage);
+  StartLanguage chosen = ChooseStartLanguage(input);
+  Modules::indexLanguage = chosen.indexLanguage;
+  Modules::autoCheckLang = chosen.autoCheckLang;
+  if (chosen.saveChoice) Modules::SaveCheckLanguage();
+  Modules::fbName = PlayerNameAfterLanguage(Modules::fbName, Modules::indexLanguage);
+  return chosen.saveChoice;
+}
+
+void LoadDataVersion(engine::PreferencesStore& store) {
+  if (store.GetInt("SaveVersionCode", 0) == Modules::versionCode) return;
+  store.SetInt("SaveVersionCode", Modules::versionCode);
+  store.Save();
+  // A track position saved by another version is discarded; the hero's ground height is kept.
+  SaveLoadData::DeleteVar("SaveIndexTypeTerrain");
+  SaveLoadData::DeleteVar("SaveIndexRunTerrain");
+  SaveLoadData::DeleteVar("SavePointRunTerrain");
+  SaveLoadData::DeleteVar("SaveCodeRunTerrain");
+}
+
+void LoadNewDay(const engine::LocalDateTime& today) {
+  std::vector<std::string> pieces = SplitSaveList(ReadOr("SaveOldDay", "1;1;2000"));
+  bool sameDay = false;
+  if (pieces.size() >= 3) {
+    sameDay = Modules::IntParseFast(pieces[0]) == today.day && Modules::IntParseFast(pieces[1]) == today.month &&
+              Modules::IntParseFast(pieces[2]) == today.year;
+  } else {
+    engine::Log::Warningf("saved day has %zu parts instead of 3; counting today as a new day", pieces.size());
+  }
+  if (sameDay) {
+    Modules::newMissions = false;
+    Modules::newChallenge = false;
+    return;
+  }
+  Modules::newMissions = true;
+  Modules::newChallenge = true;
+  SaveLoadData::SaveData("SaveOldDay",
+                         std::to_string(today.day) + ";" + std::to_string(today.month) + ";" + std::to_string(today.year),
+                         true);
+  Modules::coinMaxInvite = 5000;
+  Modules::SaveCheckInviteFB();
+}
+
+// The saved name with every space removed, or prefix and a number 0 to 999.
+std::string OnlineName(const char* key, const char* prefix, engine::Random& random) {
+  std::string name = SaveLoadData::LoadData(key, true);
+  name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+  if (name.empty()) name = prefix + std::to_string(random.Range(0, 1000));
+  return name;
+}
+
+void LoadBonusWinFirst() {
+  std::vector<std::string> pieces = SplitSaveList(ReadOr("SaveBonusWinFirst", "0;0;0"));
+  if (pieces.size() < 3)
+    engine::Log::Warningf("saved gift and race counters have %zu parts instead of 3; the missing ones are 0",
+                          pieces.size());
+  auto piece = [&](size_t i) { return i < pieces.size() ? Modules::IntParseFast(pieces[i]) : 0; };
+  Modules::bonusFirst = piece(0);
+  Modules::bonusWin = piece(1);
+  Modules::totalWin = piece(2);
+}
+
+}  // namespace
+
+void Modules::LoadDataSave() {
+  engine::Engine* running = engine::Engine::TryGet();
+  if (!running) {
+    engine::Log::Error("saved values loaded with no engine running; the defaults stay");
+    return;
+  }
+  engine::Device& device = running->GetDevice();
+
+  UseDeviceKey(device);
+
+  totalScore = static_cast<float>(ReadIntOr("SaveScore", std::to_string(engine::RoundToInt64(totalScore))));
+
+  totalCoin = ReadIntOr("SaveCoin", "0");
+  totalKey = ReadIntOr("SaveKey", "0");
+  totalSkis = ReadIntOr("SaveSkis", "5");
+  totalHeadStart = ReadIntOr("SaveHeadStart", "3");
+  totalScoreBooster = ReadIntOr("SaveScoreBooster", "0");
+
+  codeHeroUse = ReadOr("SaveBodyHero", "001");
+  codeSkisUse = ReadOr("SaveSkisHero", "001");
+
+  levelUpgradeRocket = ReadIntOr("SaveLevelRocket", "0");
+  levelUpgradePower = ReadIntOr("SaveLevelPower", "0");
+  levelUpgradeMagnet = ReadIntOr("SaveLevelMagnet", "0");
+  levelUpgradeXPoint = ReadIntOr("SaveLevelXPoint", "0");
+  levelUpgradeCable = ReadIntOr("SaveLevelCable", "0");
+  levelUpgradeSkis = ReadIntOr("SaveLevelSkis", "0");
+
+  listHeroUnlock = SplitSaveList(ReadOr("SaveHeroUnlock", "001"));
+  listSkisUnlock = SplitSaveList(ReadOr("SaveSkisUnlock", "001"));
+
+  bonusFacebook = ReadOr("SaveBonusFacebook", "No");
+
+  bool saveSettings = ChooseLanguage(device);
+
+  volumeBackground = ReadIntOr("SaveSetVolumeBG", "1");
+  volumeAction = ReadIntOr("SaveSetVolumeAT", "1");
+  reducedEffect = ReadIntOr("SaveReducedEffect", "0");
+  valueSensitivity = ReadIntOr("SaveSensitivity", "60");
+  countryEnemy = ReadIntOr("SaveCountryEnemy", "1");
+  curvedWorld = ReadIntOr("SaveCurvedWorld", "1");
+  clickRate = ReadIntOr("SaveRateGame", "0");
+  coinMaxInvite = ReadIntOr("SaveCheckInviteFB", "5000");
+  // The language chosen from the device is saved with the settings only now that they are loaded;
+  // saving earlier would write the class defaults over the player's settings.
+  if (saveSettings) SaveSettingValue();
+
+  LoadDataVersion(running->Store());
+
+  indexTypeTerrain = ReadIntOr("SaveIndexTypeTerrain", "0");
+  indexRunTerrain = ReadIntOr("SaveIndexRunTerrain", "0");
+  pointRunTerrain = ParseThousandths(ReadOr("SavePointRunTerrain", "0"));
+  pointHeroTerrain = ParseThousandths(ReadOr("SavePointHeroTerrain", "0"));
+  listCodeTerrain = SaveLoadData::LoadData("SaveCodeRunTerrain", true);
+
+  gameGuide = ReadOr("SaveGameGuide", "YES");
+
+  LoadNewDay(running->GetClock().Now());
+
+  dataMissionsUse = SaveLoadData::LoadData("SaveDataMissions", true);
+  dataChallengeUse = SaveLoadData::LoadData("SaveDataChallenge", true);
+  dataMissionsOld = SaveLoadData::LoadData("SaveDataMissionsOld", true);
+  dataChallengeOld = SaveLoadData::LoadData("SaveDataChallengeOld", true);
+
+  namePlayOnline = OnlineName("NetworkNamePlay", "Play", running->Rand());
+  nameRoomOnline = OnlineName("NetworkNameRoom", "Room", running->Rand());
+
+  LoadBonusWinFirst();
+}
+
+}  // namespace game

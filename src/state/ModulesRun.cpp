@@ -1,0 +1,209 @@
+// The run lifecycle of Modules: reset before each run, continue, first-crash gift and end of run.
+//
+// The chaser, obstacles and pick-ups, boost buttons, missions and adverts that these steps also
+// drive arrive with their own subsystems; each such step is marked where it belongs and is added
+// with its component.
+#include <algorithm>
+#include <string>
+
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/particles/ParticleEmitter.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "runner/HeroController.h"
+#include "state/Modules.h"
+#include "track/TerrainController.h"
+
+namespace game {
+namespace {
+
+void Hide(const ObjectRef& object) {
+  if (object) object->SetActive(false);
+}
+
+void DestroyChildren(const ObjectRef& container) {
+  if (!container) return;
+  engine::Engine& engine = engine::Engine::Get();
+  for (size_t i = 0; i < container->ChildCount(); ++i) engine.Destroy(container->GetChild(i));
+}
+
+void ClearUseFlags() {
+  Modules::useSkis = false;
+  Modules::usePower = false;
+  Modules::useMagnet = false;
+  Modules::useRocket = false;
+  Modules::useJumper = false;
+  Modules::useXPoint = false;
+  Modules::useCable = false;
+  Modules::useBonus = false;
+}
+
+// Leaves the main page for another page root and starts that page's controller.
+void OpenPage(const ObjectRef& root, const char* what) {
+  if (Modules::containMainGame) Modules::containMainGame->SetActive(false);
+  if (!root) {
+    engine::Log::Warningf("the %s page is not published; no page opens after the run", what);
+    return;
+  }
+  root->SetActive(true);
+  if (engine::GameObject* controller = root->Find("MainCamera"))
+    controller->SendMessage("CallStart");
+  else
+    engine::Log::Warningf("the %s page has no \"MainCamera\" child to start", what);
+}
+
+}  // namespace
+
+void Modules::ResetGame() {
+  statusGame = StatusGame::menu;
+  startBonusRoad = false;
+  speedGame = 0.78f;
+  speedAddMoreUse = 1;
+  coinPlayer = 0;
+  scorePlayer = 0;
+  xPointPlayer = 1;
+  numberXpoint = 1;
+  ClearUseFlags();
+  allowUseHoverbike = true;
+  distanceEnemy = 1;
+  timeSaveMe = 0;
+  totalMysteryBox = 0;
+  pitchCoin = 0.95f;
+  oldTime = 0;
+  showScorePlay = false;
+  runGameOverEffect = false;
+  getPointFirst = false;
+
+  // Missions: re-arming the accepted mission and challenge belongs to the goals.
+
+  Hide(panelCrackGlass);
+  // Opponents: the ladder loader of the resources holder restarts here once it exists.
+  Hide(panelHighScoreNow);
+  Hide(panelViewEnemy);
+  Hide(panelBonus);
+  Hide(panelBGEffectBonus);
+  Hide(panelTextEffectBonus);
+  Hide(panelTextEffectWinLose);
+  Hide(parentResultOnline);
+
+  if (gameGuide == "YES") {
+    stepGuide = 0;
+    if (panelGameGuide) {
+      for (size_t i = 0; i < panelGameGuide->ChildCount(); ++i) panelGameGuide->GetChild(i)->SetActive(true);
+      if (engine::GameObject* label = panelGameGuide->Find("TextGuide"))
+        if (auto* text = label->GetComponent<ui::Text>()) text->SetText("Swipe left");
+      if (engine::GameObject* arrow = panelGameGuide->Find("ArrowGuide"))
+        arrow->GetTransform().SetLocalRotation(engine::Quaternion(1, 0, 0, 0));
+      if (engine::GameObject* icon = panelGameGuide->Find("IconItemBuy"))
+        if (auto* image = icon->GetComponent<ui::Image>()) image->SetEnabled(false);
+    }
+  }
+
+  DestroyChildren(containButtonBuy);
+  DestroyChildren(containMesItems);
+  if (textXPointPlay)
+    if (auto* text = textXPointPlay->GetComponent<ui::Text>()) text->SetText("x" + std::to_string(xPointPlayer));
+  // The shared pool's effects are reset here once the pool's controller exists.
+
+  startViewOnline = false;
+}
+
+void Modules::RebornGame() {
+  statusGame = StatusGame::play;
+  speedAddMoreUse = 1;
+  ClearUseFlags();
+  distanceEnemy = 2;
+  timeSaveMe = timeSaveMe + 1;
+  Hide(panelCrackGlass);
+  runGameOverEffect = false;
+  getPointFirst = false;
+}
+
+bool Modules::HandleReborn() {
+  long long cost = ContinueCost();
+  if (totalKey < cost) return false;
+  totalKey -= static_cast<int>(cost);
+  SaveKey();
+  HeroController* hero = mainCharacter ? mainCharacter->GetComponent<HeroController>() : nullptr;
+  // The hero's power-ups are cleared here (ResetItemUse) once the runner's power-ups exist.
+  RebornGame();
+  if (hero) hero->ReStart();
+  if (parReborn)
+    if (auto* effect = parReborn->GetComponentInChildren<engine::ParticleEmitter>(true)) effect->Play();
+  PlayAudioClipFree(audioParReborn, false);
+  // Clearing obstacles and pick-ups within rangeReborn × speedGame of the hero and restarting the
+  // chaser (ReStart with false) come here once obstacles, pick-ups and the chaser exist.
+  if (hero) hero->statusHero = StatusHero::run;
+  return true;
+}
+
+void Modules::ShowBonusFirst() {
+  totalCoin += 5000;
+  SaveCoin();
+  if (std::find(listSkisUnlock.begin(), listSkisUnlock.end(), codeSkisReward) == listSkisUnlock.end()) {
+    listSkisUnlock.push_back(codeSkisReward);
+    SaveListSkisUnlock();
+  }
+  bonusFirst = 1;
+  SaveBonusWinFirst();
+  if (!bonusFirstBox) return;
+  bonusFirstBox->SetActive(true);
+  if (auto* animator = bonusFirstBox->GetComponent<engine::Animator>()) animator->SetTrigger("TriOpen");
+}
+
+void Modules::HandleGameOver() {
+  // Adverts count this end of run once the advert controller exists.
+  UpdateIndexRunTerrain();
+
+  showScorePlay = true;
+  totalCoin += coinPlayer;
+  SaveCoin();
+
+  if (scorePlayer > totalScore) {
+    totalScore = scorePlayer;
+    SaveScore();
+    OpenPage(containHighScore, "high-score");
+  } else if (totalMysteryBox >= 1) {
+    nextPageOpenBox = "ShowAchievement";
+    OpenPage(containOpenBox, "mystery-box");
+  } else {
+    OpenPage(containAchievement, "results");
+  }
+}
+
+void Modules::UpdateIndexRunTerrain() {
+  engine::GameObject* camera = engine::Engine::Get().Find("MainCamera");
+  auto* chain = camera ? camera->GetComponent<TerrainController>() : nullptr;
+  if (!chain) {
+    engine::Log::Warning("no segment chain on the main camera; the track position is not saved");
+    return;
+  }
+  engine::Vector4 point = chain->GetPointRunTerrain();
+  SaveRunTerrainPoint(point, chain->listCodeTerrain);
+}
+
+void Modules::SaveRunTerrainPoint(const engine::Vector4& point, const std::string& codes) {
+  int slot = engine::RoundToInt(point.y);
+  if (slot < 0) return;
+  indexTypeTerrain = engine::RoundToInt(point.x);
+  indexRunTerrain = slot;
+  pointRunTerrain = point.z;
+  pointHeroTerrain = point.w;
+  listCodeTerrain = codes;
+  SaveIndexTypeTerrain();
+  SaveIndexRunTerrain();
+  SavePointRunTerrain();
+  SavePointHeroTerrain();
+  SaveCodeRunTerrain();
+}
+
+void Modules::SetAllowHoverbike(bool allow) {
+  if (allowUseHoverbike == allow) return;
+  allowUseHoverbike = allow;
+  // The head-start boost button shows or hides its "IconLock" once the boost buttons exist.
+}
+
+}  // namespace game

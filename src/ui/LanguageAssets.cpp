@@ -1,0 +1,23 @@
+#include "ui/LanguageAssets.h"
+
+#include "platform/text/FontLibrary.h"
+#include "ui/AllLanguages.h"
+
+namespace game {
+
+text::Font* LanguageAssets::FontA(int language) {
+  return text::FontLibrary::Shared().GetFont(AllLanguages::listFontLangA[language],
+                                             AllLanguages::listLangTag[language]);
+}
+
+text::Font* LanguageAssets::FontB(int language) {
+  return text::FontLibrary::Shared().GetFont(AllLanguages::listFontLangB[language],
+                                             AllLanguages::listLangTag[language]);
+}
+
+SpriteHandle LanguageAssets::Flag(int language) {
+  if (language < 0 || static_cast<size_t>(language) >= listIconLang.size()) return nullptr;
+  return listIconLang[static_cast<size_t>(language)];
+}
+
+}  // namespace game

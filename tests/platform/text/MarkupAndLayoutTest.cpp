@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "platform/text/ColorMarkup.h"
+#include "platform/text/FontLibrary.h"
+#include "platform/text/GlyphAtlas.h"
+#include "platform/text/TextLayout.h"
+#include "platform/text/Utf8.h"
+
+namespace {
+
+std::u32string U32(const char* utf8) {
+  std::u32string out;
+  text::DecodeUtf8(utf8, out);
+  return out;
+}
+
+TEST(ColorMarkup, SpansNamesHexNestingAndMalformedTags) {
+  struct Case {
+    const char* source;
+    const char* plain;
+    std::vector<text::ColorSpan> spans;
+  };
+  const engine::Color green{0, 128 / 255.0f, 0, 1}, orange{1, 165 / 255.0f, 0, 1}, lime{0, 1, 0, 1};
+  const Case cases[] = {
+      {"Double tap to\nuse <color=lime>HOVERBOARD</color>", "Double tap to\nuse HOVERBOARD", {{18, 28, lime}}},
+      {"You get <color=orange>5000</color> coins and <color=green>Outspace SL</color>",
+       "You get 5000 coins and Outspace SL", {{8, 12, orange}, {23, 34, green}}},
+      {"<color=#FF000080>a<color=#00ff00>b</color>c</color>", "abc",
+       {{0, 3, {1, 0, 0, 128 / 255.0f}}, {1, 2, {0, 1, 0, 1}}}},
+      {"<color=\"red\">x", "x", {{0, 1, {1, 0, 0, 1}}}},  // unclosed: to the end
+      {"a </color> <color=nosuch>b <color=#12>c", "a </color> <color=nosuch>b <color=#12>c", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    text::MarkedText marked;
+    text::ParseColorMarkup(U32(c.source), true, marked);
+    EXPECT_EQ(text::EncodeUtf8(marked.plain), c.plain);
+    EXPECT_EQ(marked.spans, c.spans);
+  }
+  text::MarkedText plain;
+  text::ParseColorMarkup(U32("<color=red>x</color>"), false, plain);
+  EXPECT_EQ(text::EncodeUtf8(plain.plain), "<color=red>x</color>");
+}
+
+TEST(TextLayout, ColouredGlyphsWrapAlignAndTruncate) {
+  auto& library = text::FontLibrary::Shared();
+  text::TextSettings settings;
+  settings.fontSize = 20;
+  settings.width = 120;
+  settings.height = 200;
+  settings.color = {1, 1, 1, 0.5f};
+  text::TextLayout layout;
+  layout.Build("one two three <color=#ff0000>four</color> five", settings, library.Atlas());
+  ASSERT_GE(layout.Lines().size(), 2u);
+  for (const auto& line : layout.Lines()) EXPECT_LE(line.width, 120.5f);
+  for (const auto& glyph : layout.Glyphs()) {
+    const bool inFour = glyph.charIndex >= 14 && glyph.charIndex < 18;
+    // Markup replaces the colour; the label's alpha still fades it.
+    const engine::Color expected = inFour ? engine::Color{1, 0, 0, 0.5f} : settings.color;
+    EXPECT_EQ(glyph.color, expected) << glyph.charIndex;
+  }
+  // Right alignment puts every line's end at the box's right edge.
+  settings.alignment = text::TextAnchor::UpperRight;
+  layout.Build("one two three four five", settings, library.Atlas());
+  for (const auto& line : layout.Lines()) EXPECT_NEAR(line.x + line.width, 120, 0.01f);
+  // A box one line high keeps one line; overflow keeps them all.
+  settings.height = 30;
+  layout.Build("a\nb\nc", settings, library.Atlas());
+  EXPECT_EQ(layout.Lines().size(), 1u);
+  settings.verticalOverflow = text::VerticalOverflow::Overflow;
+  layout.Build("a\nb\nc", settings, library.Atlas());
+  EXPECT_EQ(layout.Lines().size(), 3u);
+}
+
+TEST(TextLayout, BestFitPicksTheLargestSizeThatFits) {
+  auto& library = text::FontLibrary::Shared();
+  text::TextSettings settings;
+  settings.width = 200;
+  settings.height = 40;
+  settings.bestFit = true;
+  settings.minSize = 8;
+  settings.maxSize = 60;
+  settings.horizontalOverflow = text::HorizontalOverflow::Overflow;
+  text::TextLayout layout;
+  layout.Build("HIGH SCORE", settings, library.Atlas());
+  const float fitted = layout.UsedFontSize();
+  EXPECT_GT(fitted, 8);
+  EXPECT_LT(fitted, 60);
+  EXPECT_LE(layout.PreferredWidth(), 200.5f);
+  settings.bestFit = false;
+  settings.fontSize = fitted + 2;
+  layout.Build("HIGH SCORE", settings, library.Atlas());
+  EXPECT_TRUE(layout.PreferredWidth() > 200 || layout.PreferredHeight() > 40) << "one size up no longer fits";
+}
+
+TEST(Utf8, MalformedBytesBecomeReplacementCharacters) {
+  std::u32string out;
+  text::DecodeUtf8(std::string("a\xC3\x28\xE2\x82\xAC\xF0\x9F", 8), out);
+  EXPECT_EQ(out, (std::u32string{U'a', 0xFFFD, U'(', 0x20AC, 0xFFFD, 0xFFFD}));
+  EXPECT_EQ(text::Utf16Length("a\xF0\x9F\x98\x80"), 3u);
+  EXPECT_EQ(text::ToUpperUtf8("ivan иван élan"), "IVAN ИВАН ÉLAN");
+}
+
+}  // namespace

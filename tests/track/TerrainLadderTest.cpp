@@ -1,0 +1,114 @@
+// The in-run ladder of opponents' scores, passed one by one.
+#include <gtest/gtest.h>
+
+#include "TrackFixture.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "ui/AllLanguages.h"
+
+namespace plimbury_test {
+namespace {
+
+using game::Modules;
+
+engine::GameObject* Label(engine::Engine& e, const char* name, engine::GameObject* parent) {
+  engine::GameObject* object = e.CreateObject(name, parent);
+  object->AddComponent<ui::Text>();
+  return object;
+}
+
+std::string TextOf(engine::GameObject* object) { return object->GetComponent<ui::Text>()->GetText(); }
+
+struct LadderFixture {
+  LadderFixture()
+      : track({{"A0"}, {"A1"}, {"A2"}, {"A3"}, {"A4"}, {"B0"}, {"C0"}},
+              {{"A0", "A1", "A2", "A3", "A4"}, {"B0", "B0", "B0", "B0", "B0"}, {"C0", "C0", "C0", "C0", "C0"}}) {
+    engine::Engine& e = track.Engine();
+    panel = e.CreateObject("PanelHighScoreNow");
+    e.CreateObject("Avatar", panel)->AddComponent<ui::Image>();
+    name = Label(e, "TextHighScore", panel);
+    toGo = Label(e, "TextHighScore", nullptr);
+    Modules::panelHighScoreNow = panel;
+    Modules::textHighScore = toGo;
+
+    engine::GameObject* effect = e.CreateObject("EffectAvatar", &e.TemplateRoot(), false);
+    e.CreateObject("Avatar", effect)->AddComponent<ui::Image>();
+    Label(e, "TextHighScore", effect);
+    effects = e.CreateObject("ContainEffectAvatar");
+    track.chain->effectAvatar = effect;
+    track.chain->containEffectAvatar = effects;
+
+    track.chain->pointBySpeed = 0;  // the tests set the score themselves
+    Modules::speedGame = 1;
+    Modules::statusGame = game::StatusGame::play;
+    track.chain->ResetTerrain();
+    Modules::totalScoreNow = 1e9f;  // nothing to pass while the clock gets clear of the first 0.2 s gate
+    track.StepSeconds(0.3f);
+  }
+
+  void Score(float score) {
+    Modules::scorePlayer = score;
+    track.Step(1);
+  }
+
+  TrackFixture track;
+  engine::GameObject* panel;
+  engine::GameObject* name;
+  engine::GameObject* toGo;
+  engine::GameObject* effects;
+};
+
+TEST(TerrainLadder, OpponentsArePassedOneByOneWithOneEffectEach) {
+  LadderFixture ladder;
+  Modules::fbHighScore = {500, 300, 100};
+  Modules::fbNameEnemy = {"zoë", "bob", "ann"};
+  Modules::fbAvatarEnemy = {"Null", "Null", "Null"};
+  Modules::totalScoreNow = 100;
+  ladder.name->GetComponent<ui::Text>()->SetText("ANN");
+
+  ladder.Score(40.5f);
+  EXPECT_EQ(TextOf(ladder.toGo), "60");  // 59.5 rounds to the even 60
+  EXPECT_EQ(ladder.effects->ChildCount(), 0u);
+
+  ladder.Score(100);  // passes the target: 300 is next
+  EXPECT_EQ(ladder.effects->ChildCount(), 1u);
+  EXPECT_EQ(TextOf(ladder.effects->GetChild(0)->Find("TextHighScore")), "ANN");
+  EXPECT_FLOAT_EQ(Modules::totalScoreNow, 300);
+  EXPECT_EQ(TextOf(ladder.name), "BOB");
+  EXPECT_EQ(Modules::fbHighScore, (game::FloatList{500, 300}));
+  EXPECT_EQ(Modules::fbNameEnemy.size(), 2u);
+
+  ladder.Score(300);  // passed again at once: no second effect within 0.2 s, but the ladder moves on
+  EXPECT_EQ(ladder.effects->ChildCount(), 1u);
+  EXPECT_FLOAT_EQ(Modules::totalScoreNow, 500);
+  EXPECT_EQ(TextOf(ladder.name), "ZOË");  // upper case beyond ASCII
+  EXPECT_TRUE(ladder.panel->ActiveSelf());
+
+  ladder.track.StepSeconds(0.3f);
+  ladder.Score(520);  // the last one: the panel closes
+  EXPECT_TRUE(Modules::fbHighScore.empty() && Modules::fbNameEnemy.empty() && Modules::fbAvatarEnemy.empty());
+  EXPECT_FALSE(ladder.panel->ActiveSelf());
+  EXPECT_EQ(ladder.effects->ChildCount(), 2u);
+
+  // Each passing effect lives one second.
+  ladder.track.StepSeconds(1.1f);
+  EXPECT_EQ(ladder.effects->ChildCount(), 0u);
+}
+
+TEST(TerrainLadder, WithoutOpponentsTheTargetIsTheBestScore) {
+  LadderFixture ladder;
+  Modules::totalScoreNow = 250;
+  ladder.Score(100);
+  EXPECT_EQ(TextOf(ladder.toGo), "150");
+  ladder.Score(250);
+  EXPECT_FALSE(ladder.panel->ActiveSelf());
+  ASSERT_EQ(ladder.effects->ChildCount(), 1u);
+  EXPECT_EQ(TextOf(ladder.effects->GetChild(0)->Find("TextHighScore")),
+            game::AllLanguages::playHighScore[Modules::indexLanguage]);
+  // With the panel hidden the ladder rests.
+  ladder.Score(300);
+  EXPECT_EQ(TextOf(ladder.toGo), "150");
+}
+
+}  // namespace
+}  // namespace plimbury_test

@@ -5,7 +5,18 @@ namespace game {
 
 // The public movement state that the chaser reads. The hero sets run, jump, fall and the three crash
 // kinds fallA, fallB, fallC; idle, down, left and right are declared for readers only.
-enum class StatusHero : int { idle = 0, run = 1, jump = 2, down = 3, left = 4, right = 5, fall = 6, fallA = 7, fallB = 8, fallC = 9 };
+enum class StatusHero : int {
+  idle = 0,
+  run = 1,
+  jump = 2,
+  down = 3,
+  left = 4,
+  right = 5,
+  fall = 6,
+  fallA = 7,
+  fallB = 8,
+  fallC = 9
+};
 
 // The class of the last physics contact. top is declared but never assigned.
 enum class TypeCollider : int { top = 0, bottom = 1, right = 2, left = 3, front = 4, slower = 5 };
@@ -80,6 +91,8 @@ inline bool AniInRange(TypeAniRun value, TypeAniRun first, TypeAniRun last) {
 }
 // Offset of a value from the first of its family (runNormal → 0, runMagnet → 1 …).
 inline int AniOffset(TypeAniRun value, TypeAniRun first) { return static_cast<int>(value) - static_cast<int>(first); }
-inline TypeAniRun AniAt(TypeAniRun first, int offset) { return static_cast<TypeAniRun>(static_cast<int>(first) + offset); }
+inline TypeAniRun AniAt(TypeAniRun first, int offset) {
+  return static_cast<TypeAniRun>(static_cast<int>(first) + offset);
+}
 
 }  // namespace game

@@ -193,7 +193,8 @@ bool HeroController::HoldAtBonusRoad() {
     SendToCamera("SetBonusScene");
     if (HeroCameraLink* camera = CameraLink())
       camera->SetPointAngle(engine::Vector3(0, 19.5f, -5.5f), engine::Vector3(25, 0, 0), Modules::timeShowChest, 1);
-    if (camera_) Modules::PlayAudioClipLoop(Modules::audioRoadBonus, camera_->GetTransform());
+    if (camera_ && Modules::audioRoadBonus)
+      Modules::PlayAudioClipLoop(Modules::audioRoadBonus, camera_->GetTransform());
     overlay->SetTrigger("TriClose");
   }
   const engine::Vector3 position = GetTransform().Position();

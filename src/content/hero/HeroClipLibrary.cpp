@@ -62,8 +62,10 @@ Pose RunKey(int phase) {
 // The pose a style holds at a moment of its cycle (phase 0 to 3).
 Pose StyleKey(Style style, int phase) {
   const float bob = (phase % 2 == 0) ? -0.03f : 0.03f;
-  Pose p = OnBoard(style) ? BoardStance(bob) : Flying(style) ? FlyPose(bob * 1.5f) : Riding(style) ? RidePose(bob * 0.5f)
-                                                                                                  : RunKey(phase);
+  Pose p = OnBoard(style)  ? BoardStance(bob)
+           : Flying(style) ? FlyPose(bob * 1.5f)
+           : Riding(style) ? RidePose(bob * 0.5f)
+                           : RunKey(phase);
   if (HasMagnet(style)) HoldMagnet(p);
   return p;
 }
@@ -160,9 +162,10 @@ engine::ClipHandle SpinJump(const std::string& name, Style style) {
     }
     if (HasMagnet(style)) HoldMagnet(p);
   }
-  return MakePoseClip(name, WrapMode::Loop,
-                      {{0, keys[0]}, {cycle / 4, keys[1]}, {cycle / 2, keys[2]}, {cycle * 3 / 4, keys[3]}, {cycle, keys[4]}},
-                      KeyInterpolation::Linear);
+  return MakePoseClip(
+      name, WrapMode::Loop,
+      {{0, keys[0]}, {cycle / 4, keys[1]}, {cycle / 2, keys[2]}, {cycle * 3 / 4, keys[3]}, {cycle, keys[4]}},
+      KeyInterpolation::Linear);
 }
 
 // A roll of 1.8 s (0.6 s at the roll speed 3), or a low slide.
@@ -228,7 +231,8 @@ void BuildLibrary(std::vector<engine::ClipHandle>& clips) {
     Pose star = Pose().Legs(0, 10, 0, 10).Arms(-90, 0, -90, 0, 80);
     star.angles[kLegUpperL].z = -30;
     star.angles[kLegUpperR].z = 30;
-    clips.push_back(MakePoseClip("RunJumper", WrapMode::Once, {{0, crouch}, {0.4f, stretch}, {1.2f, star}, {2.4f, stretch}}));
+    clips.push_back(
+        MakePoseClip("RunJumper", WrapMode::Once, {{0, crouch}, {0.4f, stretch}, {1.2f, star}, {2.4f, stretch}}));
   }
   // The bonus road: two running steps with the arms up in joy.
   {
@@ -236,7 +240,8 @@ void BuildLibrary(std::vector<engine::ClipHandle>& clips) {
     Pose b = RunKey(2).Arms(-160, -10, -160, -10, 20);
     clips.push_back(MakePoseClip("RunBonus", WrapMode::Once, {{0, a}, {0.5f, b}, {1, a}, {1.5f, b}}));
   }
-  for (Style style : {Style::normal, Style::magnet, Style::skis, Style::skisMagnet, Style::rocket, Style::rocketMagnet}) {
+  for (Style style :
+       {Style::normal, Style::magnet, Style::skis, Style::skisMagnet, Style::rocket, Style::rocketMagnet}) {
     clips.push_back(SideStep(style, true));
     clips.push_back(SideStep(style, false));
   }
@@ -293,15 +298,17 @@ void BuildLibrary(std::vector<engine::ClipHandle>& clips) {
     clips.push_back(MakePoseClip("DieCatch", WrapMode::Once, {{0, RunKey(0)}, {0.4f, caught}, {3, caught}}));
   }
 
-  clips.push_back(MakePoseClip("IdleMenu", WrapMode::Loop,
-                               {{0, Standing(0, 0)}, {0.8f, Standing(4, 12)}, {1.6f, Standing(1, -10)}, {2.4f, Standing(0, 0)}}));
+  clips.push_back(
+      MakePoseClip("IdleMenu", WrapMode::Loop,
+                   {{0, Standing(0, 0)}, {0.8f, Standing(4, 12)}, {1.6f, Standing(1, -10)}, {2.4f, Standing(0, 0)}}));
   {
     Pose wave = Standing(0, 10);
     wave.Rot(kArmUpperR, 0, 0, 150).Rot(kArmLowerR, 0, 0, 25);
     Pose waveBack = wave;
     waveBack.Rot(kArmLowerR, 0, 0, -25);
-    clips.push_back(MakePoseClip("ActionMenu", WrapMode::Loop,
-                                 {{0, Standing()}, {0.4f, wave}, {0.8f, waveBack}, {1.2f, wave}, {1.6f, waveBack}, {2.2f, Standing()}}));
+    clips.push_back(MakePoseClip(
+        "ActionMenu", WrapMode::Loop,
+        {{0, Standing()}, {0.4f, wave}, {0.8f, waveBack}, {1.2f, wave}, {1.6f, waveBack}, {2.2f, Standing()}}));
   }
   {
     Pose head = Standing(15, 0);

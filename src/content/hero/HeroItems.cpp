@@ -103,8 +103,10 @@ SetupItemBody At(const char* bone, const Vector3& point, const Vector3& angle = 
 
 HeroItemTemplates BuildHeroItemTemplates(engine::Engine& engine, engine::GameObject& parent) {
   HeroItemTemplates items;
-  items.shoeLeft = MakeItem(engine, parent, "ItemShoeLeft", Sneaker(), At("FootL", {0, -0.03f, 0.05f}, {}, {1.1f, 1.1f, 1.1f}));
-  items.shoeRight = MakeItem(engine, parent, "ItemShoeRight", Sneaker(), At("FootR", {0, -0.03f, 0.05f}, {}, {1.1f, 1.1f, 1.1f}));
+  items.shoeLeft =
+      MakeItem(engine, parent, "ItemShoeLeft", Sneaker(), At("FootL", {0, -0.03f, 0.05f}, {}, {1.1f, 1.1f, 1.1f}));
+  items.shoeRight =
+      MakeItem(engine, parent, "ItemShoeRight", Sneaker(), At("FootR", {0, -0.03f, 0.05f}, {}, {1.1f, 1.1f, 1.1f}));
   items.magnet = MakeItem(engine, parent, "ItemMagnet", Magnet(), At("HandR", {0, -0.08f, 0}));
   items.rocket = MakeItem(engine, parent, "ItemRocket", Jetpack(), At("Spine", {0, 0.3f, -0.24f}));
   items.cable = MakeItem(engine, parent, "ItemCable", Hoverbike(), At("Hips", {0, -0.42f, 0.12f}));

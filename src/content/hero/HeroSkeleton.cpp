@@ -98,7 +98,8 @@ const std::string& JointPath(Joint joint) {
     std::array<std::string, kJointCount> built;
     for (int j = 0; j < kJointCount; ++j) {
       const JointInfo& info = Joints()[static_cast<size_t>(j)];
-      built[static_cast<size_t>(j)] = info.parent < 0 ? info.name : built[static_cast<size_t>(info.parent)] + "/" + info.name;
+      built[static_cast<size_t>(j)] =
+          info.parent < 0 ? info.name : built[static_cast<size_t>(info.parent)] + "/" + info.name;
     }
     return built;
   }();

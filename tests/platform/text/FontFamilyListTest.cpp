@@ -70,10 +70,10 @@ TEST(FontFamilyList, ArabicLabelWithLatinNameAndTrademarkDrawsEveryGlyph) {
 TEST(FontFamilyList, LaterNamesComeBeforeTheGeneralSearchAndMissingNamesAreSkipped) {
   auto& library = text::FontLibrary::Shared();
   // The list's own choice for Latin letters wins over whatever face the search would find.
-  text::Font* serif = library.GetFont("Noto Sans Arabic,DejaVu Serif", "ar");
+  text::Font* serif = library.GetFont("Noto Sans Arabic,Noto Serif", "ar");
   ASSERT_NE(serif, nullptr);
   ASSERT_NE(serif->FaceFor(U'T'), nullptr);
-  EXPECT_EQ(serif->FaceFor(U'T')->Family(), "DejaVu Serif");
+  EXPECT_EQ(serif->FaceFor(U'T')->Family(), "Noto Serif");
   EXPECT_EQ(serif->FaceFor(U'\u0639')->Family(), "Noto Sans Arabic");
 
   // A name that is not installed is left out; the first installed one becomes the main face.

@@ -4,6 +4,7 @@
 #include "content/MainGameScene.h"
 #include "platform/core/Engine.h"
 #include "state/Modules.h"
+#include "state/RunStats.h"
 
 namespace game {
 
@@ -17,6 +18,9 @@ void BootGame(engine::Engine& engine) {
   engine.Scenes().LoadAsync(kFirstScene);
 }
 
-void ResetGameState() { ResetModules(); }
+void ResetGameState() {
+  ResetModules();
+  ResetStats();
+}
 
 }  // namespace game

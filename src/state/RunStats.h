@@ -1,0 +1,49 @@
+#pragma once
+// What a session did, counted where it happens and read by the session report and the tests.
+// Counting never changes play; reset with the rest of the game state.
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace game {
+
+enum class SwipeKind : int { left = 0, right = 1, up = 2, down = 3, doubleTap = 4 };
+
+struct RunStats {
+  // Runs and their results.
+  int runs = 0;                 // runs started (tap to play)
+  float distance = 0;           // distance score of the best run
+  int scorePlayer = 0;          // score of the best run
+  int coinPlayer = 0;           // coins of the best run
+  int segmentsLaid = 0;         // track segments laid ahead of the hero
+  std::array<int, 5> swipes{};  // by SwipeKind
+  std::vector<std::string> phasesSeen;  // StatusGame names, in order of first entry
+  // Crashes, power-ups and pick-ups.
+  int crashes = 0;
+  int stumbles = 0;
+  std::map<std::string, int> crashesByKind;      // TypeFalling names
+  std::map<std::string, int> pickups;            // TypeItems names
+  std::map<std::string, float> powerUpSeconds;   // TypeItems names of timed power-ups
+  int keysCollected = 0;
+  int hoverboardsUsed = 0;
+  int continues = 0;
+  int chaserCatches = 0;
+  // Window sessions only.
+  double fpsMean = 0;
+
+  // Takes the results of a run that just ended; the best run's figures are kept.
+  void EndRun(float runDistance, int runScore, int runCoins) {
+    if (runScore > scorePlayer || (runScore == scorePlayer && runDistance > distance)) {
+      distance = runDistance;
+      scorePlayer = runScore;
+      coinPlayer = runCoins;
+    }
+  }
+};
+
+// The one record of this process; ResetGameState() clears it.
+RunStats& Stats();
+void ResetStats();
+
+}  // namespace game

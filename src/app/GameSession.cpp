@@ -1,5 +1,6 @@
 #include "app/GameSession.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 #include <thread>
@@ -8,6 +9,9 @@
 #include "app/SessionReport.h"
 #include "content/GameBoot.h"
 #include "platform/core/Log.h"
+#include "state/EnumNames.h"
+#include "state/Modules.h"
+#include "state/RunStats.h"
 
 namespace app {
 
@@ -69,7 +73,18 @@ float GameSession::NextFrameDelta() {
   return std::min(real, kLongestRealFrame);
 }
 
-void GameSession::Frame(float dt) { engine_->Step(dt); }
+void GameSession::Frame(float dt) {
+  engine_->Step(dt);
+  RecordPhase();
+}
+
+void GameSession::RecordPhase() {
+  const char* phase = game::StatusGameName(game::Modules::statusGame);
+  std::vector<std::string>& seen = game::Stats().phasesSeen;
+  if (seen.empty() || seen.back() != phase) {
+    if (std::find(seen.begin(), seen.end(), phase) == seen.end()) seen.emplace_back(phase);
+  }
+}
 
 void GameSession::Pace() {
   if (line_.headless) return;

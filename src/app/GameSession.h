@@ -32,6 +32,9 @@ class GameSession {
   static std::filesystem::path DefaultDataDir();
 
  private:
+  // Notes the game phase after each frame, for the report's phases in order of first entry.
+  void RecordPhase();
+
   CommandLine line_;
   std::filesystem::path dataDir_;
   engine::Settings settings_;

@@ -1,28 +1,15 @@
 #include "app/SessionReport.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "state/EnumNames.h"
 #include "state/Modules.h"
+#include "state/RunStats.h"
 
 namespace app {
-
-namespace {
-const char* StatusGameName(game::StatusGame status) {
-  switch (status) {
-    case game::StatusGame::menu: return "menu";
-    case game::StatusGame::start: return "start";
-    case game::StatusGame::play: return "play";
-    case game::StatusGame::pause: return "pause";
-    case game::StatusGame::flyScene: return "flyScene";
-    case game::StatusGame::over: return "over";
-    case game::StatusGame::bonusEffect: return "bonusEffect";
-    case game::StatusGame::stop: return "stop";
-  }
-  return "unknown";
-}
-}  // namespace
 
 nlohmann::json BuildSessionReport(const engine::Engine& engine, double wallSeconds) {
   using game::Modules;
@@ -32,7 +19,7 @@ nlohmann::json BuildSessionReport(const engine::Engine& engine, double wallSecon
   report["frames"] = engine.Time().frameCount;
   report["wallSeconds"] = wallSeconds;
   report["scene"] = engine.Scenes().ActiveScene();
-  report["phase"] = StatusGameName(Modules::statusGame);
+  report["phase"] = game::StatusGameName(Modules::statusGame);
   report["launches"] = Modules::totalUseGame;
   report["totalCoin"] = Modules::totalCoin;
   report["totalKey"] = Modules::totalKey;
@@ -41,6 +28,12 @@ nlohmann::json BuildSessionReport(const engine::Engine& engine, double wallSecon
   report["codeHeroUse"] = Modules::codeHeroUse;
   report["indexLanguage"] = Modules::indexLanguage;
   report["newMissions"] = Modules::newMissions;
+
+  const game::RunStats& stats = game::Stats();
+  // The run in progress counts as well as the runs that ended.
+  report["distance"] = std::max(stats.distance, Modules::scorePlayer);
+  report["segmentsLaid"] = stats.segmentsLaid;
+  report["phasesSeen"] = stats.phasesSeen;
   return report;
 }
 

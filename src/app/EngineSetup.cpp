@@ -3,24 +3,55 @@
 #include "platform/anim/AnimationSystem.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Settings.h"
+#include "platform/device/Device.h"
+#include "platform/input/InputSystem.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "platform/render/NamedTextures.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Window.h"
+#include "platform/ui/UiSystem.h"
 
 namespace app {
 
-void AddEngineSystems(engine::Engine& engine, const EngineSetupOptions& options) {
+bool AddEngineSystems(engine::Engine& engine, const EngineSetupOptions& options) {
   // The layer names the content and the physics agree on, registered before anything is built.
   engine.LayerIndex("RVX-Hero");
   engine.LayerIndex("RVX-Barrier");
   engine.LayerIndex("RVX-Terrain");
 
-  // Within each phase of the frame the systems run in the order they are added here.
+  // Within each phase of the frame the systems run in the order they are added here. The renderer
+  // comes first: its input phase pumps the window's events into the input layer.
+  std::unique_ptr<render::RenderSystem> created = render::CreateRenderSystem(options.headless);
+  if (!created) return false;
+  render::RenderSystem* renderer = engine.AddSystem(std::move(created));
+  renderer->SetTargetFrameRate(60);
+  renderer->SetVSync(false);
+
+  const int width = engine.GetDevice().ScreenWidth();
+  const int height = engine.GetDevice().ScreenHeight();
+  auto* input = engine.AddSystem(std::make_unique<input::InputSystem>(width, height));
+  if (render::Window* window = renderer->GetWindow()) window->SetEventSink(input->SdlSink());
+  auto* interface = engine.AddSystem(std::make_unique<ui::UiSystem>(width, height));
+  renderer->SetUiDrawList(&interface->DrawList());
+
   engine.AddSystem(std::make_unique<engine::PhysicsSystem>());
   engine.AddSystem(std::make_unique<engine::AnimationSystem>());
   engine.AddSystem(std::make_unique<engine::ParticleSystem>());
-  engine.AddSystem(std::make_unique<engine::AudioSystem>(
+  auto* audio = engine.AddSystem(std::make_unique<engine::AudioSystem>(
       options.headless ? engine::AudioMode::Null : engine::AudioMode::Real, engine.GetSettings().Get("audio.device")));
+  // The game goes quiet while its window is in the background.
+  if (render::Window* window = renderer->GetWindow())
+    window->Focus().AddListener([audio](bool hasFocus) { audio->SetPaused(!hasFocus); });
+  return true;
+}
+
+void ResetEngineGlobals() {
+  render::RenderSettings::Reset();
+  render::named_textures::Clear();
 }
 
 }  // namespace app

@@ -10,6 +10,9 @@ struct EngineSetupOptions {
   bool headless = true;  // no window, GPU or sound device; every state is still kept
 };
 
-void AddEngineSystems(engine::Engine& engine, const EngineSetupOptions& options);
+// False (with an error line) when the window or its OpenGL context cannot be made.
+bool AddEngineSystems(engine::Engine& engine, const EngineSetupOptions& options);
+// Clears what the render layer keeps for the process, before a new engine starts in the same one.
+void ResetEngineGlobals();
 
 }  // namespace app

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <random>
-#include <thread>
 
 #include "app/EngineSetup.h"
 #include "app/SessionReport.h"
 #include "content/GameBoot.h"
 #include "platform/core/Log.h"
+#include "platform/render/RenderSystem.h"
 #include "state/EnumNames.h"
 #include "state/Modules.h"
 #include "state/RunStats.h"
@@ -47,11 +47,15 @@ GameSession::GameSession(const CommandLine& line) : line_(line) {
   services.settings = &settings_;
   services.seed = line.seed ? *line.seed : std::random_device{}();
   engine_ = std::make_unique<engine::Engine>(services);
-  AddEngineSystems(*engine_, EngineSetupOptions{.headless = line.headless});
+  if (!AddEngineSystems(*engine_, EngineSetupOptions{.headless = line.headless})) {
+    engine::Log::Error("no window with OpenGL 3.3 could be opened; run with --headless for a session without one");
+    failed_ = true;
+    return;
+  }
   engine::Log::Infof("plimbury: data in %s%s", dataDir_.c_str(), store_->IsInMemory() ? " (not kept)" : "");
   game::BootGame(*engine_);
 
-  started_ = lastFrame_ = nextFrame_ = std::chrono::steady_clock::now();
+  started_ = std::chrono::steady_clock::now();
 }
 
 GameSession::~GameSession() {
@@ -60,16 +64,14 @@ GameSession::~GameSession() {
 }
 
 bool GameSession::Done() const {
-  if (engine_->QuitRequested()) return true;
+  if (failed_ || engine_->QuitRequested()) return true;
   return line_.seconds && engine_->Time().unscaledTime + 1e-6 >= *line_.seconds;
 }
 
 float GameSession::NextFrameDelta() {
-  auto now = std::chrono::steady_clock::now();
-  float real = std::chrono::duration<float>(now - lastFrame_).count();
-  lastFrame_ = now;
+  // Headless sessions run as fast as they can; a window keeps to the renderer's frame rate.
+  float real = line_.headless ? static_cast<float>(kTargetFrameSeconds) : pacer_.Wait();
   if (line_.fixedDt) return *line_.fixedDt;
-  if (line_.headless) return static_cast<float>(kTargetFrameSeconds);
   return std::min(real, kLongestRealFrame);
 }
 
@@ -86,24 +88,19 @@ void GameSession::RecordPhase() {
   }
 }
 
-void GameSession::Pace() {
-  if (line_.headless) return;
-  nextFrame_ += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-      std::chrono::duration<double>(kTargetFrameSeconds));
-  auto now = std::chrono::steady_clock::now();
-  if (nextFrame_ < now) {
-    nextFrame_ = now;  // behind: do not try to catch up with a burst of frames
-    return;
-  }
-  std::this_thread::sleep_until(nextFrame_);
-}
-
 int GameSession::Finish() {
   int code = 0;
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
   if (!line_.reportFile.empty() && !WriteSessionReport(*engine_, wall, line_.reportFile)) code = 1;
-  if (!line_.screenshotFile.empty() && line_.headless)
-    engine::Log::Warning("--screenshot needs a window; none is taken in a headless run");
+  if (failed_) return 1;
+  if (!line_.screenshotFile.empty()) {
+    if (line_.headless) {
+      engine::Log::Warning("--screenshot needs a window; none is taken in a headless run");
+    } else if (auto* renderer = engine_->GetSystem<render::RenderSystem>();
+               !renderer || !renderer->SaveScreenshot(line_.screenshotFile)) {
+      code = 1;
+    }
+  }
   store_->Save();
   return code;
 }

@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Settings.h"
 #include "platform/device/Clock.h"
+#include "platform/render/FramePacer.h"
 #include "platform/device/Device.h"
 #include "platform/store/PreferencesStore.h"
 
@@ -22,10 +23,9 @@ class GameSession {
   // True once the player quit or the asked game time has run.
   bool Done() const;
   // Seconds the next frame covers: the fixed frame time, or the real time since the last frame.
+  // With a window it first waits for the frame's slot of the 60 per second target.
   float NextFrameDelta();
   void Frame(float dt);
-  // Waits for the next frame of the 60 per second target (not in headless runs).
-  void Pace();
   // Writes the report and the screenshot that were asked for; returns the exit code.
   int Finish();
 
@@ -42,9 +42,9 @@ class GameSession {
   std::unique_ptr<engine::Device> device_;
   std::unique_ptr<engine::PreferencesStore> store_;
   std::unique_ptr<engine::Engine> engine_;
+  render::FramePacer pacer_{60};
   std::chrono::steady_clock::time_point started_;
-  std::chrono::steady_clock::time_point lastFrame_;
-  std::chrono::steady_clock::time_point nextFrame_;
+  bool failed_ = false;
 };
 
 }  // namespace app

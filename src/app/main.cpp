@@ -18,7 +18,6 @@ int main(int argc, char** argv) {
   app::GameSession session(*line);
   while (!session.Done()) {
     session.Frame(session.NextFrameDelta());
-    session.Pace();
   }
   return session.Finish();
 }

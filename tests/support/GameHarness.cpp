@@ -48,6 +48,7 @@ void GameHarness::Shutdown() {
   store_.reset();
   device_.reset();
   game::ResetGameState();
+  app::ResetEngineGlobals();
 }
 
 void GameHarness::Restart() {

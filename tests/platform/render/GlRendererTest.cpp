@@ -197,6 +197,12 @@ TEST(GlRenderer, InterfaceDrawsOverTheWorldInCanvasPixelsWithClips) {
   EXPECT_TRUE(NearColor(picture.GetPixel(10, 60), kRed)) << "clipped part shows the world";
   EXPECT_TRUE(NearColor(picture.GetPixel(60, 10), {1, 1, 1, 1})) << Describe(picture.GetPixel(60, 10));
   EXPECT_TRUE(NearColor(picture.GetPixel(90, 10), kRed)) << "transparent texels let the world through";
+
+  // A glyph added to the atlas later reaches the GPU as a sub-rect upload.
+  const uint8_t opaque = 255;
+  mask.UpdateRegion(1, 0, 1, 1, &opaque);
+  scene.Frame();
+  EXPECT_TRUE(NearColor(scene.Capture().GetPixel(90, 10), {1, 1, 1, 1}));
   scene.Renderer().SetUiDrawList(nullptr);
 }
 

@@ -18,6 +18,12 @@ void CreatePoolTerrains::Awake() {
 }
 
 void CreatePoolTerrains::CallStart() {
+  // The pool outlives the loading scene; a second loading screen in the same process finds it
+  // built (or building) and must not make a second set of instances.
+  if (mesStart) {
+    engine::Log::Info("the segment pool is already built; it is kept");
+    return;
+  }
   indexI = 0;
   indexJ = 0;
   totalObject = 0;

@@ -32,7 +32,7 @@ class CreatePoolTerrains final : public engine::Component {
   void VisitRefs(engine::RefVisitor& visitor) override;
 
   void Awake() override;
-  // Counts the instances and starts the build; once per launch.
+  // Counts the instances and starts the build; once per launch (later calls keep the pool).
   void CallStart();
   // The built fraction, 0 to 1 (1 when there is nothing to build).
   float GetPercent() const;

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "TrackFixture.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "ui/AllLanguages.h"
 
@@ -108,6 +110,43 @@ TEST(TerrainLadder, WithoutOpponentsTheTargetIsTheBestScore) {
   // With the panel hidden the ladder rests.
   ladder.Score(300);
   EXPECT_EQ(TextOf(ladder.toGo), "150");
+}
+
+TEST(TerrainLadder, TheNextOpponentsPictureIsCutToAtMost128PixelsAndRequestsAreSpacedOut) {
+  LadderFixture ladder;
+  std::vector<std::string> requested;
+  ladder.track.chain->fetchPicture = [&](std::string address,
+                                         std::function<void(std::shared_ptr<const render::Texture>)> done)
+      -> engine::Routine {
+    requested.push_back(address);
+    co_await engine::NextFrame{};
+    done(std::make_shared<render::Texture>(address == "wide" ? 200 : 64, 100));
+  };
+  Modules::fbHighScore = {400, 300, 200, 100};
+  Modules::fbNameEnemy = {"d", "c", "b", "a"};
+  Modules::fbAvatarEnemy = {"Null", "late", "wide", "first"};
+  Modules::totalScoreNow = 100;
+
+  ladder.Score(100);
+  ladder.track.Step(2);
+  ASSERT_EQ(requested, (std::vector<std::string>{"wide"}));
+  auto* avatar = ladder.panel->Find("Avatar")->GetComponent<ui::Image>();
+  ASSERT_TRUE(avatar->HasSprite());
+  EXPECT_EQ(avatar->GetSprite()->rect, (ui::Rect{0, 0, 128, 100}));
+  EXPECT_EQ(avatar->GetSprite()->pivot, engine::Vector2(0, 0));
+
+  // Passed again within 0.2 s: the ladder moves on, but that picture is not asked for.
+  ladder.Score(200);
+  ladder.track.Step(2);
+  EXPECT_EQ(requested.size(), 1u);
+  EXPECT_FLOAT_EQ(Modules::totalScoreNow, 300);
+
+  // "Null" is never asked for; the placeholder stays.
+  ladder.track.StepSeconds(0.3f);
+  ladder.Score(300);
+  ladder.track.Step(2);
+  EXPECT_EQ(requested.size(), 1u);
+  EXPECT_FLOAT_EQ(Modules::totalScoreNow, 400);
 }
 
 }  // namespace

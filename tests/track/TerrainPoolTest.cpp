@@ -65,6 +65,12 @@ TEST(TerrainPool, BuildsOneHiddenInstancePerSlotOnePerPhysicsStep) {
   ASSERT_EQ(second.size(), 2u);
   EXPECT_EQ(second[0]->codeTerrain, "C");
   EXPECT_FALSE(second[1]);  // no template: an empty entry
+
+  // A second loading screen keeps the pool rather than building a second set.
+  pool->CallStart();
+  bare.Step(0.02f, 5);
+  EXPECT_EQ(poolObject->ChildCount(), 4u);
+  EXPECT_EQ(pool->listUseTerrain[0].listTerrain[0].Get(), first[0].Get());
 }
 
 TEST(TerrainPool, NothingToBuildCountsAsDone) {

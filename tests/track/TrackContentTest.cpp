@@ -69,7 +69,8 @@ TEST(TrackContent, WayThroughCheckFindsWallsWithNoWayOverUnderOrAround) {
        {Train(-1, 4, 30), RampTrain(0, 0, 34), Train(1, 4, 30)}, false},
       {"trains in two lanes, the third open", {Train(-1, 10, 30), Train(1, 10, 30)}, true},
       {"moving trains leave no lane", {Moving(-1, 20, 20), Train(0, 10, 30), Moving(1, 30, 10)}, false},
-      {"trains that close the open lane before it can be reached", {Train(0, 10, 30), Train(1, 10, 30), Train(-1, 38, 10)},
+      {"trains that close the open lane before it can be reached",
+       {Train(0, 10, 30), Train(1, 10, 30), Train(-1, 38, 10)},
        false},
       {"a tunnel is overhead, not a wall", {Tunnel(5, 40)}, true},
   };

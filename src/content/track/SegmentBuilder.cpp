@@ -22,6 +22,7 @@ namespace {
 
 constexpr float kCoinRadius = 0.6f;
 constexpr float kRoadTileLength = 10;
+constexpr float kSeamOverlap = 1;
 
 const char* ItemName(TypeItems item) {
   switch (item) {
@@ -110,15 +111,16 @@ class Builder {
     if (scene_.style == SceneryStyle::SkyRoad) return;
     GameObject* ground = Create("Ground", &root, context_.terrainLayer);
     Render(*ground, BuildGroundMesh(scene_, design_.length));
+    // Neighbouring segments' ground overlaps a little, so the hero never meets an edge at a seam.
     auto* collider = ground->AddComponent<engine::BoxCollider>();
-    collider->SetSize(Vector3(kHalfTrackWidth * 2 + 2, 1, design_.length));
+    collider->SetSize(Vector3(kHalfTrackWidth * 2 + 2, 1, design_.length + kSeamOverlap));
     collider->SetCenter(Vector3(0, -0.5f, 0));
     // The side walls beyond the outer lanes turn a swipe off the track into a side bump.
     const float wallX = kHalfTrackWidth + 1, wallHeight = 3;
     ScaledBox("SideWallLeft", &root, context_.barrierLayer, Vector3(-wallX, wallHeight * 0.5f, 0),
-              Vector3(2, wallHeight, design_.length));
+              Vector3(2, wallHeight, design_.length + kSeamOverlap));
     ScaledBox("SideWallRight", &root, context_.barrierLayer, Vector3(wallX, wallHeight * 0.5f, 0),
-              Vector3(2, wallHeight, design_.length));
+              Vector3(2, wallHeight, design_.length + kSeamOverlap));
   }
 
   GameObject* BuildRoadTiles(GameObject& root) {

@@ -1,9 +1,9 @@
 #include "content/track/SegmentWayThrough.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace game::track {
 namespace {
@@ -20,6 +20,71 @@ void Mark(std::vector<RowCell>& lane, float from, float to, RowCell cell) {
 
 bool Ground(RowCell cell) {
   return cell == RowCell::Free || cell == RowCell::Low || cell == RowCell::High || cell == RowCell::Ramp;
+}
+
+constexpr int kGround = 0;
+constexpr int kRoof = 1;
+
+class Rows {
+ public:
+  explicit Rows(std::vector<std::vector<RowCell>> cells) : cells_(std::move(cells)) {}
+  int Count() const { return static_cast<int>(cells_[0].size()); }
+  RowCell At(int lane, int row) const { return cells_[static_cast<size_t>(lane + 1)][static_cast<size_t>(row)]; }
+
+ private:
+  std::vector<std::vector<RowCell>> cells_;
+};
+
+// Which (row, lane, level) the hero can be at.
+class Reach {
+ public:
+  explicit Reach(int rows) : marks_(static_cast<size_t>(rows) * 6, false) {}
+  void Mark(int row, int lane, int level) { marks_[Index(row, lane, level)] = true; }
+  bool Has(int row, int lane, int level) const { return marks_[Index(row, lane, level)]; }
+  bool AnyAt(int row) const {
+    for (int lane = -1; lane <= 1; ++lane)
+      if (Has(row, lane, kGround) || Has(row, lane, kRoof)) return true;
+    return false;
+  }
+  void Add(const Reach& other) {
+    for (size_t i = 0; i < marks_.size(); ++i) marks_[i] = marks_[i] || other.marks_[i];
+  }
+
+ private:
+  static size_t Index(int row, int lane, int level) { return static_cast<size_t>(row * 6 + (lane + 1) * 2 + level); }
+  std::vector<bool> marks_;
+};
+
+// Every move from one reachable place: straight on, or a lane change to either side.
+void Advance(const Rows& rows, Reach& reach, int row, int lane, int level) {
+  RowCell here = rows.At(lane, row);
+  RowCell next = rows.At(lane, row + 1);
+  // Straight on: a ramp leads up onto the roof behind it; a roof's end drops back to the ground.
+  if (level == kGround) {
+    if (Ground(next)) reach.Mark(row + 1, lane, kGround);
+    else if (next == RowCell::Roof && here == RowCell::Ramp) reach.Mark(row + 1, lane, kRoof);
+  } else {
+    if (next == RowCell::Roof) reach.Mark(row + 1, lane, kRoof);
+    else if (Ground(next)) reach.Mark(row + 1, lane, kGround);
+  }
+  // A lane change: both lanes stay passable at the hero's level while it crosses, or it steps off
+  // a roof sideways onto open ground.
+  int arrive = row + kLaneChangeRows;
+  if (arrive >= rows.Count()) return;
+  for (int side : {-1, 1}) {
+    int target = lane + side;
+    if (target < -1 || target > 1) continue;
+    bool bothGround = true, bothRoof = true, targetGround = true;
+    for (int k = 1; k <= kLaneChangeRows; ++k) {
+      RowCell from = rows.At(lane, row + k), to = rows.At(target, row + k);
+      bothGround = bothGround && Ground(from) && Ground(to);
+      bothRoof = bothRoof && from == RowCell::Roof && to == RowCell::Roof;
+      targetGround = targetGround && Ground(to);
+    }
+    if (level == kGround && bothGround) reach.Mark(arrive, target, kGround);
+    if (level == kRoof && bothRoof) reach.Mark(arrive, target, kRoof);
+    if (level == kRoof && targetGround) reach.Mark(arrive, target, kGround);
+  }
 }
 
 std::string Describe(const std::string& code, const char* what, int value) {
@@ -57,7 +122,8 @@ std::vector<std::vector<RowCell>> SegmentRows(const SegmentDesign& design) {
 WayThrough CheckWayThrough(const SegmentDesign& design) {
   WayThrough result;
   for (const Piece& piece : design.pieces) {
-    if (piece.lane < -1 || piece.lane > 1) result.problems.push_back(Describe(design.code, "piece in lane", piece.lane));
+    if (piece.lane < -1 || piece.lane > 1)
+      result.problems.push_back(Describe(design.code, "piece in lane", piece.lane));
     if (piece.distance < 0 || piece.distance + piece.size > design.length + 1e-3f)
       result.problems.push_back(Describe(design.code, "piece leaves the segment at distance",
                                          static_cast<int>(piece.distance)));
@@ -66,78 +132,26 @@ WayThrough CheckWayThrough(const SegmentDesign& design) {
                                          static_cast<int>(piece.distance)));
   }
 
-  auto cells = SegmentRows(design);
-  int rows = static_cast<int>(cells[0].size());
-  auto at = [&](int lane, int row) { return cells[static_cast<size_t>(lane + 1)][static_cast<size_t>(row)]; };
-
-  // reach[row][lane][level]: level 0 on the ground, 1 on a roof.
-  std::vector<std::array<std::array<bool, 2>, 3>> everReached(static_cast<size_t>(rows));
+  Rows rows(SegmentRows(design));
+  Reach everReached(rows.Count());
   for (int entry = -1; entry <= 1; ++entry) {
-    if (!Ground(at(entry, 0))) continue;  // a lane closed at the start must be left in the segment before
-    std::vector<std::array<std::array<bool, 2>, 3>> reach(static_cast<size_t>(rows));
-    reach[0][static_cast<size_t>(entry + 1)][0] = true;
-    for (int row = 0; row + 1 < rows; ++row) {
-      for (int lane = -1; lane <= 1; ++lane) {
-        for (int level = 0; level < 2; ++level) {
-          if (!reach[static_cast<size_t>(row)][static_cast<size_t>(lane + 1)][static_cast<size_t>(level)]) continue;
-          RowCell here = at(lane, row);
-          RowCell next = at(lane, row + 1);
-          auto reachAt = [&](int r, int l, int v) {
-            reach[static_cast<size_t>(r)][static_cast<size_t>(l + 1)][static_cast<size_t>(v)] = true;
-          };
-          // Straight on: a ramp leads up onto the roof behind it; a roof's end drops back to the ground.
-          if (level == 0) {
-            if (Ground(next)) reachAt(row + 1, lane, 0);
-            else if (next == RowCell::Roof && here == RowCell::Ramp) reachAt(row + 1, lane, 1);
-          } else {
-            if (next == RowCell::Roof) reachAt(row + 1, lane, 1);
-            else if (Ground(next)) reachAt(row + 1, lane, 0);
-          }
-          // A lane change: both lanes must stay passable at the hero's level while it crosses.
-          for (int side : {-1, 1}) {
-            int target = lane + side;
-            if (target < -1 || target > 1 || row + kLaneChangeRows >= rows) continue;
-            bool allGround = true, allRoof = true;
-            for (int k = 1; k <= kLaneChangeRows; ++k) {
-              RowCell from = at(lane, row + k), to = at(target, row + k);
-              if (!Ground(from) || !Ground(to)) allGround = false;
-              if (from != RowCell::Roof || to != RowCell::Roof) allRoof = false;
-            }
-            if (level == 0 && allGround) reachAt(row + kLaneChangeRows, target, 0);
-            if (level == 1) {
-              if (allRoof) reachAt(row + kLaneChangeRows, target, 1);
-              // Stepping off a roof sideways onto open ground.
-              bool dropOff = true;
-              for (int k = 1; k <= kLaneChangeRows; ++k)
-                if (!Ground(at(target, row + k))) dropOff = false;
-              if (dropOff) reachAt(row + kLaneChangeRows, target, 0);
-            }
-          }
-        }
-      }
-    }
-    bool through = false;
-    for (int lane = 0; lane < 3; ++lane) through = through || reach[static_cast<size_t>(rows - 1)][static_cast<size_t>(lane)][0] ||
-                                                   reach[static_cast<size_t>(rows - 1)][static_cast<size_t>(lane)][1];
-    if (!through) {
+    if (!Ground(rows.At(entry, 0))) continue;  // a lane closed at the start must be left in the segment before
+    Reach reach(rows.Count());
+    reach.Mark(0, entry, kGround);
+    for (int row = 0; row + 1 < rows.Count(); ++row)
+      for (int lane = -1; lane <= 1; ++lane)
+        for (int level : {kGround, kRoof})
+          if (reach.Has(row, lane, level)) Advance(rows, reach, row, lane, level);
+    if (!reach.AnyAt(rows.Count() - 1))
       result.problems.push_back(Describe(design.code, "no way through from entry lane", entry));
-    }
-    for (int row = 0; row < rows; ++row)
-      for (int lane = 0; lane < 3; ++lane)
-        for (int level = 0; level < 2; ++level)
-          if (reach[static_cast<size_t>(row)][static_cast<size_t>(lane)][static_cast<size_t>(level)])
-            everReached[static_cast<size_t>(row)][static_cast<size_t>(lane)][static_cast<size_t>(level)] = true;
+    everReached.Add(reach);
   }
-  for (int row = 0; row < rows; ++row) {
-    bool any = false;
-    for (int lane = 0; lane < 3; ++lane) any = any || everReached[static_cast<size_t>(row)][static_cast<size_t>(lane)][0] ||
-                                                everReached[static_cast<size_t>(row)][static_cast<size_t>(lane)][1];
-    if (!any) {
+  for (int row = 0; row < rows.Count(); ++row)
+    if (!everReached.AnyAt(row)) {
       result.firstStuckRow = row;
       result.problems.push_back(Describe(design.code, "no lane can be reached at row", row));
       break;
     }
-  }
   result.ok = result.problems.empty();
   return result;
 }

@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "runner/HeroController.h"
 #include "state/Modules.h"
 #include "track/CreatePoolTerrains.h"
 #include "track/TerrainController.h"
@@ -38,7 +39,8 @@ void BuildTrackContent(engine::Engine& engine) {
   track::SegmentBuildContext context{engine, props, engine.LayerIndex("RVX-Barrier"), engine.LayerIndex("RVX-Terrain"),
                                      &Decorator()};
   for (const track::TrackSceneDesign& scene : scenes)
-    for (const track::SegmentDesign& design : scene.designs) track::BuildSegmentTemplate(context, scene, design, holder);
+    for (const track::SegmentDesign& design : scene.designs)
+      track::BuildSegmentTemplate(context, scene, design, holder);
 }
 
 CreatePoolTerrains* AttachPoolTerrains(engine::Engine& engine, engine::GameObject* pool) {
@@ -50,8 +52,10 @@ CreatePoolTerrains* AttachPoolTerrains(engine::Engine& engine, engine::GameObjec
   BuildTrackContent(engine);
   auto* builder = pool->AddComponent<CreatePoolTerrains>();
   engine::GameObject* holder = TemplatesHolder(engine);
-  for (size_t i = 0; holder && i < holder->ChildCount(); ++i) builder->listTypeTerrain.emplace_back(holder->GetChild(i));
-  for (const track::TrackSceneDesign& scene : track::AllTrackScenes()) builder->listSceneTerrain.emplace_back(scene.slots);
+  for (size_t i = 0; holder && i < holder->ChildCount(); ++i)
+    builder->listTypeTerrain.emplace_back(holder->GetChild(i));
+  for (const track::TrackSceneDesign& scene : track::AllTrackScenes())
+    builder->listSceneTerrain.emplace_back(scene.slots);
   return builder;
 }
 
@@ -80,6 +84,11 @@ engine::GameObject* BuildTrackInScene(engine::Engine& engine, engine::GameObject
   chain->numEditSpeed = kTrackNumEditSpeed;
   chain->maxShowTerrainFront = kTrackChainLength;
   chain->maxShowTerrainBack = kTrackChainLength;
+  // The resume point keeps the height of the running surface under the hero.
+  chain->groundNearOfHero = [](engine::GameObject& hero) {
+    HeroController* controller = hero.GetComponent<HeroController>();
+    return controller ? controller->GetGroundNear() : 0.0f;
+  };
   // The counts were copied at creation; the scene's values are set after it, so copy them again.
   chain->originMaxShowFront = chain->maxShowTerrainFront;
   chain->originMaxShowBack = chain->maxShowTerrainBack;

@@ -34,7 +34,8 @@ std::vector<std::string> CheckTrackScenes(const std::vector<TrackSceneDesign>& s
       return nullptr;
     };
     for (const SegmentDesign& d : scene.designs) {
-      if (!IsSafeSegmentCode(d.code)) problem(scene.name, "code \"" + d.code + "\" is not letters and digits of the save alphabet");
+      if (!IsSafeSegmentCode(d.code))
+        problem(scene.name, "code \"" + d.code + "\" is not letters and digits of the save alphabet");
       if (!allCodes.insert(d.code).second) problem(scene.name, "code \"" + d.code + "\" is used twice");
       if (d.percentRan < 0 || d.percentRan > 100) problem(d.code, "chance of an alternate outside 0..100");
       if (!d.alternates.empty() && d.percentRan == 0) problem(d.code, "alternates that are never tried");
@@ -51,7 +52,8 @@ std::vector<std::string> CheckTrackScenes(const std::vector<TrackSceneDesign>& s
       problem(scene.name, "fewer slots than the chain needs (" + std::to_string(needed) + ")");
     if (index == 0) {
       if (scene.bonus) problem(scene.name, "scene 0 must be a normal scene (a fresh install starts there)");
-      if (const SegmentDesign* first = scene.slots.empty() ? nullptr : design(scene.slots[0]); first && !first->supportMenu)
+      const SegmentDesign* first = scene.slots.empty() ? nullptr : design(scene.slots[0]);
+      if (first && !first->supportMenu)
         problem(scene.name, "slot 0 must be able to stand behind the menu");
       for (int slot = 0; slot < chainLength && slot < static_cast<int>(scene.slots.size()); ++slot)
         if (const SegmentDesign* d = design(scene.slots[static_cast<size_t>(slot)]))

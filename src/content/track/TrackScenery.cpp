@@ -212,7 +212,8 @@ void SkyRoadScenery(MeshBuilder& b, const TrackSceneDesign& scene, float length,
       for (int puff = 0; puff < 4; ++puff) {
         b.Place({x + scatter.Range(-3, 3), y + scatter.Range(-1, 1), z + scatter.Range(-4, 4)}, {0, 0, 0},
                 {1, 0.6f, 1});
-        AddSphere(b, scatter.Range(2.0f, 3.5f), 7, 4, look.buildings[static_cast<size_t>(puff) % look.buildings.size()]);
+        const Color& white = look.buildings[static_cast<size_t>(puff) % look.buildings.size()];
+        AddSphere(b, scatter.Range(2.0f, 3.5f), 7, 4, white);
       }
     }
     // Glowing posts along the road's edges.
@@ -255,11 +256,13 @@ std::shared_ptr<render::Mesh> BuildTunnelMesh(const TrackSceneDesign& scene, flo
   const float half = length * 0.5f, roof = kTunnelClearance;
   const float outer = kHalfTrackWidth + 1.5f;
   Box(b, {0, roof + 0.5f, 0}, {outer * 2, 1.0f, length}, look.tunnel);
-  for (float side : {-1.0f, 1.0f}) Box(b, {side * (outer - 0.5f), roof * 0.5f, 0}, {1.0f, roof, length}, Shade(look.tunnel, 0.8f));
+  for (float side : {-1.0f, 1.0f})
+    Box(b, {side * (outer - 0.5f), roof * 0.5f, 0}, {1.0f, roof, length}, Shade(look.tunnel, 0.8f));
   // Portals at both ends, and lamps along the roof.
   for (float end : {-half, half}) {
     Box(b, {0, roof + 1.5f, end}, {outer * 2 + 2, 3.0f, 1.2f}, Shade(look.tunnel, 1.2f), 0.1f);
-    for (float side : {-1.0f, 1.0f}) Box(b, {side * (outer + 0.3f), roof * 0.5f, end}, {1.6f, roof, 1.2f}, Shade(look.tunnel, 1.2f));
+    for (float side : {-1.0f, 1.0f})
+      Box(b, {side * (outer + 0.3f), roof * 0.5f, end}, {1.6f, roof, 1.2f}, Shade(look.tunnel, 1.2f));
   }
   for (float z = -half + 4; z < half - 2; z += 8) Box(b, {0, roof - 0.1f, z}, {6, 0.15f, 0.5f}, Hex(0xfff3b0));
   return b.Build();

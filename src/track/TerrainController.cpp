@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "state/RunStats.h"
 #include "track/CreatePoolTerrains.h"
 #include "track/TerrainInformation.h"
 
@@ -204,6 +205,7 @@ void TerrainController::AddNewTerrain(bool handleSafe) {
   segment->Restart(handleSafe);
   listShowTerrain.emplace_back(segment);
   runCodeTerrain += advance;
+  ++Stats().segmentsLaid;
 }
 
 void TerrainController::LateUpdate() {

@@ -6,12 +6,20 @@
 #include "content/GameBoot.h"
 #include "content/sound/GameSounds.h"
 #include "content/track/TrackContent.h"
+#include "content/ui/Widgets.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "state/ListResourcesGame.h"
 #include "state/LoadController.h"
 #include "state/LoadDataGame.h"
+#include "state/Modules.h"
 #include "state/TextLoading.h"
+#include "ui/AllLanguages.h"
 
 namespace game {
 namespace {
@@ -69,18 +77,65 @@ void SetSounds(ListResourcesGame& resources) {
   resources.audioPoFar = sounds.chaserFar;
 }
 
+// The screen the player sees while the pool is built: the title, "Wait a moment...", the bar and
+// "Loading" with its dots, on a plain background.
+struct LoadingScreen {
+  engine::GameObject* root = nullptr;
+  engine::GameObject* waitText = nullptr;     // carries the resources holder
+  engine::GameObject* loadingText = nullptr;  // carries TextLoading
+  ui::Image* bar = nullptr;
+};
+
+LoadingScreen BuildScreen(engine::Engine& engine) {
+  // The saves are not loaded yet: the labels take the language of the last session in this process
+  // and fall back to a face that covers whatever text the load puts in them.
+  const int language = Modules::indexLanguage;
+  LoadingScreen screen;
+  engine::GameObject* cameraObject = engine.CreateObject("LoadingCamera", nullptr, false);
+  auto* camera = cameraObject->AddComponent<render::Camera>();
+  camera->clearMode = render::ClearMode::Color;
+  camera->backgroundColor = engine::Color{0.12f, 0.2f, 0.36f, 1};
+  camera->cullingMask = 0;  // nothing of the world: the interface draws over the clear colour
+  cameraObject->SetActive(true);
+
+  screen.root = engine.CreateObject("LoadingCanvas", nullptr, false);
+  screen.root->AddComponent<ui::RectTransform>();
+  screen.root->AddComponent<ui::Canvas>();
+
+  engine::GameObject* title = Widget(engine, "Title", screen.root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                     {0, 150}, {440, 90});
+  Label(*title, language, 64, text::TextAnchor::MiddleCenter, {1, 0.85f, 0.25f, 1})->SetText(AllLanguages::gameName);
+
+  screen.waitText = Widget(engine, "ListResourcesGame", screen.root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                           {0, 40}, {440, 40});
+  Label(*screen.waitText, language, 24, text::TextAnchor::MiddleCenter, {0.85f, 0.9f, 1, 1});
+
+  engine::GameObject* track = Widget(engine, "ProgressBack", screen.root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                     {0, -30}, {360, 22});
+  track->AddComponent<ui::Image>()->SetColor({0.05f, 0.08f, 0.16f, 1});
+  engine::GameObject* fill = Widget(engine, "Progress", track, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-6, -6});
+  screen.bar = fill->AddComponent<ui::Image>();
+  screen.bar->SetType(ui::ImageType::Filled);
+  screen.bar->SetFillMethod(ui::FillMethod::Horizontal);
+  screen.bar->SetFillAmount(0);
+
+  screen.loadingText = Widget(engine, "TextLoading", screen.root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                              {0, -80}, {300, 40});
+  Label(*screen.loadingText, language, 26, text::TextAnchor::MiddleCenter, {1, 1, 1, 1});
+  return screen;
+}
+
 }  // namespace
 
 void BuildLoadingScene(engine::Engine& engine) {
   // Objects are built inactive and activated once their fields are set, so creation sees the fields.
   // The start-up runs first: the resources holder and the texts need the loaded language.
-  engine::GameObject* resources = engine.CreateObject("ListResourcesGame", nullptr, false);
-  auto* holder = resources->AddComponent<ListResourcesGame>();
+  LoadingScreen view = BuildScreen(engine);
+  auto* holder = view.waitText->AddComponent<ListResourcesGame>();
   holder->audioSource = SoundSources(engine);
   SetSounds(*holder);
-
   engine::GameObject* startUp = engine.CreateObject("LoadDataGame", nullptr, false);
-  startUp->AddComponent<LoadDataGame>()->listResources = resources;
+  startUp->AddComponent<LoadDataGame>()->listResources = view.waitText;
 
   engine::GameObject* screen = engine.CreateObject("LoadController", nullptr, false);
   auto* loader = screen->AddComponent<LoadController>();
@@ -91,16 +146,15 @@ void BuildLoadingScene(engine::Engine& engine) {
   loader->poolOthers = PersistentPool(engine, kPoolOthersName);
   loader->colorStart = engine::Color{0.95f, 0.55f, 0.15f, 1};
   loader->colorEnd = engine::Color{0.35f, 0.85f, 0.30f, 1};
+  loader->imgProgress = view.bar;
   engine::GameObject* effect = engine.CreateObject("EffectPanel", screen, false);
   loader->effectPanel = effect;
 
-  engine::GameObject* text = engine.CreateObject("TextLoading", nullptr, false);
-  text->AddComponent<TextLoading>()->textLoading = "Loading";
+  view.loadingText->AddComponent<TextLoading>()->textLoading = "Loading";
 
   startUp->SetActive(true);
-  resources->SetActive(true);
+  view.root->SetActive(true);
   screen->SetActive(true);
-  text->SetActive(true);
 }
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include "content/LoadingScene.h"
 #include "content/MainGameScene.h"
 #include "state/LoadController.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "state/ListResourcesGame.h"
 #include "state/Modules.h"
 #include "state/TextLoading.h"
@@ -23,9 +25,12 @@ class LoadingSceneTest : public ::testing::Test {
 TEST_F(LoadingSceneTest, ShowsTheLoadingWordWithDotsThenLoadsTheMainScene) {
   plimbury_test::GameHarness harness;
   ASSERT_TRUE(harness.WaitForScene(kFirstScene));
-  auto* text = harness.FindComponent<TextLoading>("TextLoading");
+  auto* text = harness.FindComponent<TextLoading>("LoadingCanvas/TextLoading");
   ASSERT_NE(text, nullptr);
-  EXPECT_EQ(harness.FindComponent<ListResourcesGame>("ListResourcesGame")->textWaitAMoment, "Wait a moment...");
+  EXPECT_EQ(harness.FindComponent<ListResourcesGame>("LoadingCanvas/ListResourcesGame")->textWaitAMoment, "Wait a moment...");
+  auto* waitLabel = harness.FindComponent<ui::Text>("LoadingCanvas/ListResourcesGame");
+  ASSERT_NE(waitLabel, nullptr);
+  EXPECT_EQ(waitLabel->GetText(), "Wait a moment...") << "the player sees what the holder holds";
 
   harness.StepSeconds(0.15f);
   EXPECT_EQ(text->textLoading, "Loading");
@@ -56,9 +61,11 @@ TEST_F(LoadingSceneTest, ShowsTheLoadingWordWithDotsThenLoadsTheMainScene) {
   EXPECT_TRUE(sawPartial || builder->totalObject <= 1);
   EXPECT_NEAR(loader->colorProgress.r, loader->colorEnd.r, 1e-5);
   EXPECT_NEAR(loader->colorProgress.g, loader->colorEnd.g, 1e-5);
+  ASSERT_TRUE(loader->imgProgress);
+  EXPECT_FLOAT_EQ(loader->imgProgress->FillAmount(), 1) << "the bar on screen is full";
 
   ASSERT_TRUE(harness.WaitForScene(kMainScene, 5));
-  EXPECT_EQ(harness.Find("TextLoading"), nullptr);
+  EXPECT_EQ(harness.Find("LoadingCanvas"), nullptr);
   engine::GameObject* pool = harness.Find(kPoolTerrainsName);
   ASSERT_NE(pool, nullptr) << "the pools are kept across the scene load";
   EXPECT_EQ(Modules::poolTerrains.Get(), pool);

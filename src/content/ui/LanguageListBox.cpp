@@ -2,6 +2,7 @@
 
 #include "content/ui/BoxAnimation.h"
 #include "content/ui/Flags.h"
+#include "content/ui/Widgets.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ContentSizeFitter.h"
@@ -25,29 +26,6 @@ using engine::Vector2;
 
 constexpr float kPanelWidth = 380, kPanelHeight = 600;
 constexpr float kRowHeight = 64;
-
-engine::GameObject* Widget(engine::Engine& engine, const char* name, engine::GameObject* parent, Vector2 anchorMin,
-                           Vector2 anchorMax, Vector2 pivot, Vector2 position, Vector2 size) {
-  engine::GameObject* object = engine.CreateObject(name, parent);
-  auto* rect = object->AddComponent<ui::RectTransform>();
-  rect->SetAnchors(anchorMin, anchorMax);
-  rect->SetPivot(pivot);
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(position);
-  return object;
-}
-
-ui::Text* Label(engine::GameObject& object, int language, float size, text::TextAnchor alignment,
-                const engine::Color& color) {
-  auto* label = object.AddComponent<ui::Text>();
-  label->SetFont(LanguageAssets::FontA(language));
-  label->SetFontSize(size);
-  label->SetAlignment(alignment);
-  label->SetHorizontalOverflow(text::HorizontalOverflow::Overflow);
-  label->SetColor(color);
-  label->SetRaycastTarget(false);
-  return label;
-}
 
 // The template row: the first language's row, and the pattern of the others.
 void BuildTemplateRow(engine::Engine& engine, engine::GameObject* content) {

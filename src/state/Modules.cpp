@@ -127,6 +127,12 @@ void Modules::SetLayer(engine::GameObject& object, std::string_view layerName, b
   for (size_t i = 0; i < object.ChildCount(); ++i) SetLayer(*object.GetChild(i), layerName, true);
 }
 
+void Modules::UpdateValueSensitivity() {
+  engine::GameObject* page = containMainGame.Get();
+  engine::GameObject* camera = page ? page->Find("MainCamera") : nullptr;
+  if (camera) camera->SendMessage("UpdateValueSensitivity");
+}
+
 int Modules::SensitivitySwipeOffset() {
   return engine::RoundToInt(2.0 * (50 - valueSensitivity) / 10.0);
 }

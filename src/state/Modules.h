@@ -63,6 +63,8 @@ class Modules {
   static void SetLayer(engine::GameObject& object, std::string_view layerName, bool includeChildren);
   // The change of both minimum swipe distances that the swipe sensitivity asks for.
   static int SensitivitySwipeOffset();
+  // Tells the main page to apply the swipe sensitivity to its distances.
+  static void UpdateValueSensitivity();
   // A one-shot sound on the first free source of audioSource; coin sounds are thinned and rise in pitch.
   static void PlayAudioClipFree(const engine::AudioClipHandle& clip, bool coin);
   // Music: a looping source on the transform's object, at the music volume.

@@ -203,7 +203,14 @@ void Modules::SaveRunTerrainPoint(const engine::Vector4& point, const std::strin
 void Modules::SetAllowHoverbike(bool allow) {
   if (allowUseHoverbike == allow) return;
   allowUseHoverbike = allow;
-  // The head-start boost button shows or hides its "IconLock" once the boost buttons exist.
+  engine::GameObject* buttons = containButtonBuy.Get();
+  if (!buttons) return;
+  // Boost buttons are named after their item code; only the head start has a lock.
+  engine::GameObject* headStart = buttons->Find("headStart");
+  engine::GameObject* lock = headStart ? headStart->Find("IconLock") : nullptr;
+  if (!lock) return;
+  if (auto* image = lock->GetComponent<ui::Image>()) image->SetEnabled(!allow);
+  for (size_t i = 0; i < lock->ChildCount(); ++i) lock->GetChild(i)->SetActive(!allow);
 }
 
 }  // namespace game

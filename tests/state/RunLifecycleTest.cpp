@@ -169,3 +169,38 @@ TEST_F(RunLifecycleTest, TrackPositionIsSavedOnlyForAValidSlot) {
 
 }  // namespace
 }  // namespace game
+
+namespace {
+
+TEST(HeadStartLock, ShowsTheLockOnlyOnTheHeadStartButton) {
+  game::ResetModules();
+  plimbury_test::GameHarness harness(plimbury_test::HarnessOptions{.boot = false});
+  engine::Engine& engine = harness.Engine();
+  engine::GameObject* buttons = engine.CreateObject("ContainButtonBuy");
+  auto makeButton = [&](const char* code) {
+    engine::GameObject* button = engine.CreateObject(code, buttons);
+    engine::GameObject* lock = engine.CreateObject("IconLock", button);
+    lock->AddComponent<ui::Image>();
+    engine.CreateObject("Chain", lock);
+    return lock;
+  };
+  engine::GameObject* headLock = makeButton("headStart");
+  engine::GameObject* boosterLock = makeButton("scoreBooster");
+  game::Modules::containButtonBuy = buttons;
+
+  game::Modules::SetAllowHoverbike(false);
+  EXPECT_FALSE(game::Modules::allowUseHoverbike);
+  EXPECT_TRUE(headLock->GetComponent<ui::Image>()->Enabled());
+  EXPECT_TRUE(headLock->Find("Chain")->ActiveSelf());
+  game::Modules::SetAllowHoverbike(true);
+  EXPECT_FALSE(headLock->GetComponent<ui::Image>()->Enabled());
+  EXPECT_FALSE(headLock->Find("Chain")->ActiveSelf());
+  EXPECT_TRUE(boosterLock->Find("Chain")->ActiveSelf()) << "other buttons are not touched";
+
+  headLock->Find("Chain")->SetActive(true);
+  game::Modules::SetAllowHoverbike(true);
+  EXPECT_TRUE(headLock->Find("Chain")->ActiveSelf()) << "the same value again changes nothing";
+  game::ResetModules();
+}
+
+}  // namespace

@@ -86,12 +86,14 @@ const std::string& Animator::CurrentStateName() const {
   return controller_->States()[current_].name;
 }
 
-float Animator::NormalizedTime() const {
+float Animator::NormalizedTime() const { return static_cast<float>(ExactNormalizedTime()); }
+
+double Animator::ExactNormalizedTime() const {
   if (!controller_ || current_ < 0) return 0;
   const auto& state = controller_->States()[current_];
   double length = state.clip ? state.clip->Length() : 0;
-  if (length <= 0) return fresh_ ? 0.0f : 1.0f;
-  return static_cast<float>(stateTime_ / length);
+  if (length <= 0) return fresh_ ? 0.0 : 1.0;
+  return stateTime_ / length;
 }
 
 void Animator::EnterState(int index) {
@@ -112,7 +114,8 @@ bool Animator::TakeTransition() {
       continue;
     uint64_t bit = transition.trigger >= 0 ? uint64_t{1} << transition.trigger : 0;
     if (bit && !(triggers_ & bit)) continue;
-    if (transition.exitTime >= 0 && NormalizedTime() < transition.exitTime) continue;
+    // In double: a time just short of the end would round up to 1 in float and leave before the end events.
+    if (transition.exitTime >= 0 && ExactNormalizedTime() < transition.exitTime) continue;
     triggers_ &= ~bit;
     EnterState(transition.to);
     return true;

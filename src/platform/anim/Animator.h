@@ -54,6 +54,7 @@ class Animator final : public Component {
   void OnDisable() override;
 
  private:
+  double ExactNormalizedTime() const;
   friend class AnimationSystem;
   class Guard;
   void EnterState(int index);

@@ -146,3 +146,32 @@ TEST_F(AnimatorTest, UnknownTriggersAndStatesAreIgnored) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sums of 0.02 s land a hair short of a 1 s clip's end; the exit must wait for the end's events.
+class EndMarker : public engine::Component {
+ public:
+  ENGINE_COMPONENT(EndMarker)
+  int ends = 0;
+  void ClipEnded() { ++ends; }
+  static void BindMethods(engine::MethodTable& t) { t.Bind<&EndMarker::ClipEnded>("ClipEnded"); }
+};
+
+TEST(AnimatorExitTime, AStateLeavesOnlyAfterTheEventsAtItsEnd) {
+  plimbury_test::BareEngine engine;
+  engine->AddSystem(std::make_unique<engine::AnimationSystem>());
+  engine::GameObject* banner = engine->CreateObject("Banner");
+  auto* marker = banner->AddComponent<EndMarker>();
+  auto show = std::make_shared<AnimationClip>("Show");
+  show->AddScale("", {{0, Vector3(1)}, {1.0f, Vector3(2)}}).AddEvent(1.0f, "ClipEnded");
+  auto controller = std::make_shared<AnimatorController>();
+  controller->AddState("Show", show).AddState("Done", nullptr).AddExitTransition("Show", "Done");
+  auto* animator = banner->AddComponent<Animator>();
+  animator->SetController(controller);
+  while (!animator->IsInState("Done") && engine->Time().frameCount < 200) engine.Step(0.02f);
+  EXPECT_TRUE(animator->IsInState("Done"));
+  EXPECT_EQ(marker->ends, 1);
+}
+
+}  // namespace

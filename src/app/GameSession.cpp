@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "app/Autoplay.h"
 #include "app/EngineSetup.h"
 #include "app/SessionReport.h"
 #include "content/GameBoot.h"
@@ -76,6 +77,9 @@ float GameSession::NextFrameDelta() {
 }
 
 void GameSession::Frame(float dt) {
+  // One bot per process: the game runs one session at a time.
+  static Autoplay autoplay;
+  if (line_.autoplay) autoplay.Frame(*engine_);
   engine_->Step(dt);
   RecordPhase();
 }
@@ -91,7 +95,7 @@ void GameSession::RecordPhase() {
 int GameSession::Finish() {
   int code = 0;
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
-  if (!line_.reportFile.empty() && !WriteSessionReport(*engine_, wall, line_.reportFile)) code = 1;
+  if (!line_.reportFile.empty() && !WriteSessionReport(*engine_, wall, !line_.headless, line_.reportFile)) code = 1;
   if (failed_) return 1;
   if (!line_.screenshotFile.empty()) {
     if (line_.headless) {

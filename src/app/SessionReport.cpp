@@ -11,7 +11,7 @@
 
 namespace app {
 
-nlohmann::json BuildSessionReport(const engine::Engine& engine, double wallSeconds) {
+nlohmann::json BuildSessionReport(const engine::Engine& engine, double wallSeconds, bool windowed) {
   using game::Modules;
   nlohmann::json report;
   report["seconds"] = engine.Time().unscaledTime;
@@ -30,16 +30,35 @@ nlohmann::json BuildSessionReport(const engine::Engine& engine, double wallSecon
   report["newMissions"] = Modules::newMissions;
 
   const game::RunStats& stats = game::Stats();
-  // The run in progress counts as well as the runs that ended.
+  // The best run; the run in progress counts as well as the runs that ended.
+  const bool currentIsBest = Modules::scorePlayer > static_cast<float>(stats.scorePlayer);
   report["distance"] = std::max(stats.distance, Modules::scorePlayer);
-  report["segmentsLaid"] = stats.segmentsLaid;
+  report["scorePlayer"] = currentIsBest ? static_cast<int>(Modules::scorePlayer) : stats.scorePlayer;
+  report["coinPlayer"] = currentIsBest ? Modules::coinPlayer : stats.coinPlayer;
+  report["runs"] = stats.runs;
+  report["swipes"] = {{"left", stats.swipes[0]},
+                      {"right", stats.swipes[1]},
+                      {"up", stats.swipes[2]},
+                      {"down", stats.swipes[3]},
+                      {"doubleTap", stats.swipes[4]}};
   report["phasesSeen"] = stats.phasesSeen;
+  report["segmentsLaid"] = stats.segmentsLaid;
+  report["crashes"] = stats.crashes;
+  report["stumbles"] = stats.stumbles;
+  report["crashesByKind"] = stats.crashesByKind;
+  report["pickups"] = stats.pickups;
+  report["powerUpSeconds"] = stats.powerUpSeconds;
+  report["keysCollected"] = stats.keysCollected;
+  report["hoverboardsUsed"] = stats.hoverboardsUsed;
+  report["continues"] = stats.continues;
+  report["chaserCatches"] = stats.chaserCatches;
+  if (windowed && wallSeconds > 0) report["fpsMean"] = static_cast<double>(engine.Time().frameCount) / wallSeconds;
   return report;
 }
 
-bool WriteSessionReport(const engine::Engine& engine, double wallSeconds, const std::string& file) {
+bool WriteSessionReport(const engine::Engine& engine, double wallSeconds, bool windowed, const std::string& file) {
   std::ofstream out(file);
-  if (out) out << BuildSessionReport(engine, wallSeconds).dump(2) << '\n';
+  if (out) out << BuildSessionReport(engine, wallSeconds, windowed).dump(2) << '\n';
   if (!out) {
     engine::Log::Errorf("the report could not be written to %s", file.c_str());
     return false;

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "content/GameBoot.h"
+#include "content/hero/HeroContent.h"
+#include "content/items/ItemContent.h"
 #include "content/sound/GameSounds.h"
 #include "content/track/TrackContent.h"
 #include "content/ui/Widgets.h"
@@ -140,10 +142,16 @@ void BuildLoadingScene(engine::Engine& engine) {
   engine::GameObject* screen = engine.CreateObject("LoadController", nullptr, false);
   auto* loader = screen->AddComponent<LoadController>();
   loader->nameSceneLoad = kMainScene;
+  // The track's pieces get their pick-up and obstacle components as the templates are built, so
+  // the decorators go in first; the pool builder below then copies complete segments.
+  InstallItemDecorators();
+  BuildHeroContent(engine);
   engine::GameObject* segmentPool = PersistentPool(engine, kPoolTerrainsName);
   AttachPoolTerrains(engine, segmentPool);
   loader->poolTerrains = segmentPool;
   loader->poolOthers = PersistentPool(engine, kPoolOthersName);
+  Modules::poolOthers = loader->poolOthers;
+  BuildItemContent(engine);
   loader->colorStart = engine::Color{0.95f, 0.55f, 0.15f, 1};
   loader->colorEnd = engine::Color{0.35f, 0.85f, 0.30f, 1};
   loader->imgProgress = view.bar;

@@ -1,20 +1,148 @@
 #include "content/MainGameScene.h"
 
+#include <string_view>
+
+#include "content/chaser/ChaserContent.h"
+#include "content/hero/HeroContent.h"
+#include "content/hud/HudContent.h"
+#include "content/items/ItemContent.h"
+#include "content/mainpage/MainPageContent.h"
+#include "content/mainpage/RunDisplayWidgets.h"
+#include "content/track/TrackContent.h"
+#include "content/ui/LanguageListBox.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Text.h"
+#include "runner/HeroController.h"
+#include "state/Modules.h"
+#include "track/TerrainController.h"
+#include "ui/AllLanguages.h"
+#include "ui/BoostButtons.h"
+#include "ui/HudWidgets.h"
+#include "ui/LanguageAssets.h"
+#include "ui/PageMainGame.h"
 
 namespace game {
+namespace {
+
+// The fixed chase view: behind the hero (which runs towards +z) and above it, looking a little down.
+constexpr engine::Vector3 kCameraOffset{0, 7.5f, -11.5f};
+constexpr float kCameraPitch = 17;
+
+// The tutorial hints the hero's moves ask for, by their key in the language table.
+const LangText* GuideText(std::string_view key) {
+  struct Entry {
+    std::string_view key;
+    const LangText* text;
+  };
+  static const Entry kTexts[] = {
+      {"playSwipeLeft", &AllLanguages::playSwipeLeft},     {"playSwipeRight", &AllLanguages::playSwipeRight},
+      {"playSwipeUp", &AllLanguages::playSwipeUp},         {"playSwipeDown", &AllLanguages::playSwipeDown},
+      {"playUseHoverboard", &AllLanguages::playUseHoverboard}, {"playUseHoverbike", &AllLanguages::playUseHoverbike},
+      {"playBeginMove", &AllLanguages::playBeginMove}};
+  for (const Entry& entry : kTexts)
+    if (entry.key == key) return entry.text;
+  return nullptr;
+}
+
+void ShowGuideText(engine::GameObject& label, std::string_view key) {
+  auto* text = label.GetComponent<ui::Text>();
+  const LangText* value = GuideText(key);
+  if (!text || !value) {
+    engine::Log::Warningf("no tutorial text \"%.*s\" for the hint", static_cast<int>(key.size()), key.data());
+    return;
+  }
+  text->SetFont(LanguageAssets::FontA(Modules::indexLanguage));
+  text->SetText((*value)[Modules::indexLanguage]);
+}
+
+// What the heroes ask of the scene; set on the templates, so every copy the page makes has it.
+void WireHeroTemplates() {
+  for (const ObjectRef& ref : Modules::listHeroUse) {
+    auto* hero = ref ? ref->GetComponent<HeroController>() : nullptr;
+    if (!hero) continue;
+    hero->hooks.showGuideText = ShowGuideText;
+    hero->hooks.itemTimerRunning = HudWidgets::ItemTimerRunning;
+    hero->hooks.enemyLeft = []() -> engine::GameObject* {
+      PageMainGame* page = FindPageMainGame();
+      return page ? page->createEnemyLeft.Get() : nullptr;
+    };
+  }
+}
+
+engine::GameObject* BuildWorldCamera(engine::Engine& engine) {
+  engine::GameObject* camera = engine.CreateObject("MainCamera");
+  camera->GetTransform().SetPosition(kCameraOffset + engine::Vector3(0, Modules::pointHeroTerrain, 0));
+  camera->GetTransform().SetEulerAngles({kCameraPitch, 0, 0});
+  auto* view = camera->AddComponent<render::Camera>();
+  view->fieldOfView = 62;
+  view->farClip = 400;
+  BuildTrackInScene(engine, camera);
+  AttachCameraController(engine, camera);
+  return camera;
+}
+
+void WireTrack(engine::GameObject& camera, engine::GameObject& pageObject) {
+  auto* chain = camera.GetComponent<TerrainController>();
+  if (!chain) return;
+  chain->groundNearOfHero = [](engine::GameObject& hero) {
+    auto* controller = hero.GetComponent<HeroController>();
+    return controller ? controller->GetGroundNear() : 0.0f;
+  };
+  chain->effectAvatar = PassingEffectTemplate(engine::Engine::Get());
+  chain->containEffectAvatar = pageObject.FindDescendant(kContainEffectAvatarName);
+}
+
+// The in-run widgets live in the page's play layer; the page keeps what they published.
+void BuildRunWidgets(engine::Engine& engine, engine::GameObject& pageObject, PageMainGame& page) {
+  engine::GameObject* layer = pageObject.FindDescendant(kRunDisplayName);
+  BuildRunHud(engine, layer);
+  page.containMesItems = Modules::containMesItems;
+  page.containButtonBuy = Modules::containButtonBuy;
+  page.containEffectAddPoint = Modules::containEffectAddPoint;
+  page.panelTextEffectBonus = Modules::panelTextEffectBonus;
+  page.panelShowEatItemsLeft = Modules::panelShowEatItemsLeft;
+  page.panelShowEatItemsRight = Modules::panelShowEatItemsRight;
+  page.panelEffectAddPoint = Modules::panelEffectAddPoint;
+  page.panelShowBuyItems = BoostButtons::panelShowBuyItems;
+}
+
+}  // namespace
 
 void BuildMainGameScene(engine::Engine& engine) {
-  engine.CreateObject("MainCamera");
+  // The track's pieces get their runner components only from decorators installed before the
+  // track templates are built (normally by the loading screen); installing again is harmless.
+  InstallItemDecorators();
+  BuildHeroContent(engine);
+  BuildItemContent(engine);
+  BuildChaserContent(engine);
+  WireHeroTemplates();
+  engine::GameObject* camera = BuildWorldCamera(engine);
 
-  const char* const pages[] = {kPageMainGame,  kPageHeroConstruct, kPageAchievement,
-                               kPageShopItem, kPageHighScore,     kPageOpenBox};
-  for (const char* name : pages) {
-    engine::GameObject* root = engine.CreateObject(name, nullptr, false);
-    engine.CreateObject("MainCamera", root);
-    // The main page is the one open when the scene starts.
-    if (name == kPageMainGame) root->SetActive(true);
+  PageRoots roots;
+  engine::GameObject** slots[] = {&roots.mainGame, &roots.shopItem, &roots.heroConstruct,
+                                  &roots.achievement, &roots.highScore, &roots.openBox};
+  const char* const names[] = {kPageMainGame, kPageShopItem, kPageHeroConstruct,
+                               kPageAchievement, kPageHighScore, kPageOpenBox};
+  for (size_t i = 0; i < std::size(names); ++i) {
+    engine::GameObject* root = engine.CreateObject(names[i], nullptr, false);
+    // The main page's controller wakes once its widgets are in place (below).
+    engine.CreateObject("MainCamera", root, names[i] != kPageMainGame);
+    *slots[i] = root;
   }
+
+  engine::GameObject* pageObject = roots.mainGame->Find("MainCamera");
+  PageMainGame* page = BuildMainPage(engine, *pageObject, camera, roots);
+  page->enemyLeft = ChaserTemplate(engine);
+  BuildRunWidgets(engine, *pageObject, *page);
+  if (engine::GameObject* messages = MessageCanvas(*pageObject))
+    page->listLanguageBox = BuildLanguageListBox(engine, messages);
+  WireTrack(*camera, *pageObject);
+
+  // The main page is the one open when the scene starts.
+  roots.mainGame->SetActive(true);
+  pageObject->SetActive(true);
 }
 
 }  // namespace game

@@ -13,8 +13,11 @@
 #include "platform/particles/ParticleEmitter.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "runner/EnemyController.h"
 #include "runner/HeroController.h"
+#include "runner/ItemClearing.h"
 #include "state/Modules.h"
+#include "state/RunStats.h"
 #include "track/TerrainController.h"
 
 namespace game {
@@ -128,15 +131,19 @@ bool Modules::HandleReborn() {
   totalKey -= static_cast<int>(cost);
   SaveKey();
   HeroController* hero = mainCharacter ? mainCharacter->GetComponent<HeroController>() : nullptr;
-  // The hero's power-ups are cleared here (ResetItemUse) once the runner's power-ups exist.
+  if (mainCharacter) mainCharacter->SendMessage("ResetItemUse");
   RebornGame();
   if (hero) hero->ReStart();
   if (parReborn)
     if (auto* effect = parReborn->GetComponentInChildren<engine::ParticleEmitter>(true)) effect->Play();
   PlayAudioClipFree(audioParReborn, false);
-  // Clearing obstacles and pick-ups within rangeReborn × speedGame of the hero and restarting the
-  // chaser (ReStart with false) come here once obstacles, pick-ups and the chaser exist.
+  // Room to run again: what stands within reach of the hero is cleared.
+  if (mainCharacter) ClearItemsAndBarriers(mainCharacter->GetTransform().Position(), rangeReborn * speedGame);
+  // The chaser lives under the main page root.
+  if (EnemyController* chaser = containMainGame ? containMainGame->GetComponentInChildren<EnemyController>() : nullptr)
+    chaser->ReStart(false);
   if (hero) hero->statusHero = StatusHero::run;
+  ++Stats().continues;
   return true;
 }
 

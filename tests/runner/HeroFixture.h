@@ -12,6 +12,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "runner/BarrierInformation.h"
+#include "runner/HeroCollisions.h"
 #include "runner/HeroController.h"
 #include "state/Modules.h"
 #include "support/EngineFixture.h"
@@ -60,6 +61,8 @@ class HeroTest : public ::testing::Test {
     ground = Box("Ground", {0, -0.5f, 0}, {30, 1, 400}, "RVX-Terrain");
     heroObject = game::SpawnHero(e, nullptr);
     hero = heroObject->GetComponent<game::HeroController>();
+    // The movement's tests watch what it hands over; the real outcomes have their own tests.
+    if (auto* real = heroObject->GetComponent<game::HeroCollisions>()) e.Destroy(real);
     outcomes = heroObject->AddComponent<RecordingOutcomes>();
     game::Modules::gameGuide = "NO";
     game::Modules::statusGame = game::StatusGame::play;

@@ -2,25 +2,9 @@
 // allocating: the frames of a running chain allocate no more than the frames of a chain at rest.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "TrackFixture.h"
+#include "support/AllocationCounter.h"
 #include "platform/ui/Text.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-// Kept out of line: inlined, the compiler would pair every delete's free with the new it cannot see.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace plimbury_test {
 namespace {
@@ -28,9 +12,9 @@ namespace {
 using game::Modules;
 
 long AllocationsOver(TrackFixture& track, int frames) {
-  long before = allocations.load();
+  long before = AllocationCount();
   track.Step(frames);
-  return allocations.load() - before;
+  return AllocationCount() - before;
 }
 
 TEST(TerrainNoAllocation, RunningFramesAllocateNoMoreThanFramesAtRest) {

@@ -7,7 +7,10 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/RigidBody.h"
+#include "runner/HeroCollisionLinks.h"
+#include "runner/HeroCollisions.h"
 #include "runner/HeroController.h"
+#include "runner/HeroPowerUps.h"
 #include "state/Modules.h"
 
 namespace game::hero {
@@ -109,6 +112,12 @@ engine::GameObject* BuildHeroTemplate(engine::Engine& engine, engine::GameObject
   hero->modelIdelWin = modelWin;
   hero->modelIdelLose = modelLose;
   SetTuning(*hero);
+  // Jetpack and head-start flights hang while their timer panel is open.
+  hero->hooks.itemTimerRunning = [](TypeItems kind) { return ItemTimerRunning(kind); };
+
+  // What contacts and pick-ups do to the run.
+  root->AddComponent<HeroPowerUps>();
+  root->AddComponent<HeroCollisions>();
 
   Modules::SetLayer(*root, "RVX-Hero", true);
   return root;

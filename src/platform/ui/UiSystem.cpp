@@ -58,8 +58,11 @@ void UiSystem::LayoutAll() {
   canvases_.clear();
   for (Canvas* canvas : Canvas::AllEnabled())
     if (canvas->IsActiveAndEnabled() && !IsNestedCanvas(*canvas)) canvases_.push_back(canvas);
-  std::stable_sort(canvases_.begin(), canvases_.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+  // A stable insertion sort in place: a handful of canvases, and std::stable_sort would take a
+  // temporary buffer from the heap every frame.
+  for (size_t i = 1; i < canvases_.size(); ++i)
+    for (size_t j = i; j > 0 && canvases_[j]->SortingOrder() < canvases_[j - 1]->SortingOrder(); --j)
+      std::swap(canvases_[j], canvases_[j - 1]);
   nodes_.clear();
   for (Canvas* canvas : canvases_) {
     canvas->LayoutRoot(screenWidth_, screenHeight_);

@@ -1,0 +1,334 @@
+#include "app/Autoplay.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "runner/HeroController.h"
+#include "state/Modules.h"
+#include "track/TerrainController.h"
+#include "ui/BoostButtons.h"
+#include "ui/ButtonItemBuy.h"
+#include "ui/PageMainGame.h"
+
+namespace app {
+namespace {
+
+using game::Modules;
+using game::StatusGame;
+
+constexpr float kSeeAhead = 60;        // how far the bot plans, world units
+constexpr float kMenuPause = 0.8f;     // seconds a person takes before tapping on in a menu or box
+constexpr float kTutorialPause = 0.7f;
+constexpr double kStuckOver = 8;       // seconds in "over" with nothing to tap before leaving the run
+constexpr double kEmptyPage = 2;
+
+// Names of the buttons a player taps to get on, most wanted first.
+constexpr std::string_view kBoxChoices[] = {"skip", "no", "close", "cancel", "ok", "continue", "home", "play"};
+constexpr std::string_view kPageChoices[] = {"home", "play", "continue", "back", "close", "skip"};
+
+bool NameHas(const std::string& name, std::string_view word) {
+  auto it = std::search(name.begin(), name.end(), word.begin(), word.end(),
+                        [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+  return it != name.end();
+}
+
+game::HeroController* Hero() {
+  return Modules::mainCharacter ? Modules::mainCharacter->GetComponent<game::HeroController>() : nullptr;
+}
+
+float TrackSpeed(engine::Engine& engine) {
+  engine::GameObject* camera = engine.Find("MainCamera");
+  auto* chain = camera ? camera->GetComponent<game::TerrainController>() : nullptr;
+  const float perUnit = chain ? chain->numEditSpeed : 25;
+  return std::max(1.0f, perUnit * Modules::speedGame * Modules::speedAddMoreUse);
+}
+
+engine::GameObject* ShownPage() {
+  const game::ObjectRef* pages[] = {&Modules::containMainGame,  &Modules::containHeroConstruct,
+                                    &Modules::containAchievement, &Modules::containShopItem,
+                                    &Modules::containHighScore, &Modules::containOpenBox};
+  for (const game::ObjectRef* page : pages)
+    if (*page && (*page)->ActiveSelf()) return page->Get();
+  return nullptr;
+}
+
+engine::GameObject* ShownBox(const game::PageMainGame& page) {
+  const game::ObjectRef* boxes[] = {&page.mesSaveMeBox, &page.mesPauseGame, &page.mesCountTime, &page.mesNotEnoughKey,
+                                    &page.mesSetting,   &page.getSkisBox,   &page.getKeysBox,   &page.missionsBox,
+                                    &page.challengeBox, &page.listLanguageBox, &page.rateBox,  &page.shareFBBox,
+                                    &page.inviteFBBox,  &page.networkBox,   &page.roomBox,      &page.bonusFirstBox,
+                                    &page.findOpponentsBox, &page.resultOnlineBox};
+  for (const game::ObjectRef* box : boxes)
+    if (*box && (*box)->ActiveSelf()) return box->Get();
+  return nullptr;
+}
+
+}  // namespace
+
+void Autoplay::Frame(engine::Engine& engine) {
+  auto* input = engine.GetSystem<input::InputSystem>();
+  if (!input) return;
+  const double now = engine.Time().unscaledTime;
+  const int phase = static_cast<int>(Modules::statusGame);
+  engine::GameObject* shownPage = ShownPage();
+  const bool onMainPage = shownPage && shownPage == Modules::containMainGame.Get();
+  if (phase != lastPhase_ || onMainPage != lastOnMainPage_) {
+    lastPhase_ = phase;
+    lastOnMainPage_ = onMainPage;
+    phaseSince_ = now;
+  }
+  if (input->FrameIndex() < busyUntil_ || now < waitUntil_) return;
+
+  if (!onMainPage) {
+    LeaveScreens(engine, *input);
+    return;
+  }
+  game::PageMainGame* page = game::FindPageMainGame();
+  if (!page) return;
+  if (engine::GameObject* box = ShownBox(*page)) {
+    if (now - phaseSince_ < kMenuPause) return;
+    if (!TapButtonIn(box, *input, true)) waitUntil_ = now + kMenuPause;
+    return;
+  }
+  switch (Modules::statusGame) {
+    case StatusGame::menu:
+      if (now - phaseSince_ < kMenuPause) return;
+      TapAt(*input, {input->ScreenWidth() * 0.5f, input->ScreenHeight() * 0.5f});
+      waitUntil_ = now + kMenuPause;
+      break;
+    case StatusGame::play: PlayRun(engine, *input); break;
+    case StatusGame::over:
+      // A run that ended with nothing to tap: end it as the box's "no" would.
+      if (now - phaseSince_ > kStuckOver) {
+        if (!warnedStuck_) engine::Log::Warning("autoplay: the run ended with nothing to tap; closing it");
+        warnedStuck_ = true;
+        Modules::HandleGameOver();
+        phaseSince_ = now;
+      }
+      break;
+    default: break;
+  }
+}
+
+void Autoplay::LeaveScreens(engine::Engine& engine, input::InputSystem& input) {
+  const double now = engine.Time().unscaledTime;
+  if (now - phaseSince_ < kMenuPause) return;
+  engine::GameObject* page = ShownPage();
+  if (page && TapButtonIn(page, input, false)) {
+    waitUntil_ = now + kMenuPause;
+    return;
+  }
+  if (now - phaseSince_ < kEmptyPage) return;
+  // A page with nothing to tap: go home as its Home button would.
+  if (!warnedEmptyPage_) engine::Log::Warning("autoplay: a page with no way on; going back to the menu");
+  warnedEmptyPage_ = true;
+  if (game::PageMainGame* main = game::FindPageMainGame()) main->ResetGame();
+  phaseSince_ = now;
+}
+
+bool Autoplay::TapButtonIn(engine::GameObject* root, input::InputSystem& input, bool isBox) {
+  static thread_local std::vector<ui::Button*> buttons;
+  buttons.clear();
+  root->GetComponentsInChildren(buttons);
+  ui::Button* chosen = nullptr;
+  const std::span<const std::string_view> choices = isBox ? std::span<const std::string_view>(kBoxChoices)
+                                                          : std::span<const std::string_view>(kPageChoices);
+  for (std::string_view word : choices) {
+    for (ui::Button* button : buttons)
+      if (button->Interactable() && NameHas(button->Owner().Name(), word)) {
+        chosen = button;
+        break;
+      }
+    if (chosen) break;
+  }
+  if (!chosen) {
+    for (std::string_view word : kBoxChoices)
+      for (ui::Button* button : buttons)
+        if (!chosen && button->Interactable() && NameHas(button->Owner().Name(), word)) chosen = button;
+  }
+  if (!chosen) return false;
+  const auto* rect = chosen->Owner().GetComponent<ui::RectTransform>();
+  if (!rect) return false;
+  const ui::Rect bounds = rect->PixelBounds();
+  TapAt(input, {bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f});
+  return true;
+}
+
+void Autoplay::TapAt(input::InputSystem& input, engine::Vector2 at) {
+  input.Tap(at.x, at.y);
+  busyUntil_ = input.FrameIndex() + 3;
+  ++taps;
+}
+
+void Autoplay::Send(input::InputSystem& input, Gesture gesture) {
+  // Swipes start low in the middle of the play surface, clear of the run's widgets.
+  const float width = static_cast<float>(input.ScreenWidth());
+  const float height = static_cast<float>(input.ScreenHeight());
+  const engine::Vector2 from{width * 0.5f, height * 0.42f};
+  const float across = width * 0.2f, along = height * 0.15f;
+  switch (gesture) {
+    case Gesture::Left: input.Swipe(from, from + engine::Vector2(-across, 0), 1); break;
+    case Gesture::Right: input.Swipe(from, from + engine::Vector2(across, 0), 1); break;
+    case Gesture::Up: input.Swipe(from, from + engine::Vector2(0, along), 1); break;
+    case Gesture::Down: input.Swipe(from, from + engine::Vector2(0, -along), 1); break;
+    case Gesture::DoubleTap:
+      input.Tap(from.x, from.y);
+      input.Tap(from.x, from.y);
+      break;
+  }
+  // The gesture plays over the next frames; a swipe's press must not fall in the double-tap
+  // window of the last one (each press is also a tap), so the next gesture waits past it.
+  busyUntil_ = input.FrameIndex() + (gesture == Gesture::DoubleTap ? 6 : 4);
+}
+
+float Autoplay::WallAhead(int lane, float fromZ, bool inLane) const {
+  float nearest = fromZ + 1000;
+  for (const TrackObstacle& obstacle : track_.Obstacles()) {
+    if (obstacle.lane != lane || obstacle.farZ < fromZ - 1) continue;
+    const bool wall = obstacle.kind == ObstacleKind::Wall || obstacle.kind == ObstacleKind::MovingTrain;
+    // A ramp train is a way up to its roof for a hero already in its lane before the ramp; from
+    // beside it, only its ramp can be joined, so its body is a wall.
+    const bool ramp = obstacle.kind == ObstacleKind::RampTrain;
+    float blockZ = 0;
+    if (wall)
+      blockZ = obstacle.kind == ObstacleKind::MovingTrain ? fromZ + (obstacle.nearZ - fromZ) * 0.5f : obstacle.nearZ;
+    else if (ramp && !inLane)
+      blockZ = obstacle.rampEndZ;
+    else
+      continue;
+    if (blockZ < nearest) nearest = std::max(blockZ, fromZ);
+  }
+  return nearest;
+}
+
+bool Autoplay::LaneFreeNear(int lane, float fromZ, float toZ) const {
+  if (lane < -1 || lane > 1) return false;
+  for (const TrackObstacle& obstacle : track_.Obstacles()) {
+    if (obstacle.lane != lane) continue;
+    if (obstacle.kind == ObstacleKind::Low || obstacle.kind == ObstacleKind::High) continue;
+    float nearZ = obstacle.kind == ObstacleKind::RampTrain ? obstacle.rampEndZ : obstacle.nearZ;
+    if (obstacle.kind == ObstacleKind::MovingTrain) nearZ -= (nearZ - fromZ) * 0.5f;
+    if (nearZ < toZ && obstacle.farZ > fromZ) return false;
+  }
+  return true;
+}
+
+int Autoplay::CoinsAhead(int lane, float fromZ, float toZ) const {
+  int count = 0;
+  for (const TrackCoin& coin : track_.Coins())
+    if (coin.lane == lane && coin.z > fromZ && coin.z < toZ) ++count;
+  // A pick-up to leave alone weighs like a dozen coins the other way.
+  for (const TrackObstacle& obstacle : track_.Obstacles())
+    if (obstacle.kind == ObstacleKind::Avoid && obstacle.lane == lane && obstacle.farZ > fromZ && obstacle.nearZ < toZ)
+      count -= 12;
+  return count;
+}
+
+void Autoplay::PlayRun(engine::Engine& engine, input::InputSystem& input) {
+  game::HeroController* hero = Hero();
+  if (!hero || !track_.Read(engine)) return;
+  // Item flights and the balloon carry the hero over everything.
+  if (Modules::useRocket || Modules::useJumper || Modules::useCable) return;
+  const engine::Vector3 at = hero->GetTransform().Position();
+  heroZ_ = at.z;
+  const float speed = TrackSpeed(engine);
+  const int lane = hero->numberLaneNew;
+  const float wallHere = WallAhead(lane, heroZ_, true);
+  const float dangerZ = heroZ_ + speed * 0.55f + 5;
+
+  if (Modules::gameGuide == "YES" && wallHere > dangerZ) {
+    Tutorial(engine, input, dangerZ);
+    return;
+  }
+
+  // The lane to be in: room before the next wall, coins on the way, and not too much swerving.
+  const float changeEnd = heroZ_ + speed * 0.3f + 2.5f;
+  float best = -1e9f;
+  int target = lane;
+  for (int candidate = -1; candidate <= 1; ++candidate) {
+    const int step = candidate > lane ? 1 : (candidate < lane ? -1 : 0);
+    bool reachable = true;
+    for (int through = lane + step; step != 0; through += step) {
+      if (!LaneFreeNear(through, heroZ_ - 2.5f, changeEnd + 4.0f * static_cast<float>(std::abs(through - lane) - 1)))
+        reachable = false;
+      if (through == candidate) break;
+    }
+    if (!reachable) continue;
+    const float wall = WallAhead(candidate, heroZ_, candidate == lane);
+    const float room = std::min(wall - heroZ_, kSeeAhead);
+    const float score = room + 2.5f * static_cast<float>(CoinsAhead(candidate, heroZ_ + 1, heroZ_ + room)) -
+                        3.0f * static_cast<float>(std::abs(candidate - lane)) - 0.5f * static_cast<float>(std::abs(candidate));
+    if (score > best + 1e-3f) {
+      best = score;
+      target = candidate;
+    }
+  }
+  const float stay = std::min(wallHere - heroZ_, kSeeAhead) +
+                     2.5f * static_cast<float>(CoinsAhead(lane, heroZ_ + 1, std::min(wallHere, heroZ_ + kSeeAhead))) -
+                     0.5f * static_cast<float>(std::abs(lane));
+  const bool inDanger = wallHere < dangerZ;
+  if (target != lane && hero->doneMoveLeftRight && (inDanger || best > stay + 4)) {
+    Send(input, target < lane ? Gesture::Left : Gesture::Right);
+    ++lanesChanged;
+    return;
+  }
+
+  // Over low barriers, under high ones.
+  const bool grounded = hero->doneJumpHero && !hero->isDown && at.y < 4.5f;
+  for (const TrackObstacle& obstacle : track_.Obstacles()) {
+    if (obstacle.lane != lane) continue;
+    const float ahead = obstacle.nearZ - heroZ_;
+    if (obstacle.kind == ObstacleKind::Low && ahead > 0.3f && ahead < speed * 0.25f + 2.5f && grounded &&
+        at.y < 1) {
+      Send(input, Gesture::Up);
+      ++jumps;
+      return;
+    }
+    if (obstacle.kind == ObstacleKind::High && ahead > 0.3f && ahead < speed * 0.22f + 2.5f && !hero->isDown) {
+      Send(input, Gesture::Down);
+      ++rolls;
+      return;
+    }
+  }
+
+  // A wall too close to leave: the hoverboard takes the crash.
+  if (wallHere < heroZ_ + speed * 0.25f + 2 && Modules::totalSkis > 0 && !Modules::useSkis) {
+    Send(input, Gesture::DoubleTap);
+    ++hoverboards;
+  }
+}
+
+void Autoplay::Tutorial(engine::Engine& engine, input::InputSystem& input, float dangerZ) {
+  (void)dangerZ;
+  game::HeroController* hero = Hero();
+  if (!hero || !hero->doneMoveLeftRight || !hero->doneJumpHero || hero->isDown) return;
+  const double now = engine.Time().unscaledTime;
+  waitUntil_ = now + kTutorialPause;
+  switch (Modules::stepGuide) {
+    case 0: Send(input, Gesture::Left); break;
+    case 1: Send(input, Gesture::Right); break;
+    case 2: Send(input, Gesture::Up); break;
+    case 3: Send(input, Gesture::Down); break;
+    case 4: Send(input, Gesture::DoubleTap); break;
+    default: {
+      // The last hint asks for the head-start button.
+      engine::GameObject* button = game::BoostButtons::FindButton(game::ButtonItemBuy::kHeadStart);
+      const auto* rect = button ? button->GetComponent<ui::RectTransform>() : nullptr;
+      if (!rect || !Modules::allowUseHoverbike) return;
+      const ui::Rect bounds = rect->PixelBounds();
+      TapAt(input, {bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f});
+      break;
+    }
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,97 @@
+#include "content/items/ItemContent.h"
+
+#include "content/LoadingScene.h"
+#include "content/hero/HeroContent.h"
+#include "content/items/ItemDecorators.h"
+#include "content/items/ItemEffects.h"
+#include "content/items/ItemIcons.h"
+#include "content/items/ItemPools.h"
+#include "content/track/TrackContent.h"
+#include "platform/core/Engine.h"
+#include "platform/particles/ParticleEmitter.h"
+#include "platform/render/MeshRenderer.h"
+#include "runner/CheckUseSkis.h"
+#include "runner/HeroController.h"
+#include "runner/ItemEffectLinks.h"
+#include "runner/MagnetController.h"
+#include "runner/PlaySparksSkis.h"
+#include "state/Modules.h"
+
+namespace game {
+namespace {
+
+void AddMagnet(engine::GameObject* model, TypeMagnet type) {
+  if (!model || model->GetComponent<MagnetController>()) return;
+  model->AddComponent<MagnetController>()->typeMagnet = type;
+}
+
+void DecorateBoards(engine::Engine& engine) {
+  for (const ObjectRef& board : Modules::listSkisUse) {
+    if (!board) continue;
+    AddMagnet(board.Get(), TypeMagnet::hoverboard);
+    if (board->GetComponent<PlaySparksSkis>()) continue;
+    auto* sparks = board->AddComponent<PlaySparksSkis>();
+    sparks->parLeft = items::MakeBoardSparks(engine, *board, true);
+    sparks->parRight = items::MakeBoardSparks(engine, *board, false);
+  }
+}
+
+// The board carried on the back while none is ridden, and the hero's own effects.
+void DecorateHeroes(engine::Engine& engine) {
+  const engine::GameObject* firstBoard = Modules::listSkisUse.empty() ? nullptr : Modules::listSkisUse[0].Get();
+  const auto* boardRenderer = firstBoard ? firstBoard->GetComponent<render::MeshRenderer>() : nullptr;
+  for (const ObjectRef& hero : Modules::listHeroUse) {
+    if (!hero) continue;
+    if (!hero->GetComponent<CheckUseSkis>()) {
+      auto* check = hero->AddComponent<CheckUseSkis>();
+      check->boneControllSkis = hero->FindDescendant("BoardBone");
+      if (engine::GameObject* spine = hero->FindDescendant("Spine"); spine && boardRenderer) {
+        engine::GameObject* carried = engine.CreateObject("SkisBack", spine);
+        carried->GetTransform().SetLocalPosition({0, 0.2f, -0.32f});
+        carried->GetTransform().SetLocalEulerAngles({-80, 0, 0});
+        carried->AddComponent<render::MeshRenderer>(boardRenderer->mesh, boardRenderer->material);
+        carried->SetLayer(hero->Layer());
+        check->meshShowSkis = carried;
+      }
+    }
+    if (!hero->GetComponent<ItemEffectLinks>()) {
+      items::MakeHeroEffects(engine, *hero);
+      auto* links = hero->AddComponent<ItemEffectLinks>();
+      links->parSpeedFly = hero->Find(items::kParSpeedFlyName);
+      links->parSkisCollider = hero->Find(items::kParSkisColliderName);
+      links->parReborn = hero->Find(items::kParRebornName);
+    }
+  }
+}
+
+}  // namespace
+
+void InstallItemDecorators() { SetTrackPieceDecorator(items::DecoratePiece); }
+
+void BuildItemContent(engine::Engine& engine) {
+  BuildHeroContent(engine);
+
+  engine::GameObject* pool = Modules::poolOthers.Get();
+  if (!pool) pool = engine.Find(kPoolOthersName, true);
+  if (!pool) {
+    pool = engine.CreateObject(kPoolOthersName);
+    engine.DontDestroyOnLoad(pool);
+  }
+  Modules::poolOthers = pool;
+  items::BuildItemPool(engine, *pool);
+
+  // The bonus road's pieces are ground, not pieces the decorator sees: they get their fall here,
+  // in the templates and in any segment the pool has built already.
+  if (engine::GameObject* templates = engine.TemplateRoot().Find(kTrackTemplatesName))
+    items::DecorateRoadPieces(*templates);
+  if (engine::GameObject* segments = Modules::poolTerrains.Get()) items::DecorateRoadPieces(*segments);
+
+  AddMagnet(Modules::itemMagnet.Get(), TypeMagnet::magnet);
+  AddMagnet(Modules::itemShoeLeft.Get(), TypeMagnet::sneaker);
+  AddMagnet(Modules::itemShoeRight.Get(), TypeMagnet::sneaker);
+  DecorateBoards(engine);
+  DecorateHeroes(engine);
+  items::PublishItemIcons();
+}
+
+}  // namespace game

@@ -1,0 +1,60 @@
+#include "content/mainpage/MainPageParts.h"
+
+#include "content/ui/Widgets.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Shadow.h"
+#include "platform/ui/Text.h"
+#include "ui/LangText.h"
+
+namespace game::mainpage {
+
+Place At(engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size) {
+  return Place{anchor, anchor, anchor, position, size};
+}
+
+Place Fill() { return Place{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}; }
+
+engine::GameObject* Rect(engine::Engine& engine, const char* name, engine::GameObject* parent, const Place& place) {
+  return Widget(engine, name, parent, place.anchorMin, place.anchorMax, place.pivot, place.position, place.size);
+}
+
+engine::GameObject* Picture(engine::Engine& engine, const char* name, engine::GameObject* parent, const Place& place,
+                            MainPageIcon icon, const engine::Color& color, bool catchPresses) {
+  engine::GameObject* object = Rect(engine, name, parent, place);
+  auto* image = object->AddComponent<ui::Image>();
+  image->SetSprite(MainPageSprite(icon));
+  image->SetColor(color);
+  image->SetRaycastTarget(catchPresses);
+  return object;
+}
+
+engine::GameObject* Plain(engine::Engine& engine, const char* name, engine::GameObject* parent, const Place& place,
+                          const engine::Color& color, bool catchPresses) {
+  engine::GameObject* object = Rect(engine, name, parent, place);
+  auto* image = object->AddComponent<ui::Image>();
+  image->SetColor(color);
+  image->SetRaycastTarget(catchPresses);
+  return object;
+}
+
+ui::Text* Caption(engine::Engine& engine, const char* name, engine::GameObject* parent, const Place& place,
+                  float size, text::TextAnchor alignment, const engine::Color& color, const char* text, bool shadow) {
+  engine::GameObject* object = Rect(engine, name, parent, place);
+  ui::Text* label = Label(*object, kLangEnglish, size, alignment, color);
+  label->SetText(text);
+  if (shadow) object->AddComponent<ui::Shadow>()->SetEffectDistance({1.5f, -1.5f});
+  return label;
+}
+
+engine::GameObject* FaceButton(engine::Engine& engine, const char* name, engine::GameObject* parent,
+                               const Place& place, const engine::Color& color, engine::Component* target,
+                               const char* method) {
+  engine::GameObject* object = Picture(engine, name, parent, place, MainPageIcon::RoundedFace, color, true);
+  auto* button = object->AddComponent<ui::Button>();
+  if (target && method) button->onClick.AddMethod(target, method);
+  return object;
+}
+
+}  // namespace game::mainpage

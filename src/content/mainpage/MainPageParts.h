@@ -1,0 +1,43 @@
+#pragma once
+// The pieces the main page is laid out from: coloured faces, icons, labels and buttons that call
+// a method of the page by name.
+#include "content/mainpage/MainPageIcons.h"
+#include "platform/core/Math.h"
+#include "platform/text/TextLayout.h"
+
+namespace engine {
+class Component;
+class Engine;
+class GameObject;
+}  // namespace engine
+namespace ui {
+class Text;
+}
+
+namespace game::mainpage {
+
+struct Place {
+  engine::Vector2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f}, pivot{0.5f, 0.5f};
+  engine::Vector2 position{0, 0}, size{100, 100};
+};
+// Anchored at one point of the parent (both anchors the same) with the pivot there too.
+Place At(engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size);
+// Stretched over the whole parent.
+Place Fill();
+
+engine::GameObject* Rect(engine::Engine& engine, const char* name, engine::GameObject* parent, const Place& place);
+// A rect showing a picture (or a plain colour with none); it catches presses only when asked.
+engine::GameObject* Picture(engine::Engine& engine, const char* name, engine::GameObject* parent, const Place& place,
+                            MainPageIcon icon, const engine::Color& color, bool catchPresses = false);
+engine::GameObject* Plain(engine::Engine& engine, const char* name, engine::GameObject* parent, const Place& place,
+                          const engine::Color& color, bool catchPresses = false);
+// A label over the whole parent; English until the page relabels it.
+ui::Text* Caption(engine::Engine& engine, const char* name, engine::GameObject* parent, const Place& place,
+                  float size, text::TextAnchor alignment, const engine::Color& color, const char* text,
+                  bool shadow = true);
+// A rounded button whose click calls target.method.
+engine::GameObject* FaceButton(engine::Engine& engine, const char* name, engine::GameObject* parent,
+                               const Place& place, const engine::Color& color, engine::Component* target,
+                               const char* method);
+
+}  // namespace game::mainpage

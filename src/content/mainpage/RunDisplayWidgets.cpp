@@ -1,0 +1,150 @@
+#include "content/mainpage/RunDisplayWidgets.h"
+
+#include "content/mainpage/MainPageParts.h"
+#include <memory>
+
+#include "platform/anim/AnimationClip.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PointerListener.h"
+#include "platform/ui/Text.h"
+#include "ui/AllLanguages.h"
+#include "ui/DeactiveMessageBox.h"
+#include "ui/PageMainGame.h"
+
+namespace game {
+namespace {
+
+using engine::Color;
+using mainpage::At;
+using mainpage::Fill;
+using text::TextAnchor;
+
+constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kGold{1, 0.84f, 0.25f, 1};
+constexpr Color kChip{0.05f, 0.1f, 0.22f, 0.7f};
+constexpr Color kLime{0.6f, 1, 0.3f, 1};
+
+void BuildScoreToBeat(engine::Engine& engine, engine::GameObject* layer, PageMainGame& page) {
+  engine::GameObject* panel = mainpage::Picture(engine, "PanelHighScoreNow", layer, At({0, 1}, {92, -96}, {168, 56}),
+                                                MainPageIcon::RoundedFace, kChip);
+  mainpage::Picture(engine, "Avatar", panel, At({0, 0.5f}, {28, 0}, {44, 44}), MainPageIcon::Avatar, kWhite);
+  mainpage::Caption(engine, "TextHighScore", panel, {{0, 0.5f}, {1, 1}, {0, 0.5f}, {54, 0}, {-58, 0}}, 14,
+                    TextAnchor::MiddleLeft, kGold, AllLanguages::playHighScore[0], false);
+  page.textHighScore = mainpage::Caption(engine, "TextPointsToGo", panel, {{0, 0}, {1, 0.5f}, {0, 0.5f}, {54, 0}, {-58, 0}},
+                                         18, TextAnchor::MiddleLeft, kWhite, "", false);
+  panel->SetActive(false);
+  page.panelHighScoreNow = panel;
+
+  // The race's live picture of the opponent takes the same corner.
+  engine::GameObject* view = mainpage::Plain(engine, "PanelViewEnemy", layer, At({0, 1}, {52, -150}, {90, 120}),
+                                             {0, 0, 0, 0.6f});
+  view->SetActive(false);
+  page.panelViewEnemy = view;
+}
+
+void BuildGuide(engine::Engine& engine, engine::GameObject* layer, PageMainGame& page) {
+  engine::GameObject* guide = mainpage::Rect(engine, "PanelGameGuide", layer, At({0.5f, 0.5f}, {0, 170}, {440, 150}));
+  mainpage::Caption(engine, "TextGuide", guide, {{0, 0.5f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, 34,
+                    TextAnchor::MiddleCenter, kWhite, AllLanguages::playSwipeLeft[0]);
+  mainpage::Picture(engine, "ArrowGuide", guide, At({0.5f, 0.25f}, {0, 0}, {80, 60}), MainPageIcon::Arrow, kLime);
+  mainpage::Picture(engine, "IconItemBuy", guide, At({0.5f, 0.25f}, {90, 0}, {48, 48}), MainPageIcon::Board, kWhite);
+  guide->SetActive(false);
+  page.panelGameGuide = guide;
+}
+
+engine::ControllerHandle BonusFlashController() {
+  static const engine::ControllerHandle controller = [] {
+    constexpr float kGrow = 0.3f, kShrink = 0.3f;
+    auto grow = std::make_shared<engine::AnimationClip>("BonusFlashOpen");
+    grow->AddScale("", {{0, {0.2f, 0.2f, 1}}, {kGrow, {1, 1, 1}}}, engine::KeyInterpolation::Smooth);
+    auto shrink = std::make_shared<engine::AnimationClip>("BonusFlashClose");
+    shrink->AddScale("", {{0, {1, 1, 1}}, {kShrink, {0.2f, 0.2f, 1}}}, engine::KeyInterpolation::Smooth);
+    shrink->AddEvent(kShrink, "DeactiveBox");
+    auto built = std::make_shared<engine::AnimatorController>();
+    built->AddState("BGEffectBonusRoadHidden", nullptr)
+        .AddState("BGEffectBonusRoadOpen", grow)
+        .AddState("BGEffectBonusRoadShow", nullptr)
+        .AddState("BGEffectBonusRoadClose", shrink)
+        .AddTriggerTransition("*", "BGEffectBonusRoadOpen", "TriOpen")
+        .AddExitTransition("BGEffectBonusRoadOpen", "BGEffectBonusRoadShow")
+        .AddTriggerTransition("*", "BGEffectBonusRoadClose", "TriClose");
+    return engine::ControllerHandle(built);
+  }();
+  return controller;
+}
+
+void BuildEffectPanels(engine::Engine& engine, engine::GameObject* layer, PageMainGame& page) {
+  const auto overlay = [&](const char* name, const Color& color) {
+    engine::GameObject* panel = mainpage::Plain(engine, name, layer, Fill(), color);
+    panel->SetActive(false);
+    return panel;
+  };
+  page.panelCrackGlass = overlay("PanelCrackGlass", {0.85f, 0.92f, 1, 0.35f});
+  // The bonus road's flash: it grows over the screen, holds while the road is laid behind it
+  // ("BGEffectBonusRoadShow", which the runner waits for), and shrinks away on "TriClose".
+  engine::GameObject* flash = overlay("PanelBGEffectBonus", {1, 0.92f, 0.6f, 0.85f});
+  flash->AddComponent<engine::Animator>()->SetController(BonusFlashController());
+  flash->AddComponent<DeactiveMessageBox>();
+  page.panelBGEffectBonus = flash;
+  engine::GameObject* bonus = mainpage::Rect(engine, "PanelBonus", layer, At({0.5f, 0.5f}, {0, 60}, {300, 80}));
+  bonus->SetActive(false);
+  page.panelBonus = bonus;
+}
+
+}  // namespace
+
+void BuildRunDisplay(engine::Engine& engine, engine::GameObject& canvas, PageMainGame& page) {
+  engine::GameObject* layer = mainpage::Rect(engine, kRunDisplayName, &canvas, Fill());
+  page.containUIPlay = layer;
+
+  // Behind every in-run widget: presses here are swipes and double taps.
+  engine::GameObject* surface = mainpage::Plain(engine, kPlaySurfaceName, layer, Fill(), {0, 0, 0, 0}, true);
+  auto* listener = surface->AddComponent<ui::PointerListener>();
+  listener->onDown.AddMethod(&page, "InputButtonDown");
+  listener->onHeld.AddMethod(&page, "InputButtonStay");
+  listener->onUp.AddMethod(&page, "InputButtonUp");
+  page.touchSurface = listener;
+
+  // The score (seven digits), the multiplier and the coins, top right.
+  engine::GameObject* score = mainpage::Picture(engine, "ScorePanel", layer, At({1, 1}, {-96, -38}, {180, 52}),
+                                                MainPageIcon::RoundedFace, kChip);
+  page.textScorePlay = mainpage::Caption(engine, "TextScorePlay", score, Fill(), 32, TextAnchor::MiddleCenter, kWhite,
+                                         "0000000");
+  page.textXPointPlay = mainpage::Caption(engine, "TextXPointPlay", layer, At({1, 1}, {-214, -38}, {56, 44}), 28,
+                                          TextAnchor::MiddleCenter, kLime, "x1");
+  engine::GameObject* coins = mainpage::Picture(engine, "CoinPanel", layer, At({1, 1}, {-70, -94}, {128, 44}),
+                                                MainPageIcon::RoundedFace, kChip);
+  mainpage::Picture(engine, "Icon", coins, At({0, 0.5f}, {22, 0}, {32, 32}), MainPageIcon::Coin, kWhite);
+  page.textCoinPlay = mainpage::Caption(engine, "TextCoinPlay", coins, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {16, 0}, {-40, 0}},
+                                        26, TextAnchor::MiddleCenter, kGold, "0");
+
+  // Pause, top left (shown while the pause box exists).
+  engine::GameObject* pause = mainpage::FaceButton(engine, "ButtonPause", layer, At({0, 1}, {32, -38}, {48, 48}),
+                                                   kChip, &page, "ButtonPauseGameClick");
+  mainpage::Picture(engine, "Icon", pause, At({0.5f, 0.5f}, {0, 0}, {30, 30}), MainPageIcon::Pause, kWhite);
+  page.buttonPause = pause;
+
+  BuildScoreToBeat(engine, layer, page);
+  BuildGuide(engine, layer, page);
+  BuildEffectPanels(engine, layer, page);
+
+  // Near the top: where the track shows the passing effect when the run overtakes an opponent.
+  mainpage::Rect(engine, kContainEffectAvatarName, layer, At({0.5f, 1}, {0, -200}, {0, 0}));
+}
+
+engine::GameObject* PassingEffectTemplate(engine::Engine& engine) {
+  constexpr const char* kName = "EffectAvatar";
+  engine::GameObject& templates = engine.TemplateRoot();
+  if (engine::GameObject* built = templates.Find(kName)) return built;
+  engine::GameObject* effect = mainpage::Picture(engine, kName, &templates, At({0.5f, 0.5f}, {0, 0}, {220, 56}),
+                                                 MainPageIcon::RoundedFace, {0.1f, 0.55f, 0.25f, 0.9f});
+  mainpage::Picture(engine, "Avatar", effect, At({0, 0.5f}, {28, 0}, {44, 44}), MainPageIcon::Avatar, kWhite);
+  mainpage::Caption(engine, "TextHighScore", effect, {{0, 0}, {1, 1}, {0, 0.5f}, {56, 0}, {-60, 0}}, 18,
+                    TextAnchor::MiddleLeft, kWhite, "", false);
+  return effect;
+}
+
+}  // namespace game

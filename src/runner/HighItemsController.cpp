@@ -1,0 +1,60 @@
+#include "runner/HighItemsController.h"
+
+#include <cmath>
+
+#include "misc/PlayParticle.h"
+#include "platform/core/Engine.h"
+#include "platform/particles/ParticleEmitter.h"
+#include "runner/PickupCount.h"
+
+namespace game {
+
+HighItemsController* HighItemsController::Find() {
+  engine::GameObject* pool = Modules::poolOthers.Get();
+  return pool ? pool->GetComponent<HighItemsController>() : nullptr;
+}
+
+void HighItemsController::Awake() { candidates_.reserve(listItems.size() + 8); }
+
+void HighItemsController::ResetAllItems() {
+  for (const ObjectRef& coin : listCoins)
+    if (coin) coin->SetActive(false);
+  for (const ObjectRef& item : listItems)
+    if (item) item->SetActive(false);
+}
+
+void HighItemsController::PlayEffectCoin(engine::GameObject* parent) {
+  if (!parent) return;
+  for (const ObjectRef& sparkle : listParCoins) {
+    auto* emitter = sparkle ? sparkle->GetComponent<engine::ParticleEmitter>() : nullptr;
+    if (!emitter || emitter->IsPlaying()) continue;
+    sparkle->GetTransform().SetParent(&parent->GetTransform(), false);
+    sparkle->GetTransform().SetLocalPosition(engine::Vector3(0));
+    sparkle->SetActive(true);
+    emitter->Play();
+    return;
+  }
+}
+
+void HighItemsController::PlayFirstIdle(const ObjectRefList& effects, const engine::Vector3& point, bool coins) {
+  for (const ObjectRef& effect : effects) {
+    auto* player = effect ? effect->GetComponent<PlayParticle>() : nullptr;
+    if (!player || player->IsPlay()) continue;
+    effect->SetActive(true);
+    effect->GetTransform().SetPosition(point);
+    player->Play(coins);
+    return;
+  }
+}
+
+void HighItemsController::PlayEffectEatCoins(const engine::Vector3& pointShow) {
+  CountPickup(TypeItems::coin);
+  PlayFirstIdle(listParEatCoins, pointShow, true);
+}
+
+void HighItemsController::PlayEffectEatItems(const engine::Vector3& pointShow) {
+  CountItemPickupAt(pointShow);
+  PlayFirstIdle(listParEatItems, pointShow, false);
+}
+
+}  // namespace game

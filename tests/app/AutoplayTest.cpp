@@ -1,0 +1,79 @@
+// The autoplay bot over the whole game: it gets through the menu and the tutorial, survives at
+// the start speed, collects coins, and plays the same session again for the same seed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/Autoplay.h"
+#include "content/items/ItemContent.h"
+#include "state/EnumNames.h"
+#include "state/Modules.h"
+#include "state/RunStats.h"
+#include "support/GameHarness.h"
+
+namespace plimbury_test {
+namespace {
+
+using game::Modules;
+
+struct Session {
+  int runs = 0;
+  float bestDistance = 0;
+  int bestCoins = 0;
+  int swipes = 0;
+  std::vector<std::string> phases;
+};
+
+Session Play(uint64_t seed, float seconds) {
+  // The track's pieces take their runner components as the loading screen builds them.
+  game::InstallItemDecorators();
+  HarnessOptions options;
+  options.seed = seed;
+  GameHarness harness(options);
+  app::Autoplay bot;
+  Session session;
+  const int frames = static_cast<int>(seconds * 60);
+  for (int i = 0; i < frames; ++i) {
+    bot.Frame(harness.Engine());
+    harness.Engine().Step(1.0f / 60);
+    const std::string phase = game::StatusGameName(Modules::statusGame);
+    if (std::find(session.phases.begin(), session.phases.end(), phase) == session.phases.end())
+      session.phases.push_back(phase);
+    // The run in progress counts as well as the ones that ended.
+    if (Modules::scorePlayer > session.bestDistance) {
+      session.bestDistance = Modules::scorePlayer;
+      session.bestCoins = Modules::coinPlayer;
+    }
+  }
+  const game::RunStats& stats = game::Stats();
+  session.runs = stats.runs;
+  if (stats.distance > session.bestDistance) {
+    session.bestDistance = stats.distance;
+    session.bestCoins = stats.coinPlayer;
+  }
+  for (int count : stats.swipes) session.swipes += count;
+  return session;
+}
+
+TEST(Autoplay, PlaysLikeAPersonForTwoMinutes) {
+  const Session session = Play(7, 120);
+  EXPECT_GE(session.runs, 1);
+  EXPECT_GT(session.bestDistance, 1500);
+  EXPECT_GT(session.bestCoins, 100);
+  for (const char* phase : {"menu", "start", "play"})
+    EXPECT_NE(std::find(session.phases.begin(), session.phases.end(), phase), session.phases.end()) << phase;
+}
+
+TEST(Autoplay, TheSameSeedPlaysTheSameSession) {
+  const Session first = Play(3, 25);
+  const Session second = Play(3, 25);
+  EXPECT_GT(first.swipes, 0);
+  EXPECT_EQ(first.swipes, second.swipes);
+  EXPECT_EQ(first.bestDistance, second.bestDistance);
+  EXPECT_EQ(first.bestCoins, second.bestCoins);
+}
+
+}  // namespace
+}  // namespace plimbury_test

@@ -108,12 +108,13 @@ void BuildRunDisplay(engine::Engine& engine, engine::GameObject& canvas, PageMai
   listener->onUp.AddMethod(&page, "InputButtonUp");
   page.touchSurface = listener;
 
-  // The score (seven digits), the multiplier and the coins, top right.
+  // The score (seven digits), the multiplier left of it and the coins below, top right (the rects
+  // are pinned by their top-right corners).
   engine::GameObject* score = mainpage::Picture(engine, "ScorePanel", layer, At({1, 1}, {-96, -38}, {180, 52}),
                                                 MainPageIcon::RoundedFace, kChip);
   page.textScorePlay = mainpage::Caption(engine, "TextScorePlay", score, Fill(), 32, TextAnchor::MiddleCenter, kWhite,
                                          "0000000");
-  page.textXPointPlay = mainpage::Caption(engine, "TextXPointPlay", layer, At({1, 1}, {-214, -38}, {56, 44}), 28,
+  page.textXPointPlay = mainpage::Caption(engine, "TextXPointPlay", layer, At({1, 1}, {-282, -42}, {56, 44}), 28,
                                           TextAnchor::MiddleCenter, kLime, "x1");
   engine::GameObject* coins = mainpage::Picture(engine, "CoinPanel", layer, At({1, 1}, {-70, -94}, {128, 44}),
                                                 MainPageIcon::RoundedFace, kChip);

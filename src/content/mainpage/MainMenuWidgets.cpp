@@ -1,6 +1,7 @@
 #include "content/mainpage/MainMenuWidgets.h"
 
 #include "content/mainpage/MainPageParts.h"
+#include "content/mainpage/MainPagePalette.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -14,17 +15,17 @@ using engine::Color;
 using engine::Vector2;
 using mainpage::At;
 using mainpage::Fill;
+using mainpage::kWhite;
+using mainpage::kGold;
+using mainpage::kChip;
+using mainpage::kBlue;
+using mainpage::kGreen;
+using mainpage::kOrange;
+using mainpage::kPurple;
+using mainpage::kRed;
+using mainpage::kTeal;
 using text::TextAnchor;
 
-constexpr Color kWhite{1, 1, 1, 1};
-constexpr Color kGold{1, 0.84f, 0.25f, 1};
-constexpr Color kChip{0.05f, 0.1f, 0.22f, 0.78f};
-constexpr Color kBlue{0.16f, 0.5f, 0.95f, 1};
-constexpr Color kGreen{0.2f, 0.72f, 0.3f, 1};
-constexpr Color kOrange{0.98f, 0.55f, 0.12f, 1};
-constexpr Color kPurple{0.6f, 0.32f, 0.9f, 1};
-constexpr Color kRed{0.9f, 0.25f, 0.3f, 1};
-constexpr Color kTeal{0.1f, 0.7f, 0.75f, 1};
 
 // A counter at the top: a dark chip with an icon and a number, a button while its box exists.
 engine::GameObject* Counter(engine::Engine& engine, engine::GameObject* bar, const char* name, float x,

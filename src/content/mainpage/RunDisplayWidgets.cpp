@@ -1,6 +1,7 @@
 #include "content/mainpage/RunDisplayWidgets.h"
 
 #include "content/mainpage/MainPageParts.h"
+#include "content/mainpage/MainPagePalette.h"
 #include <memory>
 
 #include "platform/anim/AnimationClip.h"
@@ -20,12 +21,12 @@ namespace {
 using engine::Color;
 using mainpage::At;
 using mainpage::Fill;
+using mainpage::kWhite;
+using mainpage::kGold;
+using mainpage::kChip;
+using mainpage::kLime;
 using text::TextAnchor;
 
-constexpr Color kWhite{1, 1, 1, 1};
-constexpr Color kGold{1, 0.84f, 0.25f, 1};
-constexpr Color kChip{0.05f, 0.1f, 0.22f, 0.7f};
-constexpr Color kLime{0.6f, 1, 0.3f, 1};
 
 void BuildScoreToBeat(engine::Engine& engine, engine::GameObject* layer, PageMainGame& page) {
   engine::GameObject* panel = mainpage::Picture(engine, "PanelHighScoreNow", layer, At({0, 1}, {92, -96}, {168, 56}),

@@ -98,6 +98,7 @@ bool GlRenderSystem::BuildPrograms() {
   const char* header = shader_source::DesktopHeader();
   using namespace shader_source;
   return worldProgram_.Build("world", header, kWorldVertex, kWorldFragment) &&
+         untexturedProgram_.Build("world untextured", header, kWorldVertex, kWorldUntexturedFragment) &&
          shadowProgram_.Build("shadow", header, kWorldVertex, kShadowFragment) &&
          particleProgram_.Build("particles", header, kParticleVertex, kParticleFragment) &&
          skyProgram_.Build("sky", header, kSkyVertex, kSkyFragment) &&
@@ -278,9 +279,12 @@ void GlRenderSystem::DrawMesh(const CameraView& view, const DrawItem& item, size
   if (!gpu || gpu->indexCount == 0) return;
   const Material& material = *item.material;
   const RenderSettings& settings = RenderSettings::Current();
-  if (currentProgram_ != worldProgram_.Id()) {
-    UseProgram(worldProgram_);
-    SetFrameUniforms(worldProgram_, view);
+  // Most of our meshes carry no picture: their program skips the texture fetch per fragment.
+  const Texture* texture = material.MainTexture().get();
+  const GlProgram& program = texture && !texture->Empty() ? worldProgram_ : untexturedProgram_;
+  if (currentProgram_ != program.Id()) {
+    UseProgram(program);
+    SetFrameUniforms(program, view);
     boundMaterial_ = nullptr;
   }
   // Opaque drawings come sorted by material, so its state and uniforms are set once per run.
@@ -288,15 +292,17 @@ void GlRenderSystem::DrawMesh(const CameraView& view, const DrawItem& item, size
     boundMaterial_ = &material;
     boundMaterialVersion_ = material.Version();
     ApplyMaterialState(material);
-    SetColorUniform(worldProgram_.Location(Uniform::Color), material.Color());
-    glUniform1f(worldProgram_.Location(Uniform::Lit), material.shader == ShaderKind::Lit ? 1.0f : 0.0f);
-    glUniform1f(worldProgram_.Location(Uniform::Additive), material.blend == BlendMode::Additive ? 1.0f : 0.0f);
+    SetColorUniform(program.Location(Uniform::Color), material.Color());
+    glUniform1f(program.Location(Uniform::Lit), material.shader == ShaderKind::Lit ? 1.0f : 0.0f);
+    glUniform1f(program.Location(Uniform::Additive), material.blend == BlendMode::Additive ? 1.0f : 0.0f);
     const bool fog = material.fog && settings.fog;
-    glUniform3f(worldProgram_.Location(Uniform::Fog), settings.fogStart, settings.fogEnd, fog ? 1.0f : 0.0f);
+    glUniform3f(program.Location(Uniform::Fog), settings.fogStart, settings.fogEnd, fog ? 1.0f : 0.0f);
     const WorldBend bend = material.bend ? plan_.bend : WorldBend{};
-    glUniform4f(worldProgram_.Location(Uniform::Bend), bend.bendX, bend.bendY, bend.biasX, bend.biasY);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, resources_->TextureFor(material.MainTexture().get()));
+    glUniform4f(program.Location(Uniform::Bend), bend.bendX, bend.bendY, bend.biasX, bend.biasY);
+    if (&program == &worldProgram_) {
+      glActiveTexture(GL_TEXTURE0);
+      glBindTexture(GL_TEXTURE_2D, resources_->TextureFor(texture));
+    }
   }
   glBindVertexArray(gpu->vao);
   glBindBuffer(GL_ARRAY_BUFFER, resources_->InstanceBuffer());

@@ -62,7 +62,7 @@ class GlRenderSystem final : public RenderSystem {
 
   std::unique_ptr<Window> window_;
   std::unique_ptr<GlResources> resources_;
-  GlProgram worldProgram_, shadowProgram_, particleProgram_, skyProgram_, uiProgram_;
+  GlProgram worldProgram_, untexturedProgram_, shadowProgram_, particleProgram_, skyProgram_, uiProgram_;
   GlTarget sceneTarget_, captureTarget_;
   Mesh shadowQuad_;
   GLuint uiVao_ = 0, uiVertexBuffer_ = 0, uiIndexBuffer_ = 0;

@@ -28,6 +28,10 @@ const char* EsHeader() { return "#version 300 es\n"; }
   "  return f * uFog.z;\n"                                                 \
   "}\n"
 
+// Light and fog are worked out per vertex: our meshes are flat-shaded, so a face's normal is the
+// same at its corners, and the fog factor is linear in depth, so interpolating it unclamped and
+// clamping per fragment gives the per-fragment result. Software rasterisers spend most of a frame
+// in the fragment shaders, so these stay a multiply and a mix.
 const char* const kWorldVertex =
     "precision highp float;\n"
     "layout(location = 0) in vec3 aPosition;\n"
@@ -43,61 +47,75 @@ const char* const kWorldVertex =
     "layout(location = 9) in vec3 aNormal1;\n"
     "layout(location = 10) in vec3 aNormal2;\n"
     "uniform mat4 uProjection;\n"
+    "uniform vec4 uColor;\n"
+    "uniform float uLit;\n"
+    "uniform vec3 uLightDirection;\n"  // view space, as the normals
+    "uniform vec3 uLightColor;\n"
+    "uniform vec3 uAmbient;\n"
+    "uniform vec3 uFog; // start, end, on\n"
     PLIMBURY_BEND_GLSL
-    "out vec3 vNormal;\n"
     "out vec2 vUv;\n"
     "out vec4 vColor;\n"
-    "out float vDepth;\n"
+    "out float vFog;\n"  // unclamped: clamp(vFog, 0, 1) is the fog amount
     "void main() {\n"
     "  vec4 view = mat4(aModelView0, aModelView1, aModelView2, aModelView3) * vec4(aPosition, 1.0);\n"
-    "  vDepth = -view.z;\n"
+    "  float depth = -view.z;\n"
     "  gl_Position = uProjection * BendView(view);\n"
-    "  vNormal = mat3(aNormal0, aNormal1, aNormal2) * aNormal;\n"
-    "  vUv = aUv;\n"
-    "  vColor = aColor;\n"
+    "  vec3 light = vec3(1.0);\n"
+    "  if (uLit > 0.5) {\n"
+    "    vec3 n = normalize(mat3(aNormal0, aNormal1, aNormal2) * aNormal);\n"
+    "    light = uAmbient + uLightColor * max(dot(n, -uLightDirection), 0.0);\n"
+    "  }\n"
+    "  vColor = aColor * uColor * vec4(light, 1.0);\n"
+    "  vUv = vec2(aUv.x, 1.0 - aUv.y);\n"
+    // A closed range is a wall at the end distance.
+    "  float range = uFog.y - uFog.x;\n"
+    "  float f = range > 0.000001 ? (depth - uFog.x) / range : (depth - uFog.y) * 1000000.0 + 1.0;\n"
+    "  vFog = f * uFog.z;\n"
     "}\n";
+
+// Additive light fades into the fog (towards black) instead of taking its colour.
+#define PLIMBURY_WORLD_FOG_GLSL                                                   \
+  "  vec3 fogTarget = uFogColor.rgb * (1.0 - uAdditive);\n"                      \
+  "  fragColor = vec4(mix(c.rgb, fogTarget, clamp(vFog, 0.0, 1.0)), c.a);\n"
 
 const char* const kWorldFragment =
     "precision highp float;\n"
-    "in vec3 vNormal;\n"
     "in vec2 vUv;\n"
     "in vec4 vColor;\n"
-    "in float vDepth;\n"
-    "uniform vec4 uColor;\n"
+    "in float vFog;\n"
     "uniform sampler2D uMainTex;\n"
-    "uniform float uLit;\n"
     "uniform float uAdditive;\n"
-    "uniform vec3 uLightDirection;\n"
-    "uniform vec3 uLightColor;\n"
-    "uniform vec3 uAmbient;\n"
-    PLIMBURY_FOG_GLSL
+    "uniform vec4 uFogColor;\n"
     "out vec4 fragColor;\n"
     "void main() {\n"
-    "  vec4 c = vColor * uColor * texture(uMainTex, vec2(vUv.x, 1.0 - vUv.y));\n"
-    "  if (uLit > 0.5) {\n"
-    "    float diffuse = max(dot(normalize(vNormal), -uLightDirection), 0.0);\n"
-    "    c.rgb *= uAmbient + uLightColor * diffuse;\n"
-    "  }\n"
-    "  float fog = FogAmount(vDepth);\n"
-    // Additive light fades into the fog instead of taking its colour.
-    "  c.rgb = uAdditive > 0.5 ? c.rgb * (1.0 - fog) : mix(c.rgb, uFogColor.rgb, fog);\n"
-    "  fragColor = c;\n"
+    "  vec4 c = vColor * texture(uMainTex, vUv);\n"
+    PLIMBURY_WORLD_FOG_GLSL
+    "}\n";
+
+const char* const kWorldUntexturedFragment =
+    "precision highp float;\n"
+    "in vec4 vColor;\n"
+    "in float vFog;\n"
+    "uniform float uAdditive;\n"
+    "uniform vec4 uFogColor;\n"
+    "out vec4 fragColor;\n"
+    "void main() {\n"
+    "  vec4 c = vColor;\n"
+    PLIMBURY_WORLD_FOG_GLSL
     "}\n";
 
 const char* const kShadowFragment =
     "precision highp float;\n"
-    "in vec3 vNormal;\n"
     "in vec2 vUv;\n"
-    "in vec4 vColor;\n"
-    "in float vDepth;\n"
+    "in float vFog;\n"
     "uniform vec4 uColor;\n"
     "uniform float uSoftness;\n"
-    PLIMBURY_FOG_GLSL
     "out vec4 fragColor;\n"
     "void main() {\n"
     "  float r = length(vUv * 2.0 - 1.0);\n"
     "  float edge = 1.0 - smoothstep(1.0 - max(uSoftness, 0.001), 1.0, r);\n"
-    "  float alpha = uColor.a * edge * (1.0 - FogAmount(vDepth));\n"
+    "  float alpha = uColor.a * edge * (1.0 - clamp(vFog, 0.0, 1.0));\n"
     "  fragColor = vec4(uColor.rgb, alpha);\n"
     "}\n";
 
@@ -140,17 +158,19 @@ const char* const kParticleFragment =
 
 const char* const kSkyVertex =
     "precision highp float;\n"
-    "out vec2 vClip;\n"
+    "uniform mat4 uInverseViewProjection;\n"
+    // The far point is linear in the clip position, so it is found per corner, not per pixel.
+    "out vec4 vFar;\n"
     "void main() {\n"
     "  vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));\n"
-    "  vClip = corner * 2.0 - 1.0;\n"
-    "  gl_Position = vec4(vClip, 1.0, 1.0);\n"
+    "  vec2 clip = corner * 2.0 - 1.0;\n"
+    "  vFar = uInverseViewProjection * vec4(clip, 1.0, 1.0);\n"
+    "  gl_Position = vec4(clip, 1.0, 1.0);\n"
     "}\n";
 
 const char* const kSkyFragment =
     "precision highp float;\n"
-    "in vec2 vClip;\n"
-    "uniform mat4 uInverseViewProjection;\n"
+    "in vec4 vFar;\n"
     "uniform vec4 uTopColor;\n"
     "uniform vec4 uHorizonColor;\n"
     "uniform vec4 uBottomColor;\n"
@@ -161,11 +181,9 @@ const char* const kSkyFragment =
     "out vec4 fragColor;\n"
     "const float kPi = 3.14159265;\n"
     "void main() {\n"
-    "  vec4 far = uInverseViewProjection * vec4(vClip, 1.0, 1.0);\n"
-    "  vec3 dir = normalize(far.xyz / far.w);\n"
+    "  vec3 dir = normalize(vFar.xyz / vFar.w);\n"
     "  float up = dir.y;\n"
-    "  vec3 c = up >= 0.0 ? mix(uHorizonColor.rgb, uTopColor.rgb, pow(up, 0.6))\n"
-    "                     : mix(uHorizonColor.rgb, uBottomColor.rgb, pow(-up, 0.6));\n"
+    "  vec3 c = mix(uHorizonColor.rgb, up >= 0.0 ? uTopColor.rgb : uBottomColor.rgb, pow(abs(up), 0.6));\n"
     "  if (uHasTexture > 0.5) {\n"
     "    float azimuth = atan(dir.x, dir.z) + radians(uRotation);\n"
     "    vec2 uv = vec2(fract(azimuth / (2.0 * kPi) + 0.5), asin(clamp(up, -1.0, 1.0)) / kPi + 0.5);\n"
@@ -201,5 +219,6 @@ const char* const kUiFragment =
 
 #undef PLIMBURY_BEND_GLSL
 #undef PLIMBURY_FOG_GLSL
+#undef PLIMBURY_WORLD_FOG_GLSL
 
 }  // namespace render::shader_source

@@ -9,7 +9,8 @@ const char* DesktopHeader();
 const char* EsHeader();
 
 extern const char* const kWorldVertex;     // meshes and blob shadows, instanced: model-view, bend, projection
-extern const char* const kWorldFragment;   // vertex colour × tint × texture, light, fog
+extern const char* const kWorldFragment;   // lit, tinted vertex colour × texture, fog
+extern const char* const kWorldUntexturedFragment;  // the same without a texture (most of our meshes)
 extern const char* const kShadowFragment;  // soft round blob
 extern const char* const kParticleVertex;  // view-space corners, bend, projection
 extern const char* const kParticleFragment;

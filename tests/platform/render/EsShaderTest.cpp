@@ -36,7 +36,9 @@ TEST(EsShaders, EveryProgramBuildsOnAnEs3Context) {
       const char* name;
       const char* vertex;
       const char* fragment;
-    } programs[] = {{"world", kWorldVertex, kWorldFragment},        {"shadow", kWorldVertex, kShadowFragment},
+    } programs[] = {{"world", kWorldVertex, kWorldFragment},
+                    {"world untextured", kWorldVertex, kWorldUntexturedFragment},
+                    {"shadow", kWorldVertex, kShadowFragment},
                     {"particles", kParticleVertex, kParticleFragment}, {"sky", kSkyVertex, kSkyFragment},
                     {"interface", kUiVertex, kUiFragment}};
     for (const auto& p : programs) {

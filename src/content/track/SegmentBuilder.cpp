@@ -134,9 +134,12 @@ class Builder {
         GameObject* tile = Create("RoadPiece", tiles, context_.terrainLayer);
         tile->GetTransform().SetLocalPosition(
             Vector3(LaneX(lane), 0, -half_ + tileLength * (static_cast<float>(i) + 0.5f)));
+        // Deep rather than thin: at top speed the push down as the hero leaves a tile is 0.4 units a
+        // step, which would carry it through a one-unit slab at the seam to the next tile.
+        constexpr float kTileDepth = 4;
         auto* collider = tile->AddComponent<engine::BoxCollider>();
-        collider->SetSize(Vector3(kLaneWidth - 0.1f, 1, tileLength - 0.1f));
-        collider->SetCenter(Vector3(0, -0.5f, 0));
+        collider->SetSize(Vector3(kLaneWidth - 0.1f, kTileDepth, tileLength - 0.1f));
+        collider->SetCenter(Vector3(0, -kTileDepth * 0.5f, 0));
         Render(*tile, mesh);
       }
     return tiles;
@@ -174,7 +177,9 @@ class Builder {
     GameObject* ramp = Create("Ramp", &train, context_.terrainLayer);
     ramp->GetTransform().SetLocalPosition(Vector3(0, 0, centreZ));
     Render(*ramp, context_.props.Ramp(scene_.look));
-    const float thickness = 0.6f;
+    // Thick, so that at top speed the hero (pushed down 0.4 units a step as it leaves the road)
+    // meets the slope instead of passing through it.
+    const float thickness = 3.0f;
     const float slope = std::atan2(kTrainHeight, kRampLength);
     const float run = std::hypot(kRampLength, kTrainHeight);
     Vector3 normal = glm::normalize(Vector3(0, kRampLength, -kTrainHeight));

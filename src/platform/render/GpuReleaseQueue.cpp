@@ -9,8 +9,10 @@ struct Queue {
   std::vector<uint64_t> textures;
 };
 
+// Never destroyed: textures held by the game's static state are released during static
+// destruction at exit, after a queue with an ordinary lifetime would be gone.
 Queue& TheQueue() {
-  static Queue queue;
+  static Queue& queue = *new Queue;
   return queue;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/AutoplayLanes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
@@ -25,7 +26,6 @@ namespace {
 using game::Modules;
 using game::StatusGame;
 
-constexpr float kSeeAhead = 60;        // how far the bot plans, world units
 constexpr float kMenuPause = 0.8f;     // seconds a person takes before tapping on in a menu or box
 constexpr float kTutorialPause = 0.7f;
 constexpr double kStuckOver = 8;       // seconds in "over" with nothing to tap before leaving the run
@@ -190,49 +190,6 @@ void Autoplay::Send(input::InputSystem& input, Gesture gesture) {
   busyUntil_ = input.FrameIndex() + (gesture == Gesture::DoubleTap ? 6 : 4);
 }
 
-float Autoplay::WallAhead(int lane, float fromZ, bool inLane) const {
-  float nearest = fromZ + 1000;
-  for (const TrackObstacle& obstacle : track_.Obstacles()) {
-    if (obstacle.lane != lane || obstacle.farZ < fromZ - 1) continue;
-    const bool wall = obstacle.kind == ObstacleKind::Wall || obstacle.kind == ObstacleKind::MovingTrain;
-    // A ramp train is a way up to its roof for a hero already in its lane before the ramp; from
-    // beside it, only its ramp can be joined, so its body is a wall.
-    const bool ramp = obstacle.kind == ObstacleKind::RampTrain;
-    float blockZ = 0;
-    if (wall)
-      blockZ = obstacle.kind == ObstacleKind::MovingTrain ? fromZ + (obstacle.nearZ - fromZ) * 0.5f : obstacle.nearZ;
-    else if (ramp && !inLane)
-      blockZ = obstacle.rampEndZ;
-    else
-      continue;
-    if (blockZ < nearest) nearest = std::max(blockZ, fromZ);
-  }
-  return nearest;
-}
-
-bool Autoplay::LaneFreeNear(int lane, float fromZ, float toZ) const {
-  if (lane < -1 || lane > 1) return false;
-  for (const TrackObstacle& obstacle : track_.Obstacles()) {
-    if (obstacle.lane != lane) continue;
-    if (obstacle.kind == ObstacleKind::Low || obstacle.kind == ObstacleKind::High) continue;
-    float nearZ = obstacle.kind == ObstacleKind::RampTrain ? obstacle.rampEndZ : obstacle.nearZ;
-    if (obstacle.kind == ObstacleKind::MovingTrain) nearZ -= (nearZ - fromZ) * 0.5f;
-    if (nearZ < toZ && obstacle.farZ > fromZ) return false;
-  }
-  return true;
-}
-
-int Autoplay::CoinsAhead(int lane, float fromZ, float toZ) const {
-  int count = 0;
-  for (const TrackCoin& coin : track_.Coins())
-    if (coin.lane == lane && coin.z > fromZ && coin.z < toZ) ++count;
-  // A pick-up to leave alone weighs like a dozen coins the other way.
-  for (const TrackObstacle& obstacle : track_.Obstacles())
-    if (obstacle.kind == ObstacleKind::Avoid && obstacle.lane == lane && obstacle.farZ > fromZ && obstacle.nearZ < toZ)
-      count -= 12;
-  return count;
-}
-
 void Autoplay::PlayRun(engine::Engine& engine, input::InputSystem& input) {
   game::HeroController* hero = Hero();
   if (!hero || !track_.Read(engine)) return;
@@ -242,42 +199,16 @@ void Autoplay::PlayRun(engine::Engine& engine, input::InputSystem& input) {
   heroZ_ = at.z;
   const float speed = TrackSpeed(engine);
   const int lane = hero->numberLaneNew;
-  const float wallHere = WallAhead(lane, heroZ_, true);
+  const AutoplayLanes lanes(track_, heroZ_, speed);
+  const LaneChoice choice = lanes.Choose(lane);
   const float dangerZ = heroZ_ + speed * 0.55f + 5;
 
-  if (Modules::gameGuide == "YES" && wallHere > dangerZ) {
+  if (Modules::gameGuide == "YES" && choice.wallHere > dangerZ) {
     Tutorial(engine, input, dangerZ);
     return;
   }
-
-  // The lane to be in: room before the next wall, coins on the way, and not too much swerving.
-  const float changeEnd = heroZ_ + speed * 0.3f + 2.5f;
-  float best = -1e9f;
-  int target = lane;
-  for (int candidate = -1; candidate <= 1; ++candidate) {
-    const int step = candidate > lane ? 1 : (candidate < lane ? -1 : 0);
-    bool reachable = true;
-    for (int through = lane + step; step != 0; through += step) {
-      if (!LaneFreeNear(through, heroZ_ - 2.5f, changeEnd + 4.0f * static_cast<float>(std::abs(through - lane) - 1)))
-        reachable = false;
-      if (through == candidate) break;
-    }
-    if (!reachable) continue;
-    const float wall = WallAhead(candidate, heroZ_, candidate == lane);
-    const float room = std::min(wall - heroZ_, kSeeAhead);
-    const float score = room + 2.5f * static_cast<float>(CoinsAhead(candidate, heroZ_ + 1, heroZ_ + room)) -
-                        3.0f * static_cast<float>(std::abs(candidate - lane)) - 0.5f * static_cast<float>(std::abs(candidate));
-    if (score > best + 1e-3f) {
-      best = score;
-      target = candidate;
-    }
-  }
-  const float stay = std::min(wallHere - heroZ_, kSeeAhead) +
-                     2.5f * static_cast<float>(CoinsAhead(lane, heroZ_ + 1, std::min(wallHere, heroZ_ + kSeeAhead))) -
-                     0.5f * static_cast<float>(std::abs(lane));
-  const bool inDanger = wallHere < dangerZ;
-  if (target != lane && hero->doneMoveLeftRight && (inDanger || best > stay + 4)) {
-    Send(input, target < lane ? Gesture::Left : Gesture::Right);
+  if (choice.change && hero->doneMoveLeftRight) {
+    Send(input, choice.target < lane ? Gesture::Left : Gesture::Right);
     ++lanesChanged;
     return;
   }
@@ -300,8 +231,9 @@ void Autoplay::PlayRun(engine::Engine& engine, input::InputSystem& input) {
     }
   }
 
-  // A wall too close to leave: the hoverboard takes the crash.
-  if (wallHere < heroZ_ + speed * 0.25f + 2 && Modules::totalSkis > 0 && !Modules::useSkis) {
+  // A wall too close to leave: the hoverboard takes the crash (a pick-up left alone is no crash).
+  const float crashZ = lanes.WallAhead(lane, AutoplayLanes::kInLane, false);
+  if (crashZ < heroZ_ + speed * 0.25f + 2 && Modules::totalSkis > 0 && !Modules::useSkis) {
     Send(input, Gesture::DoubleTap);
     ++hoverboards;
   }

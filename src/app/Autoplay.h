@@ -37,11 +37,6 @@ class Autoplay {
   void Send(input::InputSystem& input, Gesture gesture);
   void TapAt(input::InputSystem& input, engine::Vector2 at);
 
-  // Depth of the nearest thing in the lane the hero cannot jump or roll past, ahead of fromZ.
-  float WallAhead(int lane, float fromZ, bool inLane) const;
-  bool LaneFreeNear(int lane, float fromZ, float toZ) const;
-  int CoinsAhead(int lane, float fromZ, float toZ) const;
-
   AutoplayTrack track_;
   int64_t busyUntil_ = 0;     // frame index before which a gesture is still being played
   double waitUntil_ = 0;      // real time the bot waits for (menus, boxes)

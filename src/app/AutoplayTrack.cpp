@@ -5,6 +5,7 @@
 #include "content/track/SegmentBuilder.h"
 #include "content/track/SegmentDesign.h"
 #include "platform/core/Engine.h"
+#include "runner/ItemInformation.h"
 #include "track/TerrainController.h"
 #include "track/TerrainInformation.h"
 
@@ -28,6 +29,26 @@ bool BoxSpan(const engine::GameObject& piece, const char* boxName, float& nearZ,
 
 }  // namespace
 
+int PickupWorth(game::TypeItems kind) {
+  using game::TypeItems;
+  switch (kind) {
+    // A key buys a continue: worth a long row of coins.
+    case TypeItems::key: return 24;
+    case TypeItems::mysteryBox: return 16;
+    case TypeItems::magnet:
+    case TypeItems::sneaker:
+    case TypeItems::jetpack:
+    case TypeItems::xpoint:
+    case TypeItems::hoverboard:
+    case TypeItems::trampoline:
+    case TypeItems::missions:
+    case TypeItems::challenge: return 12;
+    case TypeItems::roadBonus: return 8;
+    case TypeItems::boxBonus: return 4;
+    default: return 0;  // coins are counted on their own; the balloon is left alone; markers are not taken
+  }
+}
+
 int LaneOfX(float x) {
   const int lane = engine::RoundToInt(x / game::track::kLaneWidth);
   return lane < -1 ? -1 : (lane > 1 ? 1 : lane);
@@ -36,11 +57,13 @@ int LaneOfX(float x) {
 AutoplayTrack::AutoplayTrack() {
   obstacles_.reserve(128);
   coins_.reserve(512);
+  pickups_.reserve(64);
 }
 
 bool AutoplayTrack::Read(engine::Engine& engine) {
   obstacles_.clear();
   coins_.clear();
+  pickups_.clear();
   engine::GameObject* camera = engine.Find("MainCamera");
   auto* chain = camera ? camera->GetComponent<game::TerrainController>() : nullptr;
   if (!chain) return false;
@@ -75,7 +98,11 @@ bool AutoplayTrack::Read(engine::Engine& engine) {
           obstacle.farZ = obstacle.nearZ + 2;
           found = true;
         }
-        if (!found || obstacle.farZ < kLookBehind || obstacle.nearZ > kLookAhead) continue;
+        if (!found) {
+          ReadPickup(*piece);
+          continue;
+        }
+        if (obstacle.farZ < kLookBehind || obstacle.nearZ > kLookAhead) continue;
         obstacles_.push_back(obstacle);
       }
     }
@@ -96,6 +123,17 @@ bool AutoplayTrack::Read(engine::Engine& engine) {
     }
   }
   return true;
+}
+
+void AutoplayTrack::ReadPickup(const engine::GameObject& piece) {
+  const auto* item = piece.GetComponent<game::ItemInformation>();
+  // Only a live pick-up: one not started, or replaced by the coins standing in for it, is not there.
+  if (!item || !item->startNow) return;
+  const int worth = PickupWorth(item->typeItem);
+  if (worth <= 0) return;
+  const engine::Vector3 at = piece.GetTransform().Position();
+  if (at.z < kLookBehind || at.z > kLookAhead) return;
+  pickups_.push_back({LaneOfX(at.x), at.z, at.y, worth});
 }
 
 }  // namespace app

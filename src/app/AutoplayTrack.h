@@ -1,10 +1,14 @@
 #pragma once
 // What the autoplay bot sees of the track ahead: the obstacles and coins of the shown segments,
 // by lane and by distance along the track, read from the track's own objects each frame.
+#include <utility>
 #include <vector>
+
+#include "state/Enums.h"
 
 namespace engine {
 class Engine;
+class GameObject;
 }
 
 namespace app {
@@ -26,6 +30,17 @@ struct TrackCoin {
   float y;
 };
 
+// A pick-up worth going for (a key, a power-up, a box or a goal item), by lane and depth.
+struct TrackPickup {
+  int lane;
+  float z;
+  float y;
+  int worth;  // in coins
+};
+
+// What a pick-up of each kind is worth to the bot, in coins; 0 for kinds it does not go for.
+int PickupWorth(game::TypeItems kind);
+
 class AutoplayTrack {
  public:
   AutoplayTrack();
@@ -33,10 +48,20 @@ class AutoplayTrack {
   bool Read(engine::Engine& engine);
   const std::vector<TrackObstacle>& Obstacles() const { return obstacles_; }
   const std::vector<TrackCoin>& Coins() const { return coins_; }
+  const std::vector<TrackPickup>& Pickups() const { return pickups_; }
+  // A view given as it stands, in place of one read from a scene.
+  void Set(std::vector<TrackObstacle> obstacles, std::vector<TrackCoin> coins, std::vector<TrackPickup> pickups) {
+    obstacles_ = std::move(obstacles);
+    coins_ = std::move(coins);
+    pickups_ = std::move(pickups);
+  }
 
  private:
+  void ReadPickup(const engine::GameObject& piece);
+
   std::vector<TrackObstacle> obstacles_;
   std::vector<TrackCoin> coins_;
+  std::vector<TrackPickup> pickups_;
 };
 
 int LaneOfX(float x);

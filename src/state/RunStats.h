@@ -11,6 +11,10 @@ namespace game {
 enum class SwipeKind : int { left = 0, right = 1, up = 2, down = 3, doubleTap = 4 };
 
 struct RunStats {
+  // Every pick-up kind, timed power-up and crash kind starts entered at 0, so that counting one
+  // during a run never adds a map entry (no allocation in a frame); the report shows them all.
+  RunStats();
+
   // Runs and their results.
   int runs = 0;                 // runs started (tap to play)
   float distance = 0;           // distance score of the best run

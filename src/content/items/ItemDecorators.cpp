@@ -127,6 +127,16 @@ void DecorateItem(engine::GameObject& object, const Piece& piece, engine::GameOb
 
 }  // namespace
 
+void ReserveChildSlot(engine::GameObject& object) {
+  // A child list keeps its room when a child leaves: a stand-in child moved straight out again
+  // leaves space for one more than it holds now.
+  engine::Engine& engine = engine::Engine::Get();
+  engine::GameObject* standIn = engine.CreateObject("ChildSlot", nullptr, false);
+  standIn->SetParentObject(&object, false);
+  standIn->SetParentObject(nullptr, false);
+  engine.DestroyImmediate(standIn);
+}
+
 void DecoratePiece(engine::GameObject& object, const Piece& piece, engine::GameObject* substitute) {
   switch (piece.kind) {
     case PieceKind::BarrierLow:

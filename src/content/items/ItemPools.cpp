@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/items/ItemDecorators.h"
 #include "content/items/ItemEffects.h"
 #include "content/items/ItemModels.h"
 #include "platform/core/Engine.h"
@@ -32,7 +33,16 @@ engine::GameObject* AirObject(engine::Engine& engine, engine::GameObject& holder
   engine::GameObject* model = engine.CreateObject(kind == TypeItems::coin ? "Mesh" : "Model", object);
   model->AddComponent<render::MeshRenderer>(std::move(mesh), ItemMaterial());
   item->meshShow = model;
+  ReserveChildSlot(*object);
   return object;
+}
+
+void WarmUp(const ObjectRefList& objects) {
+  for (const auto& object : objects) {
+    if (!object) continue;
+    object->SetActive(true);
+    object->SetActive(false);
+  }
 }
 
 }  // namespace
@@ -59,6 +69,11 @@ void BuildItemPool(engine::Engine& engine, engine::GameObject& pool) {
     trigger->SetTrigger(true);
     controller->listItems.emplace_back(item);
   }
+
+  // Each air object joins the physics world on its first showing: let that happen now, while the
+  // pool is built, rather than in a flight.
+  WarmUp(controller->listCoins);
+  WarmUp(controller->listItems);
 
   engine::GameObject* effects = engine.CreateObject("Effects", &pool);
   for (int i = 0; i < kCoinSparkleCount; ++i) controller->listParCoins.emplace_back(MakeCoinSparkle(engine, effects));

@@ -13,11 +13,8 @@ void MeshBuilder::Place(const Vector3& position, const Vector3& eulerDegrees, co
                glm::scale(engine::Matrix4(1.0f), scale);
 }
 
-void MeshBuilder::AddTriangle(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& outward,
-                              const Color& color, const Vector2 (&uv)[3]) {
-  Vector3 p[3] = {Vector3(transform_ * engine::Vector4(a, 1)), Vector3(transform_ * engine::Vector4(b, 1)),
-                  Vector3(transform_ * engine::Vector4(c, 1))};
-  Vector2 t[3] = {uv[0], uv[1], uv[2]};
+void MeshBuilder::AddFace(Vector3* p, Vector2* t, int count, const Vector3& outward, const Color& color) {
+  for (int i = 0; i < count; ++i) p[i] = Vector3(transform_ * engine::Vector4(p[i], 1));
   // The intended facing, carried like a normal (a mirroring scale flips it correctly).
   const Vector3 facing = glm::transpose(glm::inverse(glm::mat3(transform_))) * outward;
   Vector3 normal = glm::cross(p[1] - p[0], p[2] - p[0]);
@@ -25,18 +22,31 @@ void MeshBuilder::AddTriangle(const Vector3& a, const Vector3& b, const Vector3&
   if (length < 1e-10f) return;
   normal /= length;
   if (glm::dot(normal, facing) < 0) {
-    std::swap(p[1], p[2]);
-    std::swap(t[1], t[2]);
+    // Reversing the winding keeps the first corner and swaps the second with the last.
+    std::swap(p[1], p[count - 1]);
+    std::swap(t[1], t[count - 1]);
     normal = -normal;
   }
+  // Shared corners (four for a quad rather than six): fewer vertices to shade, the same flat look.
   const auto base = static_cast<uint32_t>(positions_.size());
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < count; ++i) {
     positions_.push_back(p[i]);
     normals_.push_back(normal);
     uvs_.push_back(t[i]);
     colors_.push_back(color);
-    indices_.push_back(base + i);
   }
+  for (uint32_t i = 1; i + 1 < static_cast<uint32_t>(count); ++i) {
+    indices_.push_back(base);
+    indices_.push_back(base + i);
+    indices_.push_back(base + i + 1);
+  }
+}
+
+void MeshBuilder::AddTriangle(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& outward,
+                              const Color& color, const Vector2 (&uv)[3]) {
+  Vector3 p[3] = {a, b, c};
+  Vector2 t[3] = {uv[0], uv[1], uv[2]};
+  AddFace(p, t, 3, outward, color);
 }
 
 void MeshBuilder::AddTriangle(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& outward,
@@ -59,28 +69,9 @@ void MeshBuilder::AddQuad(const Vector3& a, const Vector3& b, const Vector3& c, 
     AddTriangle(a, b, c, outward, color, uv);
     return;
   }
-  Vector3 p[4] = {Vector3(transform_ * engine::Vector4(a, 1)), Vector3(transform_ * engine::Vector4(b, 1)),
-                  Vector3(transform_ * engine::Vector4(c, 1)), Vector3(transform_ * engine::Vector4(d, 1))};
+  Vector3 p[4] = {a, b, c, d};
   Vector2 t[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  const Vector3 facing = glm::transpose(glm::inverse(glm::mat3(transform_))) * outward;
-  Vector3 normal = glm::cross(p[1] - p[0], p[2] - p[0]);
-  const float length = glm::length(normal);
-  if (length < 1e-10f) return;
-  normal /= length;
-  if (glm::dot(normal, facing) < 0) {
-    std::swap(p[1], p[3]);
-    std::swap(t[1], t[3]);
-    normal = -normal;
-  }
-  // Four shared corners rather than six: fewer vertices to shade, the same flat look.
-  const auto base = static_cast<uint32_t>(positions_.size());
-  for (int i = 0; i < 4; ++i) {
-    positions_.push_back(p[i]);
-    normals_.push_back(normal);
-    uvs_.push_back(t[i]);
-    colors_.push_back(color);
-  }
-  for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(base + i);
+  AddFace(p, t, 4, outward, color);
 }
 
 void MeshBuilder::Append(const render::Mesh& mesh, const Color* recolor) {

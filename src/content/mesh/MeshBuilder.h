@@ -38,6 +38,10 @@ class MeshBuilder {
   void Clear();
 
  private:
+  // One flat face of 3 or 4 corners given in the builder's frame, wound to face `outward`.
+  void AddFace(engine::Vector3* p, engine::Vector2* t, int count, const engine::Vector3& outward,
+               const engine::Color& color);
+
   engine::Matrix4 transform_{1.0f};
   std::vector<engine::Vector3> positions_;
   std::vector<engine::Vector3> normals_;

@@ -1,9 +1,10 @@
 #include "content/mainpage/RunDisplayWidgets.h"
 
-#include "content/mainpage/MainPageParts.h"
-#include "content/mainpage/MainPagePalette.h"
 #include <memory>
 
+#include "content/mainpage/MainPageParts.h"
+#include "content/mainpage/MainPagePalette.h"
+#include "content/ui/BoxAnimation.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -56,24 +57,13 @@ void BuildGuide(engine::Engine& engine, engine::GameObject* layer, PageMainGame&
   page.panelGameGuide = guide;
 }
 
+// The bonus-road flash: the runner waits for its "Show" state by name.
 engine::ControllerHandle BonusFlashController() {
-  static const engine::ControllerHandle controller = [] {
-    constexpr float kGrow = 0.3f, kShrink = 0.3f;
-    auto grow = std::make_shared<engine::AnimationClip>("BonusFlashOpen");
-    grow->AddScale("", {{0, {0.2f, 0.2f, 1}}, {kGrow, {1, 1, 1}}}, engine::KeyInterpolation::Smooth);
-    auto shrink = std::make_shared<engine::AnimationClip>("BonusFlashClose");
-    shrink->AddScale("", {{0, {1, 1, 1}}, {kShrink, {0.2f, 0.2f, 1}}}, engine::KeyInterpolation::Smooth);
-    shrink->AddEvent(kShrink, "DeactiveBox");
-    auto built = std::make_shared<engine::AnimatorController>();
-    built->AddState("BGEffectBonusRoadHidden", nullptr)
-        .AddState("BGEffectBonusRoadOpen", grow)
-        .AddState("BGEffectBonusRoadShow", nullptr)
-        .AddState("BGEffectBonusRoadClose", shrink)
-        .AddTriggerTransition("*", "BGEffectBonusRoadOpen", "TriOpen")
-        .AddExitTransition("BGEffectBonusRoadOpen", "BGEffectBonusRoadShow")
-        .AddTriggerTransition("*", "BGEffectBonusRoadClose", "TriClose");
-    return engine::ControllerHandle(built);
-  }();
+  constexpr float kGrow = 0.3f, kShrink = 0.3f;
+  static const engine::ControllerHandle controller = ScaleBoxController(
+      ScaleBoxStates{"BGEffectBonusRoadHidden", "BGEffectBonusRoadOpen", "BGEffectBonusRoadShow",
+                     "BGEffectBonusRoadClose"},
+      {{0, {0.2f, 0.2f, 1}}, {kGrow, {1, 1, 1}}}, kShrink, {0.2f, 0.2f, 1});
   return controller;
 }
 

@@ -1,36 +1,38 @@
 #include "content/ui/BoxAnimation.h"
 
 #include <memory>
+#include <string>
 
 #include "platform/anim/AnimationClip.h"
 #include "ui/DeactiveMessageBox.h"
 
 namespace game {
-namespace {
 
-engine::ControllerHandle BuildController() {
-  auto open = std::make_shared<engine::AnimationClip>("BoxOpen");
-  open->AddScale("", {{0, {0.6f, 0.6f, 1}}, {kBoxOpenSeconds * 0.7f, {1.05f, 1.05f, 1}}, {kBoxOpenSeconds, {1, 1, 1}}},
-                 engine::KeyInterpolation::Smooth);
-  auto close = std::make_shared<engine::AnimationClip>("BoxClose");
-  close->AddScale("", {{0, {1, 1, 1}}, {kBoxCloseSeconds, {0.6f, 0.6f, 1}}}, engine::KeyInterpolation::Smooth);
-  close->AddEvent(kBoxCloseSeconds, "DeactiveBox");
+engine::ControllerHandle ScaleBoxController(const ScaleBoxStates& states,
+                                            std::initializer_list<engine::VectorKey> openKeys, float closeSeconds,
+                                            const engine::Vector3& closedScale) {
+  auto open = std::make_shared<engine::AnimationClip>(std::string(states.open));
+  open->AddScale("", openKeys, engine::KeyInterpolation::Smooth);
+  auto close = std::make_shared<engine::AnimationClip>(std::string(states.close));
+  close->AddScale("", {{0, {1, 1, 1}}, {closeSeconds, closedScale}}, engine::KeyInterpolation::Smooth);
+  close->AddEvent(closeSeconds, "DeactiveBox");
 
   auto controller = std::make_shared<engine::AnimatorController>();
-  controller->AddState("Hidden", nullptr)
-      .AddState("Open", open)
-      .AddState("Shown", nullptr)
-      .AddState("Close", close)
-      .AddTriggerTransition("*", "Open", "TriOpen")
-      .AddExitTransition("Open", "Shown")
-      .AddTriggerTransition("*", "Close", "TriClose");
+  controller->AddState(states.hidden, nullptr)
+      .AddState(states.open, open)
+      .AddState(states.shown, nullptr)
+      .AddState(states.close, close)
+      .AddTriggerTransition("*", states.open, "TriOpen")
+      .AddExitTransition(states.open, states.shown)
+      .AddTriggerTransition("*", states.close, "TriClose");
   return controller;
 }
 
-}  // namespace
-
 engine::ControllerHandle MessageBoxController() {
-  static const engine::ControllerHandle controller = BuildController();
+  static const engine::ControllerHandle controller = ScaleBoxController(
+      ScaleBoxStates{},
+      {{0, {0.6f, 0.6f, 1}}, {kBoxOpenSeconds * 0.7f, {1.05f, 1.05f, 1}}, {kBoxOpenSeconds, {1, 1, 1}}},
+      kBoxCloseSeconds, {0.6f, 0.6f, 1});
   return controller;
 }
 

@@ -74,6 +74,25 @@ engine::GameObject* ShownBox(const game::PageMainGame& page) {
 
 }  // namespace
 
+Autoplay::Autoplay(const AutoplayOptions& options)
+    : options_(options), lapseRandom_(options.seed ^ 0x6c6170736573ULL) {}
+
+void Autoplay::ScheduleLapse(double from) {
+  std::uniform_real_distribution<double> spread(0.5, 1.5);
+  nextLapse_ = from + options_.lapseEvery * spread(lapseRandom_);
+}
+
+bool Autoplay::InLapse(double playTime) {
+  if (options_.lapseEvery <= 0) return false;
+  if (nextLapse_ < 0) ScheduleLapse(playTime);
+  if (playTime >= nextLapse_) {
+    lapseEnds_ = nextLapse_ + options_.lapseSeconds;
+    ++lapses;
+    ScheduleLapse(lapseEnds_);
+  }
+  return playTime < lapseEnds_;
+}
+
 void Autoplay::Frame(engine::Engine& engine) {
   auto* input = engine.GetSystem<input::InputSystem>();
   if (!input) return;
@@ -96,7 +115,7 @@ void Autoplay::Frame(engine::Engine& engine) {
   if (!page) return;
   if (engine::GameObject* box = ShownBox(*page)) {
     if (now - phaseSince_ < kMenuPause) return;
-    if (!TapButtonIn(box, *input, true)) waitUntil_ = now + kMenuPause;
+    if (!TapButtonIn(box, *input, BoxWords(box, *page))) waitUntil_ = now + kMenuPause;
     return;
   }
   switch (Modules::statusGame) {
@@ -123,7 +142,7 @@ void Autoplay::LeaveScreens(engine::Engine& engine, input::InputSystem& input) {
   const double now = engine.Time().unscaledTime;
   if (now - phaseSince_ < kMenuPause) return;
   engine::GameObject* page = ShownPage();
-  if (page && TapButtonIn(page, input, false)) {
+  if (page && TapButtonIn(page, input, kPageChoices)) {
     waitUntil_ = now + kMenuPause;
     return;
   }
@@ -135,13 +154,23 @@ void Autoplay::LeaveScreens(engine::Engine& engine, input::InputSystem& input) {
   phaseSince_ = now;
 }
 
-bool Autoplay::TapButtonIn(engine::GameObject* root, input::InputSystem& input, bool isBox) {
+std::span<const std::string_view> Autoplay::BoxWords(const engine::GameObject* box,
+                                                    const game::PageMainGame& page) const {
+  static constexpr std::string_view kContinue[] = {"saveme", "continue"};
+  static constexpr std::string_view kDecline[] = {"outside", "decline", "cancel", "no", "close"};
+  using Words = std::span<const std::string_view>;
+  if (box == page.mesSaveMeBox.Get())
+    return options_.takeContinue && Modules::totalKey >= Modules::ContinueCost() ? Words(kContinue) : Words(kDecline);
+  if (box == page.mesNotEnoughKey.Get()) return kDecline;
+  return kBoxChoices;
+}
+
+bool Autoplay::TapButtonIn(engine::GameObject* root, input::InputSystem& input,
+                           std::span<const std::string_view> choices) {
   static thread_local std::vector<ui::Button*> buttons;
   buttons.clear();
   root->GetComponentsInChildren(buttons);
   ui::Button* chosen = nullptr;
-  const std::span<const std::string_view> choices = isBox ? std::span<const std::string_view>(kBoxChoices)
-                                                          : std::span<const std::string_view>(kPageChoices);
   for (std::string_view word : choices) {
     for (ui::Button* button : buttons)
       if (button->Interactable() && NameHas(button->Owner().Name(), word)) {
@@ -193,6 +222,7 @@ void Autoplay::Send(input::InputSystem& input, Gesture gesture) {
 void Autoplay::PlayRun(engine::Engine& engine, input::InputSystem& input) {
   game::HeroController* hero = Hero();
   if (!hero || !track_.Read(engine)) return;
+  if (InLapse(engine.Time().time)) return;
   // Item flights and the balloon carry the hero over everything.
   if (Modules::useRocket || Modules::useJumper || Modules::useCable) return;
   const engine::Vector3 at = hero->GetTransform().Position();

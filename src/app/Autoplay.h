@@ -2,9 +2,13 @@
 // The autoplay bot: plays the game as a person would, through the same touches. In the menu it
 // taps to play; in a run it reads the track ahead (obstacles and coins by lane and distance),
 // picks a lane, jumps, rolls and calls the hoverboard, each as a swipe or double tap on the play
-// surface; it taps through message boxes and back home from the pages after a run. It keeps no
-// randomness of its own, so a fixed seed gives the same session.
+// surface; it taps through message boxes and back home from the pages after a run. Like a person
+// it now and then looks away for a moment (a lapse), so runs end by every kind of crash; its
+// lapses come from its own seeded generator, so a fixed seed gives the same session.
 #include <cstdint>
+#include <random>
+#include <span>
+#include <string_view>
 
 #include "app/AutoplayTrack.h"
 #include "platform/core/Math.h"
@@ -16,16 +20,29 @@ class GameObject;
 namespace input {
 class InputSystem;
 }
+namespace game {
+class PageMainGame;
+}
 
 namespace app {
 
+struct AutoplayOptions {
+  uint64_t seed = 1;
+  float lapseEvery = 0;       // mean seconds of play between lapses; 0: a perfect player
+  float lapseSeconds = 2.0f;  // how long a lapse lasts
+  bool takeContinue = true;   // buy a continue when the keys allow it, else decline the offer
+};
+
 class Autoplay {
  public:
+  Autoplay() : Autoplay(AutoplayOptions{}) {}
+  explicit Autoplay(const AutoplayOptions& options);
+
   // Called once per frame, before Engine::Step.
   void Frame(engine::Engine& engine);
 
   // Decision counters, for the log and the tests.
-  int lanesChanged = 0, jumps = 0, rolls = 0, hoverboards = 0, taps = 0;
+  int lanesChanged = 0, jumps = 0, rolls = 0, hoverboards = 0, taps = 0, lapses = 0;
 
  private:
   enum class Gesture { Left, Right, Up, Down, DoubleTap };
@@ -33,10 +50,19 @@ class Autoplay {
   void PlayRun(engine::Engine& engine, input::InputSystem& input);
   void Tutorial(engine::Engine& engine, input::InputSystem& input, float dangerZ);
   void LeaveScreens(engine::Engine& engine, input::InputSystem& input);
-  bool TapButtonIn(engine::GameObject* root, input::InputSystem& input, bool isBox);
+  // Taps the first interactable button whose name holds one of the words, most wanted first.
+  bool TapButtonIn(engine::GameObject* root, input::InputSystem& input, std::span<const std::string_view> choices);
+  std::span<const std::string_view> BoxWords(const engine::GameObject* box, const game::PageMainGame& page) const;
+  // True while the bot looks away; schedules the next lapse when one ends.
+  bool InLapse(double playTime);
+  void ScheduleLapse(double from);
   void Send(input::InputSystem& input, Gesture gesture);
   void TapAt(input::InputSystem& input, engine::Vector2 at);
 
+  AutoplayOptions options_;
+  std::mt19937_64 lapseRandom_;
+  double nextLapse_ = -1;     // play time of the next lapse; negative: not yet drawn
+  double lapseEnds_ = -1;
   AutoplayTrack track_;
   int64_t busyUntil_ = 0;     // frame index before which a gesture is still being played
   double waitUntil_ = 0;      // real time the bot waits for (menus, boxes)

@@ -30,7 +30,8 @@ bool ParseUnsigned(const std::string& text, unsigned long long& out) {
 }  // namespace
 
 const char* UsageText() {
-  return "usage: plimbury [--headless] [--data-dir DIR] [--seed N] [--fixed-dt S] [--autoplay] [--seconds S]\n"
+  return "usage: plimbury [--headless] [--data-dir DIR] [--seed N] [--fixed-dt S] [--seconds S]\n"
+         "                [--autoplay] [--autoplay-continue yes|no] [--autoplay-lapses S]\n"
          "                [--report FILE] [--screenshot FILE] [--score-server URL] [--rooms-server URL]\n"
          "                [--lang CODE] [--help]";
 }
@@ -52,6 +53,13 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       line.headless = true;
     } else if (flag == "--autoplay") {
       line.autoplay = true;
+    } else if (flag == "--autoplay-continue") {
+      if (!value(text)) return std::nullopt;
+      if (text != "yes" && text != "no") {
+        error = "--autoplay-continue takes yes or no, not '" + text + "'";
+        return std::nullopt;
+      }
+      line.autoplayContinue = text == "yes";
     } else if (flag == "--help" || flag == "-h") {
       line.help = true;
     } else if (flag == "--data-dir") {
@@ -74,6 +82,14 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         return std::nullopt;
       }
       line.seed = seed;
+    } else if (flag == "--autoplay-lapses") {
+      float number = 0;
+      if (!value(text)) return std::nullopt;
+      if (!ParseFloat(text, number) || number < 0) {
+        error = "--autoplay-lapses takes a number of seconds (0 for none), not '" + text + "'";
+        return std::nullopt;
+      }
+      line.autoplayLapses = number;
     } else if (flag == "--fixed-dt" || flag == "--seconds") {
       float number = 0;
       if (!value(text)) return std::nullopt;

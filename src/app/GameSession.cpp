@@ -55,6 +55,10 @@ GameSession::GameSession(const CommandLine& line) : line_(line) {
   }
   engine::Log::Infof("plimbury: data in %s%s", dataDir_.c_str(), store_->IsInMemory() ? " (not kept)" : "");
   game::BootGame(*engine_);
+  if (line.autoplay)
+    autoplay_ = std::make_unique<Autoplay>(AutoplayOptions{.seed = services.seed,
+                                                           .lapseEvery = line.autoplayLapses,
+                                                           .takeContinue = line.autoplayContinue});
 
   started_ = std::chrono::steady_clock::now();
 }
@@ -77,11 +81,29 @@ float GameSession::NextFrameDelta() {
 }
 
 void GameSession::Frame(float dt) {
-  // One bot per process: the game runs one session at a time.
-  static Autoplay autoplay;
-  if (line_.autoplay) autoplay.Frame(*engine_);
+  if (autoplay_) autoplay_->Frame(*engine_);
   engine_->Step(dt);
   RecordPhase();
+  RecordPages();
+}
+
+void GameSession::RecordPages() {
+  struct Page {
+    const game::ObjectRef* root;
+    const char* name;
+  };
+  static const Page kPages[] = {{&game::Modules::containMainGame, "containMainGame"},
+                                {&game::Modules::containHeroConstruct, "containHeroConstruct"},
+                                {&game::Modules::containAchievement, "containAchievement"},
+                                {&game::Modules::containShopItem, "containShopItem"},
+                                {&game::Modules::containHighScore, "containHighScore"},
+                                {&game::Modules::containOpenBox, "containOpenBox"}};
+  std::vector<std::string>& seen = game::Stats().pagesSeen;
+  if (seen.size() == std::size(kPages)) return;
+  for (const Page& page : kPages) {
+    if (!*page.root || !(*page.root)->ActiveInHierarchy()) continue;
+    if (std::find(seen.begin(), seen.end(), page.name) == seen.end()) seen.emplace_back(page.name);
+  }
 }
 
 void GameSession::RecordPhase() {

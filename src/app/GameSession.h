@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Settings.h"
@@ -34,6 +35,8 @@ class GameSession {
  private:
   // Notes the game phase after each frame, for the report's phases in order of first entry.
   void RecordPhase();
+  // Notes the page roots shown, for the report's pages in order of first showing.
+  void RecordPages();
 
   CommandLine line_;
   std::filesystem::path dataDir_;
@@ -42,6 +45,7 @@ class GameSession {
   std::unique_ptr<engine::Device> device_;
   std::unique_ptr<engine::PreferencesStore> store_;
   std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<Autoplay> autoplay_;
   render::FramePacer pacer_{60};
   std::chrono::steady_clock::time_point started_;
   bool failed_ = false;

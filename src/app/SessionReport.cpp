@@ -42,6 +42,7 @@ nlohmann::json BuildSessionReport(const engine::Engine& engine, double wallSecon
                       {"down", stats.swipes[3]},
                       {"doubleTap", stats.swipes[4]}};
   report["phasesSeen"] = stats.phasesSeen;
+  report["pagesSeen"] = stats.pagesSeen;
   report["segmentsLaid"] = stats.segmentsLaid;
   report["crashes"] = stats.crashes;
   report["stumbles"] = stats.stumbles;

@@ -1,4 +1,4 @@
-// The balloon's landing and its removal a little later.
+// The balloon's landing and its removal a little later (kept hidden for the next balloon).
 #include "platform/core/Engine.h"
 #include "runner/HeroCollisionLinks.h"
 #include "runner/HeroCollisions.h"
@@ -26,7 +26,10 @@ void HeroCollisions::LandBalloon(engine::GameObject& ground) {
 void HeroCollisions::DestroyBalloon() {
   HeroController* hero = Hero();
   if (!hero || !hero->myHotAirBalloon) return;
-  engine::Engine::Get().Destroy(hero->myHotAirBalloon.Get());
+  if (HeroPowerUps* powerUps = PowerUps())
+    powerUps->ParkBalloon(*hero->myHotAirBalloon);
+  else
+    engine::Engine::Get().Destroy(hero->myHotAirBalloon.Get());
   hero->myHotAirBalloon = nullptr;
 }
 

@@ -74,7 +74,8 @@ void HeroCollisions::ColliderObjectSlowSpeed() {
     Modules::distanceEnemy = 2;
     hero->statusHero = StatusHero::run;
   } else {
-    ++Stats().chaserCatches;
+    // On the bonus road the catch only drops the hero off the road.
+    if (!Modules::useBonus) ++Stats().chaserCatches;
     ColliderWithBarrier(TypeFalling::policeCatch);
   }
   Modules::PlayAudioClipFree(Modules::audioCollider, false);

@@ -43,6 +43,34 @@ void HeroPowerUps::OnTriggerEnter(engine::Collider& other) {
   TouchItem(other.Owner());
 }
 
+engine::GameObject* HeroPowerUps::WearBalloon(engine::GameObject& touched) {
+  engine::GameObject* spare = spareBalloon_.Get();
+  spareBalloon_ = nullptr;
+  if (spare && spare->Name() == touched.Name()) {
+    spare->SetParentObject(&Owner(), false);
+    spare->GetTransform().SetPosition(touched.GetTransform().Position());
+    spare->GetTransform().SetRotation(touched.GetTransform().Rotation());
+    spare->SetActive(true);
+    return spare;
+  }
+  engine::Engine& engine = engine::Engine::Get();
+  if (spare) engine.Destroy(spare);
+  engine::GameObject* worn = engine.Instantiate(touched, &Owner(), true);
+  // The worn copy is scenery now: it neither touches the hero nor lives as a pick-up.
+  wornColliders_.clear();
+  worn->GetComponentsInChildren(wornColliders_, true);
+  for (engine::Collider* collider : wornColliders_) collider->SetEnabled(false);
+  wornColliders_.clear();
+  return worn;
+}
+
+void HeroPowerUps::ParkBalloon(engine::GameObject& balloon) {
+  if (spareBalloon_ && spareBalloon_.Get() != &balloon) engine::Engine::Get().Destroy(spareBalloon_.Get());
+  balloon.SetActive(false);
+  balloon.SetParentObject(&Owner(), false);
+  spareBalloon_ = &balloon;
+}
+
 void HeroPowerUps::TouchItem(engine::GameObject& object) {
   HeroController* hero = Hero();
   if (!hero || Modules::statusGame != StatusGame::play) return;  // it stays for later
@@ -59,15 +87,9 @@ void HeroPowerUps::TouchItem(engine::GameObject& object) {
     case TypeItems::roadBonus: HeroTransform().SetPosition(itemPosition); break;
     case TypeItems::balloon: {
       HeroTransform().SetPosition(itemPosition);
-      engine::Engine& engine = engine::Engine::Get();
-      if (hero->myHotAirBalloon) engine.Destroy(hero->myHotAirBalloon.Get());
-      engine::GameObject* worn = engine.Instantiate(object, &Owner(), true);
+      if (hero->myHotAirBalloon) ParkBalloon(*hero->myHotAirBalloon);
+      engine::GameObject* worn = WearBalloon(object);
       hero->myHotAirBalloon = worn;
-      // The worn copy is scenery now: it neither touches the hero nor lives as a pick-up.
-      wornColliders_.clear();
-      worn->GetComponentsInChildren(wornColliders_, true);
-      for (engine::Collider* collider : wornColliders_) collider->SetEnabled(false);
-      wornColliders_.clear();
       ResetTouchedItem(*worn);
       break;
     }

@@ -83,6 +83,9 @@ class HeroPowerUps final : public engine::Component {
   // The flights' speed, particles and wider body.
   void CreateEffectItemFly(float factor);
   void RemoveEffectItemFly();
+  // The balloon left behind after a landing: hidden and kept under the hero for the next balloon
+  // of the same kind, so a balloon taken during a run costs no new objects.
+  void ParkBalloon(engine::GameObject& balloon);
 
  private:
   HeroController* Hero();
@@ -98,6 +101,7 @@ class HeroPowerUps final : public engine::Component {
   void CountMissionItem();
   void CountChallengeLetter();
   void CountActiveSeconds(float dt);
+  engine::GameObject* WearBalloon(engine::GameObject& touched);
 
   engine::Ref<HeroController> hero_;
   // The last pick-up handled and the physics time it was handled at: the body and the pick-up
@@ -105,6 +109,7 @@ class HeroPowerUps final : public engine::Component {
   engine::Ref<engine::GameObject> lastTouched_;
   double lastTouchedTime_ = -1;
   std::vector<engine::Collider*> wornColliders_;  // scratch for the worn balloon's colliders
+  engine::Ref<engine::GameObject> spareBalloon_;
 };
 
 }  // namespace game

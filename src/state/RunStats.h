@@ -23,6 +23,7 @@ struct RunStats {
   int segmentsLaid = 0;         // track segments laid ahead of the hero
   std::array<int, 5> swipes{};  // by SwipeKind
   std::vector<std::string> phasesSeen;  // StatusGame names, in order of first entry
+  std::vector<std::string> pagesSeen;   // page roots by their Modules names, in order of first showing
   // Crashes, power-ups and pick-ups.
   int crashes = 0;
   int stumbles = 0;

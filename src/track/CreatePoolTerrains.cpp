@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "track/TerrainInformation.h"
 
 namespace game {
@@ -68,6 +69,8 @@ void CreatePoolTerrains::BuildNext() {
   engine::Ref<TerrainInformation> built;
   if (TerrainInformation* segmentTemplate = FindTemplate(code)) {
     engine::GameObject* instance = engine::Engine::Get().Instantiate(segmentTemplate->Owner(), &Owner());
+    // Hidden pick-ups and stand-ins of the segment get their physics now, not when first shown.
+    if (engine::PhysicsSystem* physics = engine::PhysicsSystem::Current()) physics->PrepareColliders(*instance);
     TerrainInformation* information = instance->GetComponent<TerrainInformation>();
     information->GetStart();
     instance->SetActive(false);

@@ -9,7 +9,8 @@ TEST(CommandLine, ReadsEveryFlag) {
   std::string error;
   auto line = app::ParseCommandLine({"--headless", "--data-dir", "/tmp/x", "--seed", "42", "--fixed-dt", "0.0166667",
                                      "--seconds", "30", "--report", "r.json", "--autoplay", "--lang", "JP",
-                                     "--screenshot", "s.png", "--score-server", "http://127.0.0.1:1"},
+                                     "--screenshot", "s.png", "--score-server", "http://127.0.0.1:1",
+                                     "--autoplay-continue", "no", "--autoplay-lapses", "0"},
                                     error);
   ASSERT_TRUE(line) << error;
   EXPECT_TRUE(line->headless);
@@ -21,12 +22,15 @@ TEST(CommandLine, ReadsEveryFlag) {
   EXPECT_EQ(line->reportFile, "r.json");
   EXPECT_EQ(line->lang, "JP");
   EXPECT_EQ(line->scoreServer, "http://127.0.0.1:1");
+  EXPECT_FALSE(line->autoplayContinue);
+  EXPECT_EQ(line->autoplayLapses, 0);
 }
 
 TEST(CommandLine, RefusesUnknownAndMalformedFlags) {
   const std::vector<std::vector<std::string>> bad = {
       {"--frobnicate"}, {"--seed"},          {"--seed", "-3"},        {"--seed", "12x"}, {"--fixed-dt", "0"},
       {"--fixed-dt", "abc"}, {"--seconds", "-1"}, {"--seconds", "nan"}, {"--data-dir"},    {"--report", ""},
+      {"--autoplay-continue", "maybe"}, {"--autoplay-lapses", "-2"},
   };
   for (const auto& args : bad) {
     std::string error;

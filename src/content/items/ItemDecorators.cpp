@@ -106,6 +106,8 @@ void DecorateCoin(engine::GameObject& coin) {
   UseModel(mesh, CoinModel());
   // Carried from the start, idle: a magnet's pull then adds nothing to the coin during a run.
   coin.AddComponent<MoveToMagnet>()->SetEnabled(false);
+  // Room for the sparkle the coin takes in as it is revealed.
+  ReserveChildSlot(coin);
 }
 
 void DecorateItem(engine::GameObject& object, const Piece& piece, engine::GameObject* substitute) {
@@ -127,15 +129,7 @@ void DecorateItem(engine::GameObject& object, const Piece& piece, engine::GameOb
 
 }  // namespace
 
-void ReserveChildSlot(engine::GameObject& object) {
-  // A child list keeps its room when a child leaves: a stand-in child moved straight out again
-  // leaves space for one more than it holds now.
-  engine::Engine& engine = engine::Engine::Get();
-  engine::GameObject* standIn = engine.CreateObject("ChildSlot", nullptr, false);
-  standIn->SetParentObject(&object, false);
-  standIn->SetParentObject(nullptr, false);
-  engine.DestroyImmediate(standIn);
-}
+void ReserveChildSlot(engine::GameObject& object) { object.ReserveChildren(object.ChildCount() + 1); }
 
 void DecoratePiece(engine::GameObject& object, const Piece& piece, engine::GameObject* substitute) {
   switch (piece.kind) {

@@ -229,6 +229,7 @@ GameObject* Engine::Instantiate(const GameObject& original, GameObject* parent, 
       cloned.push_back(c.get());
       copy->components_.push_back(std::move(c));
     }
+    copy->children_.reserve(source.children_.capacity());
     for (const auto& child : source.children_) copy->children_.push_back(self(*child, copy.get(), self));
     return copy;
   };

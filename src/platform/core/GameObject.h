@@ -36,6 +36,9 @@ class GameObject final : public Object {
   // Moves the object under another parent (nullptr: the scene roots); keepWorld keeps its world pose.
   void SetParentObject(GameObject* parent, bool keepWorld = true);
   size_t ChildCount() const { return children_.size(); }
+  // Room for children that come and go during play (a pooled effect parked under a pick-up), so
+  // that taking one in never allocates in a frame. Copies keep the room of their original.
+  void ReserveChildren(size_t count) { children_.reserve(count); }
   GameObject* GetChild(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
   // A direct child by name, or a path of names separated by "/".
   GameObject* Find(std::string_view path) const;

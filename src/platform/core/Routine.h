@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <utility>
 
 namespace engine {
 
@@ -76,6 +77,9 @@ struct NextFrame {
 };
 // co_await WaitUntil{[]{ return done; }}: checked once per frame.
 struct WaitUntil {
+  // Not an aggregate on purpose: GCC 12 destroys an aggregate awaiter temporary of a co_await
+  // twice, which frees a capturing predicate twice.
+  explicit WaitUntil(std::function<bool()> test) : predicate(std::move(test)) {}
   std::function<bool()> predicate;
   bool await_ready() const { return predicate && predicate(); }
   void await_suspend(Routine::Handle h) const;

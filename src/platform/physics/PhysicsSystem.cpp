@@ -315,21 +315,30 @@ BodyRecord* PhysicsSystem::NearestBody(const Collider& collider) const {
   return nullptr;
 }
 
+ColliderRecord& PhysicsSystem::EnsureRecord(Collider& collider) {
+  if (collider.record_) return *collider.record_;
+  auto* record = new ColliderRecord;
+  record->collider = &collider;
+  record->shape = MakeShape(collider.Shape().kind);
+  record->shape->setUserPointer(record);
+  record->object.setUserPointer(record);
+  record->object.setUserIndex(physics::kColliderTag);
+  record->object.setCollisionShape(record->shape.get());
+  physics::AddSlot(state_->allColliders, record, &ColliderRecord::allSlot);
+  collider.record_ = record;
+  collider.system_ = this;
+  return *record;
+}
+
+void PhysicsSystem::PrepareColliders(GameObject& root) {
+  std::vector<Collider*> colliders;
+  root.GetComponentsInChildren(colliders, true);
+  for (Collider* collider : colliders) EnsureRecord(*collider);
+}
+
 void PhysicsSystem::RegisterCollider(Collider& collider) {
   physics::WorldState& s = *state_;
-  ColliderRecord* record = collider.record_;
-  if (!record) {
-    record = new ColliderRecord;
-    record->collider = &collider;
-    record->shape = MakeShape(collider.Shape().kind);
-    record->shape->setUserPointer(record);
-    record->object.setUserPointer(record);
-    record->object.setUserIndex(physics::kColliderTag);
-    record->object.setCollisionShape(record->shape.get());
-    physics::AddSlot(s.allColliders, record, &ColliderRecord::allSlot);
-    collider.record_ = record;
-    collider.system_ = this;
-  }
+  ColliderRecord* record = &EnsureRecord(collider);
   if (record->Registered()) return;
   physics::AddSlot(s.colliders, record, &ColliderRecord::activeSlot);
   record->trigger = collider.IsTrigger();

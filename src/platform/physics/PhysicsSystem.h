@@ -63,6 +63,11 @@ class PhysicsSystem final : public EngineSystem {
   size_t OverlapSphere(const Vector3& center, float radius, std::vector<Collider*>& out,
                        uint32_t layerMask = kAllLayers, QueryTriggers triggers = QueryTriggers::UseGlobal);
 
+  // Makes the physics record of every collider in the tree, inactive ones too, without adding any
+  // to the world: a pooled object built ahead of play then never allocates when a hidden collider
+  // of it is first shown during a run.
+  void PrepareColliders(GameObject& root);
+
   // Brings every moved collider and body to its transform. Steps and queries do it themselves.
   void SyncTransforms();
 
@@ -73,6 +78,7 @@ class PhysicsSystem final : public EngineSystem {
 
   // ---- called by the components ----
   void RegisterCollider(Collider& collider);
+  physics::ColliderRecord& EnsureRecord(Collider& collider);
   void UnregisterCollider(Collider& collider);
   void ReleaseCollider(Collider& collider);
   void RegisterBody(RigidBody& body);

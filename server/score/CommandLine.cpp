@@ -1,0 +1,149 @@
+#include "score/CommandLine.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+
+namespace plimbury_score {
+
+const char* const kUsage =
+    "usage: plimbury-score --port P --db FILE [--listen ADDR] [--goals FILE] [--rate-limit N]\n"
+    "                      [--tz ZONE] [--threads N]\n"
+    "       plimbury-score goals add --kind mission|challenge --db FILE \"<goal string>\"\n"
+    "       plimbury-score goals list --db FILE\n"
+    "  --port P        port to listen on, 0 picks a free one (printed on the first line)\n"
+    "  --db FILE       the SQLite file of scores and goals (created when missing)\n"
+    "  --listen ADDR   address to listen on (default 127.0.0.1)\n"
+    "  --goals FILE    goals file, one \"mission <goal>\" or \"challenge <goal>\" a line\n"
+    "  --rate-limit N  requests per second per client address, 0 for none (default 50)\n"
+    "  --tz ZONE       time zone of the goal of the day (default: the system's)\n"
+    "  --threads N     connections served at once (default 64)\n";
+
+namespace {
+
+bool ParseInt(const std::string& text, long min, long max, long& value) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  const long parsed = std::strtol(text.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0' || parsed < min || parsed > max) return false;
+  value = parsed;
+  return true;
+}
+
+bool ParseRate(const std::string& text, double& value) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  const double parsed = std::strtod(text.c_str(), &end);
+  if (*end != '\0' || !(parsed >= 0) || parsed > 1e9) return false;
+  value = parsed;
+  return true;
+}
+
+std::optional<CommandLine> ParseGoals(const std::vector<std::string>& args, std::string& error) {
+  CommandLine line;
+  line.mode = CommandLine::Mode::goals;
+  if (args.size() < 2 || (args[1] != "add" && args[1] != "list")) {
+    error = "goals needs \"add\" or \"list\"";
+    return std::nullopt;
+  }
+  GoalsCommand& goals = line.goals;
+  goals.add = args[1] == "add";
+  bool haveKind = false, haveText = false;
+  for (size_t i = 2; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (arg == "--db" && hasValue) {
+      goals.db = args[++i];
+    } else if (arg == "--kind" && hasValue && goals.add) {
+      const auto kind = GoalKindFromName(args[++i]);
+      if (!kind) {
+        error = "--kind is mission or challenge";
+        return std::nullopt;
+      }
+      goals.kind = *kind;
+      haveKind = true;
+    } else if (goals.add && !haveText && !arg.starts_with("--")) {
+      goals.text = arg;
+      haveText = true;
+    } else {
+      error = "unexpected argument: " + arg;
+      return std::nullopt;
+    }
+  }
+  if (goals.db.empty()) error = "--db FILE is needed";
+  else if (goals.add && !haveKind) error = "--kind mission|challenge is needed";
+  else if (goals.add && !haveText) error = "the goal string is missing";
+  if (!error.empty()) return std::nullopt;
+  return line;
+}
+
+}  // namespace
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
+  if (!args.empty() && args[0] == "goals") return ParseGoals(args, error);
+  CommandLine line;
+  ServeCommand& serve = line.serve;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& flag = args[i];
+    if (flag == "--help" || flag == "-h") {
+      line.mode = CommandLine::Mode::help;
+      return line;
+    }
+    if (i + 1 >= args.size()) {
+      error = flag.starts_with("--") ? flag + " needs a value" : "unexpected argument: " + flag;
+      return std::nullopt;
+    }
+    const std::string& value = args[++i];
+    long number = 0;
+    if (flag == "--port") {
+      if (!ParseInt(value, 0, 65535, number)) {
+        error = "--port must be 0 to 65535";
+        return std::nullopt;
+      }
+      serve.port = static_cast<int>(number);
+    } else if (flag == "--db") {
+      serve.db = value;
+    } else if (flag == "--listen") {
+      serve.listen = value;
+    } else if (flag == "--goals") {
+      serve.goals = value;
+    } else if (flag == "--rate-limit") {
+      if (!ParseRate(value, serve.rateLimit)) {
+        error = "--rate-limit must be a number of requests per second, 0 for none";
+        return std::nullopt;
+      }
+    } else if (flag == "--threads") {
+      if (!ParseInt(value, 1, 4096, number)) {
+        error = "--threads must be 1 to 4096";
+        return std::nullopt;
+      }
+      serve.threads = static_cast<int>(number);
+    } else if (flag == "--tz") {
+      if (!IsKnownTimeZone(value)) {
+        error = "unknown time zone: " + value;
+        return std::nullopt;
+      }
+      serve.tz = value;
+    } else {
+      error = "unknown flag: " + flag;
+      return std::nullopt;
+    }
+  }
+  if (serve.port < 0) error = "--port P is needed";
+  else if (serve.db.empty()) error = "--db FILE is needed";
+  if (!error.empty()) return std::nullopt;
+  return line;
+}
+
+bool IsKnownTimeZone(const std::string& zone) {
+  // A zone is a relative name such as "Europe/Paris"; anything that climbs out of the folder is not.
+  if (zone.empty() || zone.front() == '/' || zone.find("..") != std::string::npos) return false;
+  if (zone == "UTC") return true;
+  const char* folder = std::getenv("TZDIR");
+  const std::filesystem::path base = folder && *folder ? folder : "/usr/share/zoneinfo";
+  std::error_code ignored;
+  return std::filesystem::is_regular_file(base / zone, ignored);
+}
+
+}  // namespace plimbury_score

@@ -1,0 +1,42 @@
+#pragma once
+// The command line of plimbury-score.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "score/GoalFormat.h"
+
+namespace plimbury_score {
+
+struct ServeCommand {
+  int port = -1;
+  std::string db;
+  std::string listen = "127.0.0.1";
+  std::string goals;
+  double rateLimit = 50;
+  int threads = 64;
+  std::string tz;  // empty: the system's
+};
+
+struct GoalsCommand {
+  bool add = false;  // else list
+  GoalKind kind = GoalKind::mission;
+  std::string db;
+  std::string text;
+};
+
+struct CommandLine {
+  enum class Mode { serve, goals, help } mode = Mode::serve;
+  ServeCommand serve;
+  GoalsCommand goals;
+};
+
+extern const char* const kUsage;
+
+// nullopt with error set when the flags are wrong.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+
+// True when zone names a zone file under the system's zone folder (TZDIR or /usr/share/zoneinfo).
+bool IsKnownTimeZone(const std::string& zone);
+
+}  // namespace plimbury_score

@@ -1,0 +1,59 @@
+#pragma once
+// The server's scripts: form fields in, status and plain-text body out. Knows nothing of HTTP
+// transport, so every rule here holds whatever carries the requests.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "score/FormFields.h"
+#include "score/GoalFile.h"
+#include "score/ScoreStore.h"
+
+namespace plimbury_score {
+
+inline constexpr const char* kScoreTable = "usePlimbury";
+inline constexpr const char* kMissionTable = "MissionsiRun";
+inline constexpr const char* kChallengeTable = "ChallengeiRun";
+inline constexpr int kMaxBoardRows = 30;
+
+struct Answer {
+  int status = 200;
+  std::string body;
+};
+
+class ScoreHandlers {
+ public:
+  using DayFunction = std::function<int64_t()>;
+  using LogFunction = std::function<void(const std::string&)>;
+
+  // fileGoals come after the goals added to the store; today gives the local day number.
+  ScoreHandlers(ScoreStore& store, std::vector<Goal> fileGoals, DayFunction today, LogFunction warn);
+
+  // path is the script's path, "/PostScoreQZ.php" and so on.
+  static bool IsScript(std::string_view path);
+  void Handle(std::string_view path, const FormFields& form, Answer& answer);
+
+  // 1..30; a missing or unreadable limit asks for the most.
+  static int ClampLimit(std::string_view text);
+
+ private:
+  void PostScore(const FormFields& form, Answer& answer);
+  void Board(std::string_view path, const FormFields& form, Answer& answer);
+  void GoalOfTheDay(GoalKind kind, Answer& answer);
+  int64_t NextStamp();
+
+  ScoreStore& store_;
+  std::vector<Goal> fileGoals_;
+  DayFunction today_;
+  LogFunction warn_;
+  std::atomic<int64_t> lastStamp_{0};
+  std::mutex warnedMutex_;
+  std::set<std::string> warned_;
+};
+
+}  // namespace plimbury_score

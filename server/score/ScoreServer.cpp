@@ -1,0 +1,194 @@
+#include "score/ScoreServer.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "score/FormFields.h"
+#include "score/RateLimiter.h"
+#include "score/ScoreHandlers.h"
+
+namespace plimbury_score {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kTextType = "text/plain; charset=utf-8";
+constexpr size_t kKeepAliveRequests = 1000;
+
+// When the request on this thread began; set before routing, read by the logger.
+thread_local Clock::time_point requestStart;
+
+void WriteToStderr(const std::string& line) {
+  std::string out = line;
+  out += '\n';
+  std::fwrite(out.data(), 1, out.size(), stderr);
+}
+
+}  // namespace
+
+struct ScoreServer::Impl {
+  Impl(ScoreStore& store, ServerOptions options)
+      : options(std::move(options)),
+        limiter(this->options.rateLimit),
+        handlers(store, this->options.fileGoals, this->options.today, this->options.log) {
+    if (!this->options.log) this->options.log = WriteToStderr;
+  }
+
+  void Configure();
+  // False (with the 429 answer set) when the client's address is over its rate.
+  bool Admit(const httplib::Request& request, httplib::Response& response);
+  void Log(const httplib::Request& request, const httplib::Response& response);
+
+  ServerOptions options;
+  RateLimiter limiter;
+  ScoreHandlers handlers;
+  httplib::Server http;
+  std::atomic<bool> stopped{false};
+  std::atomic<bool> serving{false};
+};
+
+void ScoreServer::Impl::Configure() {
+  const int threads = options.threads > 0 ? options.threads : 1;
+  http.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
+  http.set_payload_max_length(kMaxBodyBytes);
+  http.set_keep_alive_max_count(kKeepAliveRequests);
+  http.set_tcp_nodelay(true);
+
+  http.set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
+    requestStart = Clock::now();
+    return httplib::Server::HandlerResponse::Unhandled;
+  });
+
+  http.Get("/", [this](const httplib::Request& request, httplib::Response& response) {
+    if (!Admit(request, response)) return;
+    response.set_content("plimbury-score ok", kTextType);
+  });
+
+  // The body is taken through a reader: the library's own form parsing refuses forms over 8 KiB,
+  // and a request is read to its end before any answer so the next one on the connection parses.
+  http.Post(".*", [this](const httplib::Request& request, httplib::Response& response,
+                         const httplib::ContentReader& reader) {
+    thread_local std::string body;
+    body.clear();
+    bool tooLarge = false;
+    const auto keep = [&](const char* data, size_t length) {
+      if (body.size() + length > kMaxBodyBytes) {
+        tooLarge = true;
+        return false;
+      }
+      body.append(data, length);
+      return true;
+    };
+    if (request.is_multipart_form_data()) {
+      reader([](const httplib::MultipartFormData&) { return true; },
+             [](const char*, size_t) { return true; });
+      response.status = 415;
+      response.set_content("form posts only", kTextType);
+      return;
+    }
+    const bool read = reader(keep);
+    if (tooLarge) {
+      response.status = 413;
+      response.set_header("Connection", "close");
+      response.set_content("request too large", kTextType);
+      return;
+    }
+    if (!read || !Admit(request, response)) return;
+    if (!ScoreHandlers::IsScript(request.path)) {
+      response.status = 404;
+      response.set_content("no such script", kTextType);
+      return;
+    }
+    Answer answer;
+    try {
+      // Fields come from the body only, never from the address.
+      handlers.Handle(request.path, FormFields::Parse(body), answer);
+    } catch (const std::exception& error) {
+      options.log(std::string("error on ") + request.path + ": " + error.what());
+      answer.status = 500;
+      answer.body = "server error";
+    }
+    response.status = answer.status;
+    response.set_content(answer.body, kTextType);
+  });
+
+  http.set_exception_handler([this](const httplib::Request& request, httplib::Response& response,
+                                    std::exception_ptr) {
+    options.log("unexpected failure on " + request.path);
+    response.status = 500;
+    response.set_content("server error", kTextType);
+  });
+
+  http.set_error_handler([](const httplib::Request&, httplib::Response& response) {
+    if (!response.body.empty()) return;
+    const char* text = response.status == 413 ? "request too large"
+                       : response.status == 404 ? "not found"
+                                                : "refused";
+    response.set_content(text, kTextType);
+  });
+
+  http.set_logger([this](const httplib::Request& request, const httplib::Response& response) {
+    Log(request, response);
+  });
+}
+
+bool ScoreServer::Impl::Admit(const httplib::Request& request, httplib::Response& response) {
+  if (limiter.Allow(request.remote_addr, Clock::now())) return true;
+  response.status = 429;
+  response.set_content("too many requests", kTextType);
+  return false;
+}
+
+void ScoreServer::Impl::Log(const httplib::Request& request, const httplib::Response& response) {
+  // Method, path and status only: the form carries player identifiers that stay out of logs.
+  double ms = 0;
+  if (requestStart != Clock::time_point{}) {
+    ms = std::chrono::duration<double, std::milli>(Clock::now() - requestStart).count();
+    requestStart = Clock::time_point{};
+  }
+  char line[320];
+  const std::string_view path = request.path.size() > 200 ? std::string_view(request.path).substr(0, 200)
+                                                          : std::string_view(request.path);
+  std::snprintf(line, sizeof line, "%.10s %.*s %d %.1f ms", request.method.c_str(),
+                static_cast<int>(path.size()), path.data(), response.status, ms);
+  for (char* c = line; *c; ++c) {
+    if (static_cast<unsigned char>(*c) < 0x20) *c = '?';
+  }
+  options.log(line);
+}
+
+ScoreServer::ScoreServer(ScoreStore& store, ServerOptions options)
+    : impl_(std::make_unique<Impl>(store, std::move(options))) {
+  impl_->Configure();
+}
+
+ScoreServer::~ScoreServer() { Stop(); }
+
+int ScoreServer::Bind() {
+  if (impl_->options.port == 0) return impl_->http.bind_to_any_port(impl_->options.listenAddress);
+  return impl_->http.bind_to_port(impl_->options.listenAddress, impl_->options.port) ? impl_->options.port : -1;
+}
+
+bool ScoreServer::Run() {
+  impl_->serving = true;
+  const bool served = impl_->stopped ? true : impl_->http.listen_after_bind();
+  impl_->serving = false;
+  return served;
+}
+
+void ScoreServer::Stop() {
+  impl_->stopped = true;
+  // A stop that lands while Run() is entering the accept loop would be missed: repeat it until
+  // Run() has returned.
+  while (true) {
+    impl_->http.stop();
+    if (!impl_->serving) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+}  // namespace plimbury_score

@@ -1,0 +1,45 @@
+#pragma once
+// The HTTP side of plimbury-score: listens, refuses what is too big or too frequent, hands forms to
+// the scripts and logs one line per request.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "score/GoalFile.h"
+#include "score/ScoreStore.h"
+
+namespace plimbury_score {
+
+inline constexpr size_t kMaxBodyBytes = 16 * 1024;
+
+struct ServerOptions {
+  std::string listenAddress = "127.0.0.1";
+  int port = 0;              // 0: any free port
+  double rateLimit = 50;     // requests per second per address; 0: no limit
+  int threads = 64;          // each kept-alive connection holds one while it is open
+  std::vector<Goal> fileGoals;
+  std::function<int64_t()> today;                  // local day number; default: the clock in TZ
+  std::function<void(const std::string&)> log;     // one line, no line feed; default: stderr
+};
+
+class ScoreServer {
+ public:
+  ScoreServer(ScoreStore& store, ServerOptions options);
+  ~ScoreServer();
+  ScoreServer(const ScoreServer&) = delete;
+  ScoreServer& operator=(const ScoreServer&) = delete;
+
+  // The port listened on (the chosen one when asked for 0), or -1 when it cannot listen.
+  int Bind();
+  // Serves until Stop(); false when it could not.
+  bool Run();
+  // From any thread, also before Run() has started serving.
+  void Stop();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace plimbury_score

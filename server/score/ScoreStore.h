@@ -1,0 +1,72 @@
+#pragma once
+// What the server keeps: players with their best score and race counts, and the operator's goals.
+// SQLite is the one implementation here; another database fits behind the same operations.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "score/GoalFormat.h"
+
+namespace plimbury_score {
+
+// One post, already checked and cleaned. at orders ties: the earlier stamp ranks first.
+struct ScorePost {
+  std::string idUser;
+  std::string name;
+  std::string avatar;
+  std::string country;
+  int64_t score = 0;
+  int64_t win = 0;
+  int64_t lose = 0;
+  int64_t fail = 0;
+  int64_t at = 0;
+};
+
+struct PlayerRecord {
+  std::string idUser;
+  std::string name;
+  std::string avatar;
+  std::string country;
+  int64_t score = 0;
+  int64_t scoreReached = 0;  // stamp of the post that set the best score
+  int64_t wins = 0;
+  int64_t losses = 0;
+  int64_t fails = 0;
+  int64_t winsReached = 0;   // stamp of the post that last raised the wins
+};
+
+// One line of a board: name, picture address, and the ranked number (score or wins).
+struct BoardRow {
+  std::string name;
+  std::string avatar;
+  int64_t value = 0;
+};
+
+// Every operation may be called from many threads at once. Failures throw std::exception.
+class ScoreStore {
+ public:
+  virtual ~ScoreStore() = default;
+
+  // Keeps the higher score, takes the new name, avatar and country, adds the race counts.
+  virtual void Post(const ScorePost& post) = 0;
+  // Bulk load in one transaction (imports, benchmarks); an existing idUser is replaced.
+  virtual void AddPlayers(const std::vector<PlayerRecord>& players) = 0;
+
+  // Best first; rows is cleared first, and keeps its capacity between calls.
+  virtual void WorldBoard(int limit, std::vector<BoardRow>& rows) = 0;
+  virtual void CountryBoard(std::string_view country, int limit, std::vector<BoardRow>& rows) = 0;
+  // Players who raced at all, by wins.
+  virtual void MultiplayerBoard(int limit, std::vector<BoardRow>& rows) = 0;
+
+  virtual std::optional<PlayerRecord> FindPlayer(std::string_view idUser) = 0;
+  virtual int64_t PlayerCount() = 0;
+
+  // False when the same goal is already there. The caller checks the format first.
+  virtual bool AddGoal(GoalKind kind, std::string_view text) = 0;
+  // In the order they were added.
+  virtual std::vector<std::string> Goals(GoalKind kind) = 0;
+};
+
+}  // namespace plimbury_score

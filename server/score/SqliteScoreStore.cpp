@@ -1,0 +1,309 @@
+#include "score/SqliteScoreStore.h"
+
+#include <sqlite3.h>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <chrono>
+#include <optional>
+
+namespace plimbury_score {
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+constexpr auto kCheckpointEvery = std::chrono::milliseconds(500);
+
+// The indexes make every board a walk of at most limit index entries, whatever the player count.
+constexpr const char* kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS players(
+  id INTEGER PRIMARY KEY,
+  idUser TEXT NOT NULL UNIQUE,
+  name TEXT NOT NULL,
+  avatar TEXT NOT NULL,
+  country TEXT NOT NULL,
+  score INTEGER NOT NULL,
+  scoreReached INTEGER NOT NULL,
+  wins INTEGER NOT NULL DEFAULT 0,
+  losses INTEGER NOT NULL DEFAULT 0,
+  fails INTEGER NOT NULL DEFAULT 0,
+  winsReached INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX IF NOT EXISTS playersByScore ON players(score DESC, scoreReached);
+CREATE INDEX IF NOT EXISTS playersByCountry ON players(country, score DESC, scoreReached);
+CREATE INDEX IF NOT EXISTS playersByWins ON players(wins DESC, winsReached)
+  WHERE wins + losses + fails > 0;
+CREATE TABLE IF NOT EXISTS goals(
+  id INTEGER PRIMARY KEY,
+  kind TEXT NOT NULL CHECK(kind IN ('mission', 'challenge')),
+  text TEXT NOT NULL,
+  UNIQUE(kind, text));
+)sql";
+
+constexpr const char* kPost = R"sql(
+INSERT INTO players(idUser, name, avatar, country, score, scoreReached, wins, losses, fails, winsReached)
+VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?6)
+ON CONFLICT(idUser) DO UPDATE SET
+  name = excluded.name,
+  avatar = excluded.avatar,
+  country = excluded.country,
+  score = MAX(players.score, excluded.score),
+  scoreReached = CASE WHEN excluded.score > players.score THEN excluded.scoreReached
+                      ELSE players.scoreReached END,
+  winsReached = CASE WHEN excluded.wins > 0 OR players.wins + players.losses + players.fails = 0
+                     THEN excluded.winsReached ELSE players.winsReached END,
+  wins = players.wins + excluded.wins,
+  losses = players.losses + excluded.losses,
+  fails = players.fails + excluded.fails
+)sql";
+
+constexpr const char* kImport =
+    "INSERT OR REPLACE INTO players(idUser, name, avatar, country, score, scoreReached, wins, losses, "
+    "fails, winsReached) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)";
+constexpr const char* kWorld =
+    "SELECT name, avatar, score FROM players ORDER BY score DESC, scoreReached LIMIT ?1";
+constexpr const char* kCountry =
+    "SELECT name, avatar, score FROM players WHERE country = ?1 ORDER BY score DESC, scoreReached "
+    "LIMIT ?2";
+constexpr const char* kMultiplayer =
+    "SELECT name, avatar, wins FROM players WHERE wins + losses + fails > 0 "
+    "ORDER BY wins DESC, winsReached LIMIT ?1";
+constexpr const char* kFind =
+    "SELECT idUser, name, avatar, country, score, scoreReached, wins, losses, fails, winsReached "
+    "FROM players WHERE idUser = ?1";
+constexpr const char* kCount = "SELECT COUNT(*) FROM players";
+constexpr const char* kAddGoal = "INSERT OR IGNORE INTO goals(kind, text) VALUES(?1, ?2)";
+constexpr const char* kGoals = "SELECT text FROM goals WHERE kind = ?1 ORDER BY id";
+
+}  // namespace
+
+struct SqliteScoreStore::Connection {
+  explicit Connection(const std::string& path)
+      : db(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLITE_OPEN_NOMUTEX, kBusyTimeoutMs) {
+    // In WAL mode NORMAL loses no data when the process dies, only on a power cut.
+    db.exec("PRAGMA synchronous = NORMAL");
+  }
+
+  // Each statement is compiled once per connection and reset before every use.
+  SQLite::Statement& Prepared(std::optional<SQLite::Statement>& slot, const char* sql) {
+    if (!slot) {
+      slot.emplace(db, sql);
+    } else {
+      slot->reset();
+      slot->clearBindings();
+    }
+    return *slot;
+  }
+
+  SQLite::Database db;
+  std::optional<SQLite::Statement> post, import, world, country, multiplayer, find, count, addGoal, goals;
+};
+
+// A reader connection borrowed from the idle list for one operation.
+class SqliteScoreStore::Lease {
+ public:
+  explicit Lease(SqliteScoreStore& store) : store_(store) {
+    {
+      std::lock_guard lock(store_.idleMutex_);
+      if (!store_.idle_.empty()) {
+        connection_ = std::move(store_.idle_.back());
+        store_.idle_.pop_back();
+      }
+    }
+    if (!connection_) connection_ = store_.Open();
+  }
+  ~Lease() {
+    std::lock_guard lock(store_.idleMutex_);
+    store_.idle_.push_back(std::move(connection_));
+  }
+  Lease(const Lease&) = delete;
+  Lease& operator=(const Lease&) = delete;
+
+  Connection* operator->() { return connection_.get(); }
+
+ private:
+  SqliteScoreStore& store_;
+  std::unique_ptr<Connection> connection_;
+};
+
+namespace {
+
+void ReadBoard(SQLite::Statement& query, std::vector<BoardRow>& rows) {
+  rows.clear();
+  while (query.executeStep()) {
+    rows.emplace_back();
+    BoardRow& row = rows.back();
+    const SQLite::Column name = query.getColumn(0);
+    const SQLite::Column avatar = query.getColumn(1);
+    row.name.assign(name.getText(), static_cast<size_t>(name.getBytes()));
+    row.avatar.assign(avatar.getText(), static_cast<size_t>(avatar.getBytes()));
+    row.value = query.getColumn(2).getInt64();
+  }
+}
+
+// Text bound without a copy: every caller keeps the string alive until the statement has run,
+// and the next use clears the bindings before anything else.
+void BindText(SQLite::Statement& statement, int index, const std::string& text) {
+  statement.bindNoCopy(index, text);
+}
+
+}  // namespace
+
+SqliteScoreStore::SqliteScoreStore(std::string path) : path_(std::move(path)) {
+  writer_ = Open();
+  writer_->db.exec("PRAGMA journal_mode = WAL");
+  writer_->db.exec("PRAGMA wal_autocheckpoint = 0");
+  writer_->db.exec(kSchema);
+  checkpointer_ = std::thread([this] { CheckpointLoop(); });
+}
+
+SqliteScoreStore::~SqliteScoreStore() {
+  {
+    std::lock_guard lock(checkpointMutex_);
+    closing_ = true;
+  }
+  checkpointWake_.notify_all();
+  checkpointer_.join();
+}
+
+void SqliteScoreStore::CheckpointLoop() {
+  std::unique_ptr<Connection> connection;
+  std::unique_lock lock(checkpointMutex_);
+  while (true) {
+    checkpointWake_.wait_for(lock, kCheckpointEvery, [this] { return closing_; });
+    const bool last = closing_;
+    if (written_ || last) {
+      written_ = false;
+      lock.unlock();
+      try {
+        if (!connection) connection = Open();
+        // Passive: never waits for readers or the writer; what it cannot fold now, a later round does.
+        connection->db.exec(last ? "PRAGMA wal_checkpoint(TRUNCATE)" : "PRAGMA wal_checkpoint(PASSIVE)");
+      } catch (const std::exception&) {
+        // Busy or short of disk: the log keeps the data and the next round tries again.
+      }
+      lock.lock();
+    }
+    if (last) return;
+  }
+}
+
+std::unique_ptr<SqliteScoreStore::Connection> SqliteScoreStore::Open() const {
+  return std::make_unique<Connection>(path_);
+}
+
+void SqliteScoreStore::Post(const ScorePost& post) {
+  std::lock_guard lock(writeMutex_);
+  SQLite::Statement& upsert = writer_->Prepared(writer_->post, kPost);
+  BindText(upsert, 1, post.idUser);
+  BindText(upsert, 2, post.name);
+  BindText(upsert, 3, post.avatar);
+  BindText(upsert, 4, post.country);
+  upsert.bind(5, post.score);
+  upsert.bind(6, post.at);
+  upsert.bind(7, post.win);
+  upsert.bind(8, post.lose);
+  upsert.bind(9, post.fail);
+  upsert.exec();
+  std::lock_guard written(checkpointMutex_);
+  written_ = true;
+}
+
+void SqliteScoreStore::AddPlayers(const std::vector<PlayerRecord>& players) {
+  std::lock_guard lock(writeMutex_);
+  SQLite::Transaction transaction(writer_->db);
+  for (const PlayerRecord& player : players) {
+    SQLite::Statement& insert = writer_->Prepared(writer_->import, kImport);
+    BindText(insert, 1, player.idUser);
+    BindText(insert, 2, player.name);
+    BindText(insert, 3, player.avatar);
+    BindText(insert, 4, player.country);
+    insert.bind(5, player.score);
+    insert.bind(6, player.scoreReached);
+    insert.bind(7, player.wins);
+    insert.bind(8, player.losses);
+    insert.bind(9, player.fails);
+    insert.bind(10, player.winsReached);
+    insert.exec();
+  }
+  transaction.commit();
+  std::lock_guard written(checkpointMutex_);
+  written_ = true;
+}
+
+void SqliteScoreStore::WorldBoard(int limit, std::vector<BoardRow>& rows) {
+  Lease connection(*this);
+  SQLite::Statement& query = connection->Prepared(connection->world, kWorld);
+  query.bind(1, limit);
+  ReadBoard(query, rows);
+}
+
+void SqliteScoreStore::CountryBoard(std::string_view country, int limit, std::vector<BoardRow>& rows) {
+  Lease connection(*this);
+  SQLite::Statement& query = connection->Prepared(connection->country, kCountry);
+  const std::string code(country);
+  BindText(query, 1, code);
+  query.bind(2, limit);
+  ReadBoard(query, rows);
+}
+
+void SqliteScoreStore::MultiplayerBoard(int limit, std::vector<BoardRow>& rows) {
+  Lease connection(*this);
+  SQLite::Statement& query = connection->Prepared(connection->multiplayer, kMultiplayer);
+  query.bind(1, limit);
+  ReadBoard(query, rows);
+}
+
+std::optional<PlayerRecord> SqliteScoreStore::FindPlayer(std::string_view idUser) {
+  Lease connection(*this);
+  SQLite::Statement& query = connection->Prepared(connection->find, kFind);
+  const std::string id(idUser);
+  BindText(query, 1, id);
+  // A statement left on a row keeps its read open, which would hold back the WAL checkpoint.
+  struct ResetAfter {
+    SQLite::Statement& statement;
+    ~ResetAfter() { statement.reset(); }
+  } resetAfter{query};
+  if (!query.executeStep()) return std::nullopt;
+  PlayerRecord player;
+  player.idUser = query.getColumn(0).getString();
+  player.name = query.getColumn(1).getString();
+  player.avatar = query.getColumn(2).getString();
+  player.country = query.getColumn(3).getString();
+  player.score = query.getColumn(4).getInt64();
+  player.scoreReached = query.getColumn(5).getInt64();
+  player.wins = query.getColumn(6).getInt64();
+  player.losses = query.getColumn(7).getInt64();
+  player.fails = query.getColumn(8).getInt64();
+  player.winsReached = query.getColumn(9).getInt64();
+  return player;
+}
+
+int64_t SqliteScoreStore::PlayerCount() {
+  Lease connection(*this);
+  SQLite::Statement& query = connection->Prepared(connection->count, kCount);
+  const int64_t count = query.executeStep() ? query.getColumn(0).getInt64() : 0;
+  query.reset();
+  return count;
+}
+
+bool SqliteScoreStore::AddGoal(GoalKind kind, std::string_view text) {
+  std::lock_guard lock(writeMutex_);
+  SQLite::Statement& insert = writer_->Prepared(writer_->addGoal, kAddGoal);
+  insert.bind(1, GoalKindName(kind));
+  const std::string goal(text);
+  BindText(insert, 2, goal);
+  const bool added = insert.exec() == 1;
+  std::lock_guard written(checkpointMutex_);
+  written_ = true;
+  return added;
+}
+
+std::vector<std::string> SqliteScoreStore::Goals(GoalKind kind) {
+  Lease connection(*this);
+  SQLite::Statement& query = connection->Prepared(connection->goals, kGoals);
+  query.bind(1, GoalKindName(kind));
+  std::vector<std::string> goals;
+  while (query.executeStep()) goals.push_back(query.getColumn(0).getString());
+  return goals;
+}
+
+}  // namespace plimbury_score

@@ -12,6 +12,8 @@ packages=(
   libsdl2-dev libepoxy-dev libbullet-dev libopenal-dev
   libfreetype-dev libharfbuzz-dev libfribidi-dev libfontconfig-dev fonts-noto-core fonts-noto-cjk
   libstb-dev libturbojpeg0-dev libcurl4-openssl-dev libpugixml-dev
+  # score server (HTTP server and client of the tests)
+  libcpp-httplib-dev
   # offscreen rendering tests: X server and Mesa's software renderer
   xvfb xauth libgl1-mesa-dri
 )

@@ -88,6 +88,8 @@ bool Autoplay::InLapse(double playTime) {
   if (playTime >= nextLapse_) {
     lapseEnds_ = nextLapse_ + options_.lapseSeconds;
     ++lapses;
+    // Half the lapses start with a stray swipe, as a thumb slips; the others just look away.
+    strayPending_ = std::bernoulli_distribution(0.5)(lapseRandom_);
     ScheduleLapse(lapseEnds_);
   }
   return playTime < lapseEnds_;
@@ -139,6 +141,8 @@ void Autoplay::Frame(engine::Engine& engine) {
 }
 
 void Autoplay::LeaveScreens(engine::Engine& engine, input::InputSystem& input) {
+  // The loading screen: no page is built yet.
+  if (!Modules::containMainGame) return;
   const double now = engine.Time().unscaledTime;
   if (now - phaseSince_ < kMenuPause) return;
   engine::GameObject* page = ShownPage();
@@ -222,7 +226,15 @@ void Autoplay::Send(input::InputSystem& input, Gesture gesture) {
 void Autoplay::PlayRun(engine::Engine& engine, input::InputSystem& input) {
   game::HeroController* hero = Hero();
   if (!hero || !track_.Read(engine)) return;
-  if (InLapse(engine.Time().time)) return;
+  if (InLapse(engine.Time().time)) {
+    if (strayPending_ && hero->doneMoveLeftRight) {
+      strayPending_ = false;
+      const int lane = hero->numberLaneNew;
+      const bool left = lane > 0 || (lane == 0 && std::bernoulli_distribution(0.5)(lapseRandom_));
+      Send(input, left ? Gesture::Left : Gesture::Right);
+    }
+    return;
+  }
   // Item flights and the balloon carry the hero over everything.
   if (Modules::useRocket || Modules::useJumper || Modules::useCable) return;
   const engine::Vector3 at = hero->GetTransform().Position();

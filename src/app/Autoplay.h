@@ -63,6 +63,7 @@ class Autoplay {
   std::mt19937_64 lapseRandom_;
   double nextLapse_ = -1;     // play time of the next lapse; negative: not yet drawn
   double lapseEnds_ = -1;
+  bool strayPending_ = false; // this lapse begins with a swipe the bot did not mean
   AutoplayTrack track_;
   int64_t busyUntil_ = 0;     // frame index before which a gesture is still being played
   double waitUntil_ = 0;      // real time the bot waits for (menus, boxes)

@@ -7,6 +7,7 @@
 #include "platform/core/Settings.h"
 #include "platform/device/Device.h"
 #include "platform/input/InputSystem.h"
+#include "platform/net/WebSystem.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/NamedTextures.h"
@@ -41,6 +42,8 @@ bool AddEngineSystems(engine::Engine& engine, const EngineSetupOptions& options)
   engine.AddSystem(std::make_unique<engine::PhysicsSystem>());
   engine.AddSystem(std::make_unique<engine::AnimationSystem>());
   engine.AddSystem(std::make_unique<engine::ParticleSystem>());
+  // Web answers are handed to the game in the input phase, on the main thread.
+  engine.AddSystem(std::make_unique<net::WebSystem>());
   auto* audio = engine.AddSystem(std::make_unique<engine::AudioSystem>(
       options.headless ? engine::AudioMode::Null : engine::AudioMode::Real, engine.GetSettings().Get("audio.device")));
   // The game goes quiet while its window is in the background.

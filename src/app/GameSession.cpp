@@ -32,7 +32,7 @@ GameSession::GameSession(const CommandLine& line) : line_(line) {
   settings_.MarkSecret("save.key");
   settings_.LoadFile(engine::Settings::DefaultFile());
   settings_.LoadEnvironment({"score.server", "rooms.server", "promotion.server", "lang", "save.alphabet", "save.key",
-                             "net.timeout"});
+                             "net.timeout", "links.privacy", "links.store", "app.id", "debug.overlay"});
   if (!line.scoreServer.empty()) settings_.Set("score.server", line.scoreServer);
   if (!line.roomsServer.empty()) settings_.Set("rooms.server", line.roomsServer);
   if (!line.lang.empty()) settings_.Set("lang", line.lang);

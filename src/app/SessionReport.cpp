@@ -52,6 +52,7 @@ nlohmann::json BuildSessionReport(const engine::Engine& engine, double wallSecon
   report["keysCollected"] = stats.keysCollected;
   report["hoverboardsUsed"] = stats.hoverboardsUsed;
   report["continues"] = stats.continues;
+  report["runEnds"] = stats.runEnds;
   report["chaserCatches"] = stats.chaserCatches;
   if (windowed && wallSeconds > 0) report["fpsMean"] = static_cast<double>(engine.Time().frameCount) / wallSeconds;
   return report;

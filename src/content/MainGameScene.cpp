@@ -2,14 +2,26 @@
 
 #include <string_view>
 
+#include "content/boxes/BonusFirstBox.h"
+#include "content/boxes/BuyKeysBox.h"
+#include "content/boxes/PauseBox.h"
+#include "content/boxes/RateBox.h"
+#include "content/boxes/SaveMeBox.h"
+#include "content/boxes/SettingsBox.h"
 #include "content/chaser/ChaserContent.h"
 #include "content/hero/HeroContent.h"
 #include "content/hud/HudContent.h"
 #include "content/items/ItemContent.h"
 #include "content/mainpage/MainPageContent.h"
 #include "content/mainpage/RunDisplayWidgets.h"
+#include "content/misc/DebugOverlay.h"
+#include "content/pages/HighScorePage.h"
+#include "content/pages/MysteryBoxPage.h"
+#include "content/pages/ResultsPage.h"
+#include "content/track/Ambience.h"
 #include "content/track/TrackContent.h"
 #include "content/ui/LanguageListBox.h"
+#include "online/LoadListEnemy.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
@@ -80,6 +92,8 @@ engine::GameObject* BuildWorldCamera(engine::Engine& engine) {
   view->farClip = 400;
   BuildTrackInScene(engine, camera);
   AttachCameraController(engine, camera);
+  BuildAmbience(engine, *camera);
+  AddHeroShadows(engine);
   return camera;
 }
 
@@ -135,10 +149,27 @@ void BuildMainGameScene(engine::Engine& engine) {
   engine::GameObject* pageObject = roots.mainGame->Find("MainCamera");
   PageMainGame* page = BuildMainPage(engine, *pageObject, camera, roots);
   page->enemyLeft = ChaserTemplate(engine);
+  page->panelFakeCity = engine.Find(kFakeCityName);
   BuildRunWidgets(engine, *pageObject, *page);
-  if (engine::GameObject* messages = MessageCanvas(*pageObject))
+  if (engine::GameObject* messages = MessageCanvas(*pageObject)) {
+    // The run's boxes first: the settings and language boxes opened from the pause box draw over them.
+    BuildSaveMeBox(engine, messages, *page);
+    BuildBuyKeysBox(engine, messages, *page);
+    BuildBonusFirstBox(engine, messages, *page);
+    BuildPauseBox(engine, messages, *page);
     page->listLanguageBox = BuildLanguageListBox(engine, messages);
+    ConnectPauseBox(*page);
+    page->mesSetting = BuildSettingsBox(engine, messages, page->listLanguageBox.Get(), camera);
+    page->rateBox = BuildRateBox(engine, messages);
+  }
+  BuildDebugOverlayIfAsked(engine);
   WireTrack(*camera, *pageObject);
+  BuildResultsPage(engine, *roots.achievement);
+  BuildHighScorePage(engine, *roots.highScore);
+  BuildMysteryBoxPage(engine, *roots.openBox);
+
+  // The opponents' loader: every run reset restarts it, the first one as the main page opens.
+  engine.CreateObject("LoadListEnemy")->AddComponent<LoadListEnemy>();
 
   // The main page is the one open when the scene starts.
   roots.mainGame->SetActive(true);

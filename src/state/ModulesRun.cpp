@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "online/LoadListEnemy.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -83,7 +84,7 @@ void Modules::ResetGame() {
   // Missions: re-arming the accepted mission and challenge belongs to the goals.
 
   Hide(panelCrackGlass);
-  // Opponents: the ladder loader of the resources holder restarts here once it exists.
+  if (LoadListEnemy* opponents = LoadListEnemy::Instance()) opponents->CallStart();
   Hide(panelHighScoreNow);
   Hide(panelViewEnemy);
   Hide(panelBonus);
@@ -162,6 +163,7 @@ void Modules::ShowBonusFirst() {
 }
 
 void Modules::HandleGameOver() {
+  ++Stats().runEnds;
   // Adverts count this end of run once the advert controller exists.
   UpdateIndexRunTerrain();
 

@@ -33,6 +33,7 @@ struct RunStats {
   int keysCollected = 0;
   int hoverboardsUsed = 0;
   int continues = 0;
+  int runEnds = 0;  // ends of run through HandleGameOver (a page of results follows)
   int chaserCatches = 0;
   // Window sessions only.
   double fpsMean = 0;

@@ -5,10 +5,10 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/input/InputSystem.h"
 #include "platform/ui/Image.h"
 #include "state/Modules.h"
 #include "ui/AllLanguages.h"
+#include "ui/BackKeyRouter.h"
 #include "ui/ButtonLanguage.h"
 #include "ui/LanguageAssets.h"
 
@@ -107,10 +107,16 @@ void MessageListLanguage::CloseListLanguage() {
   Modules::PlayAudioClipFree(Modules::audioButton, false);
 }
 
+void MessageListLanguage::OnEnable() {
+  closing_ = false;
+  BackKeyRouter::Opened(Owner());
+}
+
+void MessageListLanguage::OnDisable() { BackKeyRouter::Closed(Owner()); }
+
 void MessageListLanguage::Update() {
-  if (closing_) return;
-  const input::InputSystem* input = engine::Engine::Get().GetSystem<input::InputSystem>();
-  if (input && input->BackKeyDown()) CloseListLanguage();
+  // Only while it is the topmost box, so one press does not also close the box under it.
+  if (!closing_ && BackKeyRouter::TakeBackKey(Owner())) CloseListLanguage();
 }
 
 }  // namespace game

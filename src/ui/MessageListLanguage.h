@@ -28,7 +28,8 @@ class MessageListLanguage final : public engine::Component {
   // Fires "TriClose" on the box (its closing clip hides it) and plays the button sound.
   void CloseListLanguage();
 
-  void OnEnable() override { closing_ = false; }
+  void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
 
   static void BindMethods(engine::MethodTable& t) {

@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "state/Modules.h"
+#include "ui/BackKeyRouter.h"
 #include "ui/BoostButtons.h"
 
 namespace game {
@@ -138,6 +139,12 @@ void PageMainGame::PublishReferences() const {
   if (panelShowBuyItems) BoostButtons::panelShowBuyItems = panelShowBuyItems;
 }
 
+// The page takes the back key only while no box opened after it is shown, and never in the frame
+// it comes back (the press that brought it back belongs to the page that left).
+void PageMainGame::OnEnable() { BackKeyRouter::Opened(Owner()); }
+
+void PageMainGame::OnDisable() { BackKeyRouter::Closed(Owner()); }
+
 void PageMainGame::Update() {
   engine::Engine& engine = engine::Engine::Get();
   // Paused: the press is forgotten every frame, so a swipe begun before the pause never fires after it.
@@ -156,7 +163,7 @@ void PageMainGame::HandleBackKey() {
     warnedNoInput_ = true;
     return;
   }
-  if (!input->BackKeyDown() || !CheckNoMessageShow()) return;
+  if (!input->BackKeyDown() || !CheckNoMessageShow() || !BackKeyRouter::TakeBackKey(Owner())) return;
   if (Modules::statusGame == StatusGame::play)
     ButtonPauseGameClick();
   else if (Modules::statusGame == StatusGame::menu)

@@ -104,6 +104,8 @@ class PageMainGame final : public engine::Component {
   void VisitRefs(engine::RefVisitor& visitor) override;
   void Awake() override;
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
 
   // ---- menu and run ----

@@ -33,11 +33,17 @@ void PageMainGame::ClickPlayGame(bool playAudio) {
   if (containUIMenu) containUIMenu->SetActive(false);
   // The world camera sweeps from the menu view to behind the hero.
   if (engine::GameObject* camera = mainCamera.Get())
-    if (auto* view = camera->GetComponent<engine::Animator>()) view->SetTrigger("TriPlay");
+    if (auto* view = camera->GetComponent<engine::Animator>()) {
+      view->ResetTrigger("TriReset");
+      view->SetTrigger("TriPlay");
+    }
   // The transition's last frame calls StartMainGame; without the page's animator it starts at once.
+  // A reset in this same frame (play again from a page) must not undo the start.
   auto* animator = Owner().GetComponent<engine::Animator>();
-  if (animator && animator->IsActiveAndEnabled())
+  if (animator && animator->IsActiveAndEnabled()) {
+    animator->ResetTrigger("TriReset");
     animator->SetTrigger("TriPlay");
+  }
   else
     StartMainGame();
 }

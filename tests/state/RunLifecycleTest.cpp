@@ -89,7 +89,8 @@ TEST_F(RunLifecycleTest, EndOfRunBanksCoinsAndOpensThePageTheScoreEarns) {
 
     for (const char* page : {kPageMainGame, kPageHighScore, kPageOpenBox, kPageAchievement})
       EXPECT_EQ(harness->Find(page)->ActiveSelf(), std::string_view(page) == c.page) << c.page << " vs " << page;
-    EXPECT_TRUE(Modules::showScorePlay);
+    // The results page, opened at once, takes the run's figures and clears the flag.
+    EXPECT_EQ(Modules::showScorePlay, std::string_view(c.page) != kPageAchievement) << c.page;
     EXPECT_EQ(Modules::totalCoin, coins);
     EXPECT_EQ(Verified("SaveCoin"), std::to_string(coins));
     EXPECT_FLOAT_EQ(Modules::totalScore, c.best);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "content/LoadingScene.h"
+#include "content/track/SceneryLights.h"
 #include "content/track/TrackContentCheck.h"
 #include "content/track/TrackProps.h"
 #include "content/track/TrackScenes.h"
@@ -38,9 +39,11 @@ void BuildTrackContent(engine::Engine& engine) {
   track::TrackProps props;
   track::SegmentBuildContext context{engine, props, engine.LayerIndex("RVX-Barrier"), engine.LayerIndex("RVX-Terrain"),
                                      &Decorator()};
+  const track::SceneryLightLooks lights;
   for (const track::TrackSceneDesign& scene : scenes)
     for (const track::SegmentDesign& design : scene.designs)
-      track::BuildSegmentTemplate(context, scene, design, holder);
+      if (engine::GameObject* segment = track::BuildSegmentTemplate(context, scene, design, holder))
+        track::AddSceneryLights(engine, lights, scene, design, *segment);
 }
 
 CreatePoolTerrains* AttachPoolTerrains(engine::Engine& engine, engine::GameObject* pool) {

@@ -13,6 +13,14 @@ class Component;
 
 class Scheduler {
  public:
+  // Room for the calls a scene keeps in flight (every lamp and timer of the track pool), so that
+  // scheduling during play does not grow the lists.
+  static constexpr size_t kReservedCalls = 1024;
+  Scheduler() {
+    calls_.reserve(kReservedCalls);
+    due_.reserve(kReservedCalls);
+  }
+
   void Schedule(Component& target, const MethodTable::Entry& method, double due, float period, bool repeating);
   void Cancel(const Component& target);
   void Cancel(const Component& target, std::string_view method);

@@ -1,0 +1,29 @@
+#include "content/misc/DebugOverlay.h"
+
+#include "content/ui/Widgets.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "misc/DebugController.h"
+#include "state/StateSettings.h"
+#include "ui/LangText.h"
+
+namespace game {
+
+engine::GameObject* BuildDebugOverlayIfAsked(engine::Engine& engine) {
+  if (StateSettings().GetInt(kSettingDebugOverlay, 0) != 1) return nullptr;
+  engine::GameObject* root = engine.CreateObject(kDebugOverlayName, nullptr, false);
+  root->AddComponent<ui::RectTransform>();
+  root->AddComponent<ui::Canvas>()->SetSortingOrder(100);  // over every page and box
+  engine::GameObject* label = Widget(engine, "TextDebug", root, {0, 0}, {1, 1}, {0, 1}, {8, -8}, {-16, -16});
+  ui::Text* text = Label(*label, kLangEnglish, 14, text::TextAnchor::UpperLeft, {0.6f, 1, 0.4f, 1});
+  text->SetHorizontalOverflow(text::HorizontalOverflow::Wrap);
+  text->SetText("debug");
+  auto* debug = root->AddComponent<DebugController>();
+  debug->textDebug = text;
+  root->SetActive(true);
+  return root;
+}
+
+}  // namespace game

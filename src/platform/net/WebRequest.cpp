@@ -1,0 +1,13 @@
+#include "platform/net/WebRequest.h"
+
+namespace net {
+
+void WebRequest::Finish(long status, std::string body, std::string error) {
+  if (done_) return;
+  status_ = status;
+  body_ = std::move(body);
+  error_ = std::move(error);
+  done_ = true;
+}
+
+}  // namespace net

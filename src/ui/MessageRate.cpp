@@ -1,0 +1,62 @@
+#include "ui/MessageRate.h"
+
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+#include "state/Modules.h"
+#include "state/StateSettings.h"
+#include "ui/AllLanguages.h"
+#include "ui/BackKeyRouter.h"
+#include "ui/LanguageAssets.h"
+#include "ui/OutsideLinks.h"
+
+namespace game {
+namespace {
+
+void SetLabel(const engine::Ref<ui::Text>& ref, const LangText& key, bool fontB) {
+  ui::Text* text = ref.Get();
+  if (!text) return;
+  const int language = Modules::indexLanguage;
+  text->SetFont(fontB ? LanguageAssets::FontB(language) : LanguageAssets::FontA(language));
+  text->SetText(key[language]);
+}
+
+}  // namespace
+
+void MessageRate::StartShowMessage() {
+  closing_ = false;
+  SetLabel(textTitle, AllLanguages::menuRate, false);
+  SetLabel(textNote, AllLanguages::menuNoteRate, true);
+  SetLabel(textButton, AllLanguages::menuButtonRate, false);
+}
+
+void MessageRate::ButtonRateClick() {
+  if (closing_) return;  // one visit per opening, however fast the taps come
+  OpenOutsideAddress(StoreDetailsAddress(StateSettings()), "application-store", kSettingStoreLink);
+  Modules::clickRate = 1;
+  Modules::SaveRateGame();
+  ButtonCloseClick();
+}
+
+void MessageRate::ButtonCloseClick() {
+  if (closing_) return;
+  closing_ = true;
+  Modules::PlayAudioClipFree(Modules::audioButton, false);
+  if (auto* animator = Owner().GetComponent<engine::Animator>(); animator && animator->Controller())
+    animator->SetTrigger("TriClose");
+  else
+    Owner().SetActive(false);  // nothing else would hide a box without its closing clip
+}
+
+void MessageRate::OnEnable() {
+  closing_ = false;
+  BackKeyRouter::Opened(Owner());
+}
+
+void MessageRate::OnDisable() { BackKeyRouter::Closed(Owner()); }
+
+void MessageRate::Update() {
+  // The main page gives up its back key while a box is shown: here it closes the box.
+  if (!closing_ && BackKeyRouter::TakeBackKey(Owner())) ButtonCloseClick();
+}
+
+}  // namespace game

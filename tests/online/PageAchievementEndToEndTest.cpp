@@ -1,0 +1,148 @@
+// The results page and the opponents of the next run against the real score server program,
+// started on a free loopback port over a fresh database.
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "content/GameBoot.h"
+#include "online/LoadListEnemy.h"
+#include "platform/net/NetTestSupport.h"
+#include "platform/ui/UiSystem.h"
+#include "state/Modules.h"
+#include "state/SaveLoadData.h"
+#include "support/GameHarness.h"
+#include "support/TempDir.h"
+#include "ui/AllLanguages.h"
+#include "ui/PageAchievement.h"
+#include "ui/PageMainGame.h"
+
+namespace {
+// The server program is built into the same folder as this test program.
+std::string ScoreProgram() {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string() : (self.parent_path() / "plimbury-score").string();
+}
+}  // namespace
+
+#define PLIMBURY_SCORE_PROGRAM ScoreProgram().c_str()
+#include "server/ProgramRunner.h"
+
+namespace plimbury_test {
+namespace {
+
+using game::Modules;
+
+class PageAchievementEndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(ScoreProgram())) GTEST_SKIP() << "plimbury-score is not built beside the tests";
+    server = std::make_unique<score_test::ProgramRunner>(std::vector<std::string>{
+        "--port", "0", "--db", (folder.Path() / "scores.sqlite").string(), "--rate-limit", "0"});
+    ASSERT_TRUE(server->Started());
+    const std::string line = server->ReadLine();
+    const size_t colon = line.rfind(':');
+    ASSERT_NE(colon, std::string::npos) << line;
+    port = std::stoi(line.substr(colon + 1));
+    client = std::make_unique<httplib::Client>("127.0.0.1", port);
+  }
+
+  // Another player's post, as their game would send it.
+  void Seed(const std::string& id, const std::string& name, int score, const std::string& country) {
+    const std::string body = "table=usePlimbury&idUser=" + id + "&name=" + name +
+                             "&avatar=Null&score=" + std::to_string(score) + "&country=" + country +
+                             "&win=0&lose=0&fail=0";
+    auto answer = client->Post("/PostScoreQZ.php", body, "application/x-www-form-urlencoded");
+    ASSERT_TRUE(answer);
+    ASSERT_EQ(answer->body, "Done");
+  }
+  std::string CountryBoard(const std::string& country) {
+    auto answer = client->Post("/GetScoreCountryQZ.php", "table=usePlimbury&limit=30&country=" + country,
+                               "application/x-www-form-urlencoded");
+    return answer ? answer->body : "<no answer>";
+  }
+
+  void BootGame() {
+    HarnessOptions options;
+    options.boot = false;
+    options.device.uniqueIdentifier = "device-e2e";
+    harness = std::make_unique<GameHarness>(options);
+    harness->Settings().Set("score.server", "http://127.0.0.1:" + std::to_string(port) + "/");
+    engine::Engine& engine = harness->Engine();
+    EnsureWebSystem(engine);
+    if (!engine.GetSystem<ui::UiSystem>()) engine.AddSystem(std::make_unique<ui::UiSystem>(480, 800));
+    game::BootGame(engine);
+    ASSERT_TRUE(harness->WaitForScene("MainGame"));
+    game::Modules::RefreshServerLinks();
+    main = game::FindPageMainGame();
+    ASSERT_NE(main, nullptr);
+    page = main->containAchievement->Find("MainCamera")->GetComponent<game::PageAchievement>();
+    ASSERT_NE(page, nullptr);
+  }
+
+  TempDir folder;
+  std::unique_ptr<score_test::ProgramRunner> server;
+  std::unique_ptr<httplib::Client> client;
+  int port = 0;
+  std::unique_ptr<GameHarness> harness;
+  game::PageMainGame* main = nullptr;
+  game::PageAchievement* page = nullptr;
+};
+
+TEST_F(PageAchievementEndToEnd, ARunEndsPostsTheBestAndTheBoardAndNextOpponentsFollow) {
+  Seed("anna", "Anna", 1500, "VN");
+  Seed("bob", "Bob", 1200, "VN");
+  Seed("cleo", "Cleo", 900, "VN");
+  Seed("dave", "Dave", 5000, "US");
+  BootGame();
+  // The menu's own reset posted once already; the run below starts after that post was answered.
+  ASSERT_TRUE(StepUntilWall(
+      harness->Engine(), [] { return game::LoadListEnemy::Instance()->statusPost; }, 8));
+  game::SaveLoadData::SaveData("CodeCountry", "VN", true);
+  Modules::totalScore = 1000;
+
+  // A run that beat no record ends on the results page.
+  Modules::statusGame = game::StatusGame::over;
+  Modules::scorePlayer = 640;
+  Modules::coinPlayer = 12;
+  Modules::HandleGameOver();
+  ASSERT_TRUE(main->containAchievement->ActiveSelf());
+  ASSERT_TRUE(StepUntilWall(
+      harness->Engine(), [&] { return static_cast<bool>(page->panelTopCountry); }, 8));
+
+  // The server took the post with the player's fields: no name yet, no picture, the best score.
+  const std::string noName = game::AllLanguages::topNoName[0];
+  EXPECT_EQ(CountryBoard("VN"), "Anna;Null;1500\nBob;Null;1200\n" + noName + ";Null;1000\nCleo;Null;900\n");
+
+  std::vector<engine::GameObject*> rows;
+  engine::GameObject* content = page->panelTopCountry->FindDescendant("Content");
+  ASSERT_NE(content, nullptr);
+  for (size_t i = 0; i < content->ChildCount(); ++i)
+    if (content->GetChild(i)->ActiveSelf()) rows.push_back(content->GetChild(i));
+  ASSERT_EQ(rows.size(), 4u) << "the country board has no player of another country";
+  auto text = [](engine::GameObject* row, const char* child) {
+    return row->Find(child)->GetComponent<ui::Text>()->GetText();
+  };
+  EXPECT_EQ(text(rows[2], "Name"), noName);
+  EXPECT_EQ(text(rows[2], "Score"), "1000");
+  EXPECT_EQ(text(rows[2], "Index"), "3");
+  const engine::Color own = rows[2]->GetComponent<ui::Image>()->GetColor();
+  EXPECT_TRUE(own.r == page->colorOwnRow.r && own.g == page->colorOwnRow.g && own.b == page->colorOwnRow.b)
+      << "the player's own row is marked";
+
+  // Play again: the reset fetches the opponents at or above the best score, best first; the run
+  // takes them from the end, so the player's own score is the first to beat.
+  page->ButtonPlayClick();
+  ASSERT_TRUE(StepUntilWall(
+      harness->Engine(), [] { return Modules::fbHighScore.size() == 3; }, 8));
+  EXPECT_EQ(Modules::fbNameEnemy, (game::StringList{"Anna", "Bob", noName}));
+  EXPECT_EQ(Modules::fbHighScore, (game::FloatList{1500, 1200, 1000}));
+  EXPECT_EQ(Modules::fbAvatarEnemy, (game::StringList{"Null", "Null", "Null"}));
+}
+
+}  // namespace
+}  // namespace plimbury_test

@@ -6,27 +6,19 @@
 #include "state/StateSettings.h"
 #include "ui/AllLanguages.h"
 #include "ui/BackKeyRouter.h"
-#include "ui/LanguageAssets.h"
+#include "ui/MessageBoxCalls.h"
 #include "ui/OutsideLinks.h"
 
 namespace game {
 namespace {
 
-void SetLabel(const engine::Ref<ui::Text>& ref, const LangText& key, bool fontB) {
-  ui::Text* text = ref.Get();
-  if (!text) return;
-  const int language = Modules::indexLanguage;
-  text->SetFont(fontB ? LanguageAssets::FontB(language) : LanguageAssets::FontA(language));
-  text->SetText(key[language]);
-}
-
 }  // namespace
 
 void MessageRate::StartShowMessage() {
   closing_ = false;
-  SetLabel(textTitle, AllLanguages::menuRate, false);
-  SetLabel(textNote, AllLanguages::menuNoteRate, true);
-  SetLabel(textButton, AllLanguages::menuButtonRate, false);
+  SetLangText(textTitle, AllLanguages::menuRate);
+  SetLangText(textNote, AllLanguages::menuNoteRate, FontFace::B);
+  SetLangText(textButton, AllLanguages::menuButtonRate);
 }
 
 void MessageRate::ButtonRateClick() {

@@ -13,6 +13,7 @@
 #include "ui/AllLanguages.h"
 #include "ui/BackKeyRouter.h"
 #include "ui/LanguageAssets.h"
+#include "ui/MessageBoxCalls.h"
 #include "ui/OutsideLinks.h"
 
 namespace game {
@@ -21,14 +22,6 @@ namespace {
 // The world's camera (a scene root) and each page's controller object share this name.
 constexpr const char* kCameraName = "MainCamera";
 constexpr const char* kCurvedWorldName = "CurvedWorld";
-
-void SetLabel(const engine::Ref<ui::Text>& ref, const LangText& key, bool fontB = false) {
-  ui::Text* text = ref.Get();
-  if (!text) return;
-  const int language = Modules::indexLanguage;
-  text->SetFont(fontB ? LanguageAssets::FontB(language) : LanguageAssets::FontA(language));
-  text->SetText(key[language]);
-}
 
 const LangText& OnOff(int value) { return value == 1 ? AllLanguages::menuOn : AllLanguages::menuOff; }
 
@@ -91,17 +84,17 @@ void MessageSetting::StartShowMessage() {
 }
 
 void MessageSetting::ShowLabels() {
-  SetLabel(textTitle, AllLanguages::menuSetting);
-  SetLabel(textLanguage, AllLanguages::menuLanguage);
-  SetLabel(textBGMusic, AllLanguages::menuBGMusic);
-  SetLabel(textAGMusic, AllLanguages::menuActionSound);
-  SetLabel(textLevelEffect, AllLanguages::menuLevelEffect);
-  SetLabel(textSkyEffect, AllLanguages::menuSkyEffect);
-  SetLabel(textSensitivity, AllLanguages::menuSensitivity);
-  SetLabel(textCompetitor, AllLanguages::menuCompititor);
-  SetLabel(textCurvedWorld, AllLanguages::menuCurvedWorld);
-  SetLabel(textButtonPrivacyPolicy, AllLanguages::menuPrivacyPolicy);
-  SetLabel(textButtonQuitGame, AllLanguages::menuQuitGame);
+  SetLangText(textTitle, AllLanguages::menuSetting);
+  SetLangText(textLanguage, AllLanguages::menuLanguage);
+  SetLangText(textBGMusic, AllLanguages::menuBGMusic);
+  SetLangText(textAGMusic, AllLanguages::menuActionSound);
+  SetLangText(textLevelEffect, AllLanguages::menuLevelEffect);
+  SetLangText(textSkyEffect, AllLanguages::menuSkyEffect);
+  SetLangText(textSensitivity, AllLanguages::menuSensitivity);
+  SetLangText(textCompetitor, AllLanguages::menuCompititor);
+  SetLangText(textCurvedWorld, AllLanguages::menuCurvedWorld);
+  SetLangText(textButtonPrivacyPolicy, AllLanguages::menuPrivacyPolicy);
+  SetLangText(textButtonQuitGame, AllLanguages::menuQuitGame);
   LayRowsFor(Modules::indexLanguage);
 }
 
@@ -126,17 +119,17 @@ void MessageSetting::LayRowsFor(int language) {
 
 void MessageSetting::ShowValues() {
   const int language = Modules::indexLanguage;
-  SetLabel(valueLanguage, AllLanguages::listLangShort);
+  SetLangText(valueLanguage, AllLanguages::listLangShort);
   if (ui::Image* flag = iconFlag.Get()) {
     // The flag list is filled by the content; a short list keeps the picture the box has.
     if (SpriteHandle sprite = LanguageAssets::Flag(language)) flag->SetSprite(std::move(sprite));
   }
-  SetLabel(valueVolumeBG, OnOff(Modules::volumeBackground));
-  SetLabel(valueVolumeAT, OnOff(Modules::volumeAction));
-  SetLabel(valueReducedEffect, EffectLevel(Modules::reducedEffect));
-  SetLabel(valueSkyEffect, OnOff(Modules::skyEffect));
-  SetLabel(valueCountryEnemy, Modules::countryEnemy == 1 ? AllLanguages::menuCountry : AllLanguages::menuFriend);
-  SetLabel(valueCurvedWorld, OnOff(Modules::curvedWorld));
+  SetLangText(valueVolumeBG, OnOff(Modules::volumeBackground));
+  SetLangText(valueVolumeAT, OnOff(Modules::volumeAction));
+  SetLangText(valueReducedEffect, EffectLevel(Modules::reducedEffect));
+  SetLangText(valueSkyEffect, OnOff(Modules::skyEffect));
+  SetLangText(valueCountryEnemy, Modules::countryEnemy == 1 ? AllLanguages::menuCountry : AllLanguages::menuFriend);
+  SetLangText(valueCurvedWorld, OnOff(Modules::curvedWorld));
   // Showing the saved value is not a change by the player: nothing is saved again.
   if (ui::Slider* slider = sliderSensitivity.Get())
     slider->SetValueWithoutNotify(static_cast<float>(Modules::valueSensitivity) / 100.0f);
@@ -159,7 +152,7 @@ void MessageSetting::ButtonLanguageClick() {
 void MessageSetting::ButtonVolumeBGClick() {
   PlayButtonSound();
   Modules::volumeBackground = Toggled(Modules::volumeBackground);
-  SetLabel(valueVolumeBG, OnOff(Modules::volumeBackground));
+  SetLangText(valueVolumeBG, OnOff(Modules::volumeBackground));
   Save();
   // The music restarts on the main page's camera, where it always plays, at the new volume.
   if (engine::GameObject* page = Modules::containMainGame.Get(); page && Modules::audioBackgrond)
@@ -174,14 +167,14 @@ void MessageSetting::ButtonVolumeBGClick() {
 void MessageSetting::ButtonVolumeATClick() {
   PlayButtonSound();
   Modules::volumeAction = Toggled(Modules::volumeAction);
-  SetLabel(valueVolumeAT, OnOff(Modules::volumeAction));
+  SetLangText(valueVolumeAT, OnOff(Modules::volumeAction));
   Save();
 }
 
 void MessageSetting::ButtonReducedEffects() {
   PlayButtonSound();
   Modules::reducedEffect = NextReducedEffect(Modules::reducedEffect);
-  SetLabel(valueReducedEffect, EffectLevel(Modules::reducedEffect));
+  SetLangText(valueReducedEffect, EffectLevel(Modules::reducedEffect));
   Save();
 }
 
@@ -197,7 +190,7 @@ void MessageSetting::SliderSensitivity(float value) {
 void MessageSetting::ButtonCountryEnemy() {
   PlayButtonSound();
   Modules::countryEnemy = Toggled(Modules::countryEnemy);
-  SetLabel(valueCountryEnemy, Modules::countryEnemy == 1 ? AllLanguages::menuCountry : AllLanguages::menuFriend);
+  SetLangText(valueCountryEnemy, Modules::countryEnemy == 1 ? AllLanguages::menuCountry : AllLanguages::menuFriend);
   Save();
 }
 
@@ -212,7 +205,7 @@ engine::GameObject* MessageSetting::CurvedWorldObject() {
 void MessageSetting::ButtonCurvedWorld() {
   PlayButtonSound();
   Modules::curvedWorld = Toggled(Modules::curvedWorld);
-  SetLabel(valueCurvedWorld, OnOff(Modules::curvedWorld));
+  SetLangText(valueCurvedWorld, OnOff(Modules::curvedWorld));
   Save();
   if (engine::GameObject* bending = CurvedWorldObject())
     bending->SetActive(Modules::curvedWorld == 1);

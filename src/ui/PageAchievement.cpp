@@ -12,6 +12,7 @@
 #include "ui/AllLanguages.h"
 #include "ui/BackKeyRouter.h"
 #include "ui/LanguageAssets.h"
+#include "ui/MessageBoxCalls.h"
 #include "ui/PageMainGame.h"
 
 namespace game {
@@ -21,12 +22,6 @@ void PlayButtonSound() { Modules::PlayAudioClipFree(Modules::audioButton, false)
 
 void SetShown(const ObjectRef& object, bool shown) {
   if (object && object->ActiveSelf() != shown) object->SetActive(shown);
-}
-
-void SetLabel(const engine::Ref<ui::Text>& label, const LangText& text) {
-  if (!label) return;
-  label->SetFont(LanguageAssets::FontA(Modules::indexLanguage));
-  label->SetText(text[Modules::indexLanguage]);
 }
 
 void CountUp(const engine::Ref<ui::Text>& label, float value) {
@@ -158,23 +153,23 @@ void PageAchievement::ShowFriendsSide() {
 }
 
 void PageAchievement::ChangeAllLanguage() {
-  SetLabel(textPlay, AllLanguages::menuPlay);
-  SetLabel(textScore, AllLanguages::topScore);
-  SetLabel(textDoubleCoin, AllLanguages::topDoubleCoin);
-  SetLabel(textNoName, AllLanguages::topNoName);
-  SetLabel(textHome, AllLanguages::playGoHome);
-  SetLabel(textShop, AllLanguages::menuShop);
+  SetLangText(textPlay, AllLanguages::menuPlay);
+  SetLangText(textScore, AllLanguages::topScore);
+  SetLangText(textDoubleCoin, AllLanguages::topDoubleCoin);
+  SetLangText(textNoName, AllLanguages::topNoName);
+  SetLangText(textHome, AllLanguages::playGoHome);
+  SetLangText(textShop, AllLanguages::menuShop);
   for (const TextRef* label : {&textTopFriendA, &textTopFriendB, &textTopFriendC})
-    SetLabel(*label, AllLanguages::topTopFriend);
+    SetLangText(*label, AllLanguages::topTopFriend);
   for (const TextRef* label : {&textTopCountryA, &textTopCountryB, &textTopCountryC})
-    SetLabel(*label, AllLanguages::topTopCountry);
+    SetLangText(*label, AllLanguages::topTopCountry);
   for (const TextRef* label : {&textTopWorldA, &textTopWorldB, &textTopWorldC})
-    SetLabel(*label, AllLanguages::topTopWorld);
+    SetLangText(*label, AllLanguages::topTopWorld);
   for (const TextRef* label : {&textTopMultiplayerA, &textTopMultiplayerB, &textTopMultiplayerC})
-    SetLabel(*label, AllLanguages::topTopMultiplayer);
+    SetLangText(*label, AllLanguages::topTopMultiplayer);
   for (const TextRef* label : {&textLoadingA, &textLoadingB, &textLoadingC, &textLoadingD})
-    SetLabel(*label, AllLanguages::topLoading);
-  SetLabel(textLoginFB, AllLanguages::topLoginFacebook);
+    SetLangText(*label, AllLanguages::topLoading);
+  SetLangText(textLoginFB, AllLanguages::topLoginFacebook);
   if (textNoteBonus) {
     const int language = Modules::indexLanguage;
     textNoteBonus->SetFont(LanguageAssets::FontA(language));

@@ -7,17 +7,11 @@
 #include "runner/EffectUpScore.h"
 #include "runner/HeroController.h"
 #include "ui/AllLanguages.h"
-#include "ui/LanguageAssets.h"
+#include "ui/MessageBoxCalls.h"
 #include "ui/PageHandover.h"
 
 namespace game {
 namespace {
-
-void SetLabel(const engine::Ref<ui::Text>& label, const LangText& text) {
-  if (!label) return;
-  label->SetFont(LanguageAssets::FontA(Modules::indexLanguage));
-  label->SetText(text[Modules::indexLanguage]);
-}
 
 const engine::GameObject* ChosenHeroTemplate() {
   for (const ObjectRef& ref : Modules::listHeroUse) {
@@ -40,8 +34,8 @@ void PageHighScore::VisitRefs(engine::RefVisitor& visitor) {
 }
 
 void PageHighScore::ChangeAllLanguage() {
-  SetLabel(textTitleHighScore, AllLanguages::otherNewHighScore);
-  SetLabel(textTapToContinue, AllLanguages::otherTapContinue);
+  SetLangText(textTitleHighScore, AllLanguages::otherNewHighScore);
+  SetLangText(textTapToContinue, AllLanguages::otherTapContinue);
 }
 
 void PageHighScore::CallStart() {

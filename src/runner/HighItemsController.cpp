@@ -16,6 +16,8 @@ HighItemsController* HighItemsController::Find() {
 
 void HighItemsController::Awake() { candidates_.reserve(listItems.size() + 8); }
 
+void HighItemsController::Start() { MakeRoomOnSegments(); }
+
 void HighItemsController::ResetAllItems() {
   for (const ObjectRef& coin : listCoins)
     if (coin) coin->SetActive(false);
@@ -25,15 +27,23 @@ void HighItemsController::ResetAllItems() {
 
 void HighItemsController::PlayEffectCoin(engine::GameObject* parent) {
   if (!parent) return;
+  // An idle sparkle already on this pick-up plays again where it is, else the first idle one moves
+  // there: the pick-up's child list then never outgrows the room it was built with.
+  engine::GameObject* chosen = nullptr;
+  engine::ParticleEmitter* chosenEmitter = nullptr;
   for (const ObjectRef& sparkle : listParCoins) {
     auto* emitter = sparkle ? sparkle->GetComponent<engine::ParticleEmitter>() : nullptr;
     if (!emitter || emitter->IsPlaying()) continue;
-    sparkle->GetTransform().SetParent(&parent->GetTransform(), false);
-    sparkle->GetTransform().SetLocalPosition(engine::Vector3(0));
-    sparkle->SetActive(true);
-    emitter->Play();
-    return;
+    if (chosen && sparkle->Parent() != parent) continue;
+    chosen = sparkle.Get();
+    chosenEmitter = emitter;
+    if (chosen->Parent() == parent) break;
   }
+  if (!chosen) return;
+  if (chosen->Parent() != parent) chosen->GetTransform().SetParent(&parent->GetTransform(), false);
+  chosen->GetTransform().SetLocalPosition(engine::Vector3(0));
+  chosen->SetActive(true);
+  chosenEmitter->Play();
 }
 
 void HighItemsController::PlayFirstIdle(const ObjectRefList& effects, const engine::Vector3& point, bool coins) {

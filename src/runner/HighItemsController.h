@@ -43,6 +43,7 @@ class HighItemsController final : public engine::Component {
   static HighItemsController* Find();
 
   void Awake() override;
+  void Start() override;
   void FixedUpdate() override;
 
   // Hides every air coin and air power-up.
@@ -57,6 +58,9 @@ class HighItemsController final : public engine::Component {
  private:
   // One coin or power-up of the stream: shown, placed, started and carried by the farthest segment.
   void LayAirObject(engine::GameObject& object, float x);
+  // Every pooled segment gets room for all the air objects it may carry, so laying them never
+  // grows a segment's child list during a run.
+  void MakeRoomOnSegments() const;
   void BeginRow();
   void LayPowerUps();
   engine::GameObject* FarthestSegment();

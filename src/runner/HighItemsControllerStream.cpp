@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "runner/HighItemsController.h"
 #include "runner/ItemInformation.h"
+#include "track/CreatePoolTerrains.h"
 #include "track/TerrainController.h"
 #include "track/TerrainInformation.h"
 
@@ -32,6 +33,15 @@ engine::GameObject* HighItemsController::FarthestSegment() {
   if (!terrain_ || terrain_->listShowTerrain.empty()) return nullptr;
   TerrainInformation* last = terrain_->listShowTerrain.back().Get();
   return last ? &last->Owner() : nullptr;
+}
+
+void HighItemsController::MakeRoomOnSegments() const {
+  const auto* pool = Modules::poolTerrains ? Modules::poolTerrains->GetComponent<CreatePoolTerrains>() : nullptr;
+  if (!pool) return;
+  const size_t carried = listCoins.size() + listItems.size();
+  for (const ListUseTerrain& scene : pool->listUseTerrain)
+    for (const engine::Ref<TerrainInformation>& segment : scene.listTerrain)
+      if (segment) segment->Owner().ReserveChildren(segment->Owner().ChildCount() + carried);
 }
 
 void HighItemsController::LayAirObject(engine::GameObject& object, float x) {

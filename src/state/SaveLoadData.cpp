@@ -79,30 +79,40 @@ void SaveLoadData::Reset() {
 }
 
 std::vector<int> SaveLoadData::ViTriPhanTuKhoa(std::string_view text, std::string_view key) {
+  std::vector<int> result;
+  ViTriPhanTuKhoaInto(text, key, result);
+  return result;
+}
+
+void SaveLoadData::ViTriPhanTuKhoaInto(std::string_view text, std::string_view key, std::vector<int>& out) {
   const Alphabet& alphabet = CurrentAlphabet();
-  std::vector<int> result(text.size(), 0);
+  out.assign(text.size(), 0);
   // An empty key stretches to nothing: every place keeps 0 (no division by a zero length).
-  if (key.empty()) return result;
+  if (key.empty()) return;
   // Cutting, repeating or keeping the key all give key[i mod k] at place i.
   size_t next = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     int position = alphabet.positions[static_cast<unsigned char>(key[i % key.size()])];
-    if (position >= 0) result[next++] = position;
+    if (position >= 0) out[next++] = position;
   }
-  return result;
 }
 
 std::string SaveLoadData::MaHoaVigenere(std::string_view plain, std::string_view key) {
-  const Alphabet& alphabet = CurrentAlphabet();
-  std::vector<int> shifts = ViTriPhanTuKhoa(plain, key);
   std::string result;
-  result.reserve(plain.size());
+  MaHoaVigenereInto(plain, key, result);
+  return result;
+}
+
+void SaveLoadData::MaHoaVigenereInto(std::string_view plain, std::string_view key, std::string& out) {
+  const Alphabet& alphabet = CurrentAlphabet();
+  static thread_local std::vector<int> shifts;
+  ViTriPhanTuKhoaInto(plain, key, shifts);
+  out.clear();
   for (size_t i = 0; i < plain.size(); ++i) {
     int position = alphabet.positions[static_cast<unsigned char>(plain[i])];
     if (position < 0) continue;  // not representable: vanishes, so the value can never verify
-    result.push_back(alphabet.letters[static_cast<size_t>((shifts[i] + position) % kAlphabetSize)]);
+    out.push_back(alphabet.letters[static_cast<size_t>((shifts[i] + position) % kAlphabetSize)]);
   }
-  return result;
 }
 
 std::string SaveLoadData::GiaiMaVigenere(std::string_view scrambled, std::string_view key) {
@@ -133,7 +143,13 @@ void SaveLoadData::SaveData(const std::string& key, const std::string& text, boo
   engine::PreferencesStore* store = Store();
   if (!store) return;
   store->SetString(key, text);
-  if (verify) store->SetString(key + std::string(kVerifySuffix), MaHoaVigenere(text, khoaBiMat()));
+  if (verify) {
+    // Kept between saves, so a save in the middle of a run (a key picked up) allocates nothing here.
+    static thread_local std::string verifyKey, scrambled;
+    verifyKey.assign(key).append(kVerifySuffix);
+    MaHoaVigenereInto(text, khoaBiMat(), scrambled);
+    store->SetString(verifyKey, scrambled);
+  }
   store->Save();
 }
 

@@ -30,10 +30,13 @@ class SaveLoadData {
   static void DeleteVar(const std::string& key);
 
   static std::string MaHoaVigenere(std::string_view plain, std::string_view key);
+  // The same scramble written into out, reusing its room (saves during a run allocate nothing).
+  static void MaHoaVigenereInto(std::string_view plain, std::string_view key, std::string& out);
   static std::string GiaiMaVigenere(std::string_view scrambled, std::string_view key);
   // The key stretched to the text's length, as alphabet positions; characters of the key that are
   // not in the alphabet take no place, so the last places keep 0.
   static std::vector<int> ViTriPhanTuKhoa(std::string_view text, std::string_view key);
+  static void ViTriPhanTuKhoaInto(std::string_view text, std::string_view key, std::vector<int>& out);
 
   // The scrambling key in use: the built-in key until the load sets the device-derived one.
   static const std::string& khoaBiMat();

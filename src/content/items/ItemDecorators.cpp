@@ -106,7 +106,7 @@ void DecorateCoin(engine::GameObject& coin) {
   UseModel(mesh, CoinModel());
   // Carried from the start, idle: a magnet's pull then adds nothing to the coin during a run.
   coin.AddComponent<MoveToMagnet>()->SetEnabled(false);
-  // Room for the sparkle the coin takes in as it is revealed.
+  // Room for the sparkles the coin takes in as it is revealed.
   ReserveChildSlot(coin);
 }
 
@@ -129,7 +129,7 @@ void DecorateItem(engine::GameObject& object, const Piece& piece, engine::GameOb
 
 }  // namespace
 
-void ReserveChildSlot(engine::GameObject& object) { object.ReserveChildren(object.ChildCount() + 1); }
+void ReserveChildSlot(engine::GameObject& object) { object.ReserveChildren(object.ChildCount() + 2); }
 
 void DecoratePiece(engine::GameObject& object, const Piece& piece, engine::GameObject* substitute) {
   switch (piece.kind) {

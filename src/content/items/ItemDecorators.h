@@ -9,8 +9,8 @@ void DecoratePiece(engine::GameObject& object, const track::Piece& piece, engine
 // Every piece of the bonus road under root (templates or built segments) gets its BonusRoadDown.
 void DecorateRoadPieces(engine::GameObject& root);
 
-// Makes room in the object's child list for one more child (a sparkle parented to a pick-up that
-// appears), so that parenting it in a run does not grow the list.
+// Makes room in the object's child list for the sparkles parented to a pick-up as it appears (one
+// may still sit there, finished, when the next arrives), so parenting them in a run never grows it.
 void ReserveChildSlot(engine::GameObject& object);
 
 }  // namespace game::items

@@ -9,7 +9,7 @@ namespace {
 
 constexpr const char* kUniformNames[] = {
     "uProjection", "uBend", "uColor", "uMainTex", "uLit", "uAdditive",
-    "uLightDirection", "uLightColor", "uAmbient", "uFog", "uFogColor", "uSoftness", "uRound",
+    "uLightDirection", "uLightColor", "uAmbient", "uFog", "uFogLine", "uFogColor", "uSoftness", "uRound",
     "uInverseViewProjection", "uTopColor", "uHorizonColor", "uBottomColor", "uHasTexture", "uRotation",
     "uCanvasSize"};
 static_assert(sizeof(kUniformNames) / sizeof(kUniformNames[0]) == static_cast<size_t>(Uniform::Count));

@@ -9,7 +9,7 @@ namespace render {
 
 enum class Uniform : int {
   Projection, Bend, Color, MainTex, Lit, Additive, LightDirection, LightColor, Ambient,
-  Fog, FogColor, Softness, Round, InverseViewProjection, TopColor, HorizonColor, BottomColor, HasTexture, Rotation,
+  Fog, FogLine, FogColor, Softness, Round, InverseViewProjection, TopColor, HorizonColor, BottomColor, HasTexture, Rotation,
   CanvasSize, Count
 };
 

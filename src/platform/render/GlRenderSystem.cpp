@@ -126,6 +126,7 @@ void GlRenderSystem::DrawPlanned(engine::Engine&) {
   const int width = std::max(1, OutputWidth()), height = std::max(1, OutputHeight());
   resources_->SizedTarget(sceneTarget_, width, height);
   currentProgram_ = 0;
+  cornersSinceFlush_ = 0;
   glFrontFace(GL_CW);  // see Mesh.h: our front faces turn clockwise on screen
   glEnable(GL_SCISSOR_TEST);
 
@@ -252,6 +253,23 @@ void GlRenderSystem::SetFrameUniforms(const GlProgram& program, const CameraView
   glUniform1i(program.Location(Uniform::MainTex), 0);
 }
 
+void GlRenderSystem::SetFogLine(const GlProgram& program, bool fog) {
+  const RenderSettings& settings = RenderSettings::Current();
+  float scale = 0, offset = 0;
+  if (fog) {
+    const float range = settings.fogEnd - settings.fogStart;
+    if (range > 0.000001f) {
+      scale = 1 / range;
+      offset = -settings.fogStart / range;
+    } else {
+      // A closed range is a wall at the end distance.
+      scale = 1000000.0f;
+      offset = 1 - settings.fogEnd * 1000000.0f;
+    }
+  }
+  glUniform2f(program.Location(Uniform::FogLine), scale, offset);
+}
+
 void GlRenderSystem::ApplyMaterialState(const Material& material) {
   if (material.depthTest) glEnable(GL_DEPTH_TEST);
   else glDisable(GL_DEPTH_TEST);
@@ -295,8 +313,7 @@ void GlRenderSystem::DrawMesh(const CameraView& view, const DrawItem& item, size
     SetColorUniform(program.Location(Uniform::Color), material.Color());
     glUniform1f(program.Location(Uniform::Lit), material.shader == ShaderKind::Lit ? 1.0f : 0.0f);
     glUniform1f(program.Location(Uniform::Additive), material.blend == BlendMode::Additive ? 1.0f : 0.0f);
-    const bool fog = material.fog && settings.fog;
-    glUniform3f(program.Location(Uniform::Fog), settings.fogStart, settings.fogEnd, fog ? 1.0f : 0.0f);
+    SetFogLine(program, material.fog && settings.fog);
     const WorldBend bend = material.bend ? plan_.bend : WorldBend{};
     glUniform4f(program.Location(Uniform::Bend), bend.bendX, bend.bendY, bend.biasX, bend.biasY);
     if (&program == &worldProgram_) {
@@ -308,6 +325,13 @@ void GlRenderSystem::DrawMesh(const CameraView& view, const DrawItem& item, size
   glBindBuffer(GL_ARRAY_BUFFER, resources_->InstanceBuffer());
   GlResources::PointInstances(firstInstance);
   glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
+  // Hand the driver finished work now and then: a software rasteriser then fills the first
+  // batches while later ones are still being set up, instead of everything waiting for the swap.
+  cornersSinceFlush_ += static_cast<size_t>(gpu->indexCount) * count;
+  if (cornersSinceFlush_ >= kFlushEveryCorners) {
+    glFlush();
+    cornersSinceFlush_ = 0;
+  }
 }
 
 void GlRenderSystem::BuildInstances(const CameraView& view) {
@@ -316,7 +340,8 @@ void GlRenderSystem::BuildInstances(const CameraView& view) {
     const DrawItem& item = plan_.items[view.firstItem + i];
     GlInstance& instance = instances_[i];
     const engine::Matrix4 modelView = view.view * item.model;
-    std::memcpy(instance.modelView, glm::value_ptr(modelView), sizeof instance.modelView);
+    for (int row = 0; row < 3; ++row)
+      for (int column = 0; column < 4; ++column) instance.modelViewRows[row * 4 + column] = modelView[column][row];
     // Normals work in view space; the light is carried there to match (SetFrameUniforms).
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(modelView)));
     std::memcpy(instance.normal, glm::value_ptr(normalMatrix), sizeof instance.normal);
@@ -348,7 +373,7 @@ void GlRenderSystem::DrawShadow(const CameraView& view, const DrawItem& item, si
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
   SetColorUniform(shadowProgram_.Location(Uniform::Color), shadow.color);
   glUniform1f(shadowProgram_.Location(Uniform::Softness), std::clamp(shadow.softness, 0.0f, 1.0f));
-  glUniform3f(shadowProgram_.Location(Uniform::Fog), settings.fogStart, settings.fogEnd, settings.fog ? 1.0f : 0.0f);
+  SetFogLine(shadowProgram_, settings.fog);
   glUniform4f(shadowProgram_.Location(Uniform::Bend), plan_.bend.bendX, plan_.bend.bendY, plan_.bend.biasX,
               plan_.bend.biasY);
   glBindVertexArray(gpu->vao);

@@ -57,6 +57,8 @@ class GlRenderSystem final : public RenderSystem {
   void DrawInterface(const UiDrawList& list);
   void SetFrameUniforms(const GlProgram& program, const CameraView& view);
   void ApplyMaterialState(const Material& material);
+  // The world programs' fog factor as a line in depth (off: no fog).
+  void SetFogLine(const GlProgram& program, bool fog);
   void UseProgram(const GlProgram& program);
   bool ReadPixels(GLuint framebuffer, int width, int height, Texture& out);
 
@@ -85,6 +87,9 @@ class GlRenderSystem final : public RenderSystem {
   GLuint currentProgram_ = 0;
   const Material* boundMaterial_ = nullptr;  // whose state and uniforms the world program holds
   uint64_t boundMaterialVersion_ = 0;
+  // Triangle corners drawn since the last glFlush of this frame (see DrawMesh).
+  size_t cornersSinceFlush_ = 0;
+  static constexpr size_t kFlushEveryCorners = 6000;
   bool present_ = true;
   bool drewFrame_ = false;
 };

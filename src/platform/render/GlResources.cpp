@@ -31,11 +31,11 @@ GlResources::GlResources() {
 void GlResources::PointInstances(size_t firstInstance) {
   const auto stride = static_cast<GLsizei>(sizeof(GlInstance));
   const size_t base = firstInstance * sizeof(GlInstance);
-  for (GLuint column = 0; column < 4; ++column)
-    glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(base + offsetof(GlInstance, modelView) + column * 4 * sizeof(float)));
+  for (GLuint row = 0; row < 3; ++row)
+    glVertexAttribPointer(4 + row, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(base + offsetof(GlInstance, modelViewRows) + row * 4 * sizeof(float)));
   for (GLuint column = 0; column < 3; ++column)
-    glVertexAttribPointer(8 + column, 3, GL_FLOAT, GL_FALSE, stride,
+    glVertexAttribPointer(7 + column, 3, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<void*>(base + offsetof(GlInstance, normal) + column * 3 * sizeof(float)));
 }
 
@@ -73,7 +73,7 @@ const GlMesh* GlResources::MeshFor(const Mesh& mesh) {
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(GlVertex, color)));
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    for (GLuint location = 4; location <= 10; ++location) {
+    for (GLuint location = 4; location <= 9; ++location) {
       glEnableVertexAttribArray(location);
       glVertexAttribDivisor(location, 1);
     }
@@ -195,11 +195,13 @@ const GlTarget& GlResources::SizedTarget(GlTarget& gpu, int width, int height) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glGenRenderbuffers(1, &gpu.depth);
   glBindRenderbuffer(GL_RENDERBUFFER, gpu.depth);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+  // Depth alone: nothing draws with stencil, and a depth-stencil buffer whose stencil is never
+  // cleared makes every depth clear a partial one, which software rasterisers do the slow way.
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
   glGenFramebuffers(1, &gpu.framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, gpu.framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.color, 0);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, gpu.depth);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, gpu.depth);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
     engine::Log::Errorf("Renderer: frame buffer of %dx%d is incomplete", width, height);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

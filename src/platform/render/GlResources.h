@@ -75,9 +75,10 @@ class GlResources {
   GLuint emptyVao_ = 0;  // core profile draws need a vertex array even without attributes
 };
 
-// One drawing's instance data: attributes 4-7 (model-view columns) and 8-10 (view-space normal matrix).
+// One drawing's instance data: attributes 4-6 (the model-view matrix's top rows; it is affine)
+// and 7-9 (view-space normal matrix columns). Fewer attributes are less fetching per vertex.
 struct GlInstance {
-  float modelView[16];
+  float modelViewRows[12];
   float normal[9];
 };
 

@@ -38,28 +38,29 @@ const char* const kWorldVertex =
     "layout(location = 1) in vec3 aNormal;\n"
     "layout(location = 2) in vec2 aUv;\n"
     "layout(location = 3) in vec4 aColor;\n"
-    // Per instance: the model-view matrix's columns and the view-space normal matrix's columns.
-    "layout(location = 4) in vec4 aModelView0;\n"
-    "layout(location = 5) in vec4 aModelView1;\n"
-    "layout(location = 6) in vec4 aModelView2;\n"
-    "layout(location = 7) in vec4 aModelView3;\n"
-    "layout(location = 8) in vec3 aNormal0;\n"
-    "layout(location = 9) in vec3 aNormal1;\n"
-    "layout(location = 10) in vec3 aNormal2;\n"
+    // Per instance: the model-view matrix's top three rows (it is affine, so the fourth is known)
+    // and the view-space normal matrix's columns.
+    "layout(location = 4) in vec4 aModelViewRow0;\n"
+    "layout(location = 5) in vec4 aModelViewRow1;\n"
+    "layout(location = 6) in vec4 aModelViewRow2;\n"
+    "layout(location = 7) in vec3 aNormal0;\n"
+    "layout(location = 8) in vec3 aNormal1;\n"
+    "layout(location = 9) in vec3 aNormal2;\n"
     "uniform mat4 uProjection;\n"
     "uniform vec4 uColor;\n"
     "uniform float uLit;\n"
     "uniform vec3 uLightDirection;\n"  // view space, as the normals
     "uniform vec3 uLightColor;\n"
     "uniform vec3 uAmbient;\n"
-    "uniform vec3 uFog; // start, end, on\n"
+    // Fog as a line in depth, worked out once per batch: vFog = depth * x + y.
+    "uniform vec2 uFogLine;\n"
     PLIMBURY_BEND_GLSL
     "out vec2 vUv;\n"
     "out vec4 vColor;\n"
     "out float vFog;\n"  // unclamped: clamp(vFog, 0, 1) is the fog amount
     "void main() {\n"
-    "  vec4 view = mat4(aModelView0, aModelView1, aModelView2, aModelView3) * vec4(aPosition, 1.0);\n"
-    "  float depth = -view.z;\n"
+    "  vec4 p = vec4(aPosition, 1.0);\n"
+    "  vec4 view = vec4(dot(aModelViewRow0, p), dot(aModelViewRow1, p), dot(aModelViewRow2, p), 1.0);\n"
     "  gl_Position = uProjection * BendView(view);\n"
     "  vec3 light = vec3(1.0);\n"
     "  if (uLit > 0.5) {\n"
@@ -68,10 +69,7 @@ const char* const kWorldVertex =
     "  }\n"
     "  vColor = aColor * uColor * vec4(light, 1.0);\n"
     "  vUv = vec2(aUv.x, 1.0 - aUv.y);\n"
-    // A closed range is a wall at the end distance.
-    "  float range = uFog.y - uFog.x;\n"
-    "  float f = range > 0.000001 ? (depth - uFog.x) / range : (depth - uFog.y) * 1000000.0 + 1.0;\n"
-    "  vFog = f * uFog.z;\n"
+    "  vFog = -view.z * uFogLine.x + uFogLine.y;\n"
     "}\n";
 
 // Additive light fades into the fog (towards black) instead of taking its colour.

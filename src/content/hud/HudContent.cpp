@@ -2,6 +2,7 @@
 
 #include "content/hud/HudAnimations.h"
 #include "content/hud/HudBuild.h"
+#include "misc/PlayAudioOnEnable.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/ui/RectTransform.h"
@@ -75,6 +76,8 @@ engine::GameObject* BuildBonusBanner(engine::Engine& engine, engine::GameObject*
   banner->AddComponent<engine::Animator>()->SetController(BonusBannerController());
   banner->AddComponent<DeactiveMessageBox>();
   banner->SetActive(false);
+  // The banner's fanfare sounds each time it shows (added while hidden: not at build).
+  banner->AddComponent<PlayAudioOnEnable>();
   return banner;
 }
 

@@ -81,6 +81,9 @@ void MessageSetting::StartShowMessage() {
   closing_ = false;
   ShowLabels();
   ShowValues();
+  // The privacy button shows only when the install names a privacy page to open.
+  if (ui::Text* label = textButtonPrivacyPolicy.Get())
+    if (engine::GameObject* button = label->Owner().Parent()) button->SetActive(PrivacyPolicyOffered());
 }
 
 void MessageSetting::ShowLabels() {

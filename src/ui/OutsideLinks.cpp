@@ -3,10 +3,15 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
+#include "state/StateSettings.h"
 
 namespace game {
 
 std::string PrivacyPolicyAddress(const engine::Settings& settings) { return settings.Get(kSettingPrivacyLink); }
+
+bool PrivacyPolicyOffered() { return engine::Device::IsWebAddress(PrivacyPolicyAddress(StateSettings())); }
+
+bool StorePageOffered() { return engine::Device::IsWebAddress(StoreDetailsAddress(StateSettings())); }
 
 std::string StoreDetailsAddress(const engine::Settings& settings) {
   std::string address = settings.Get(kSettingStoreLink);

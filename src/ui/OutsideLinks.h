@@ -20,6 +20,10 @@ std::string PrivacyPolicyAddress(const engine::Settings& settings);
 // (percent-encoded, joined with '&' when the address already has a query), or empty when no store
 // address is set.
 std::string StoreDetailsAddress(const engine::Settings& settings);
+// Whether the install names a page of that kind that can be opened (an http or https address):
+// the boxes offer no button that would open nothing.
+bool PrivacyPolicyOffered();
+bool StorePageOffered();
 // Percent-encodes everything but the unreserved characters of an address.
 std::string EncodeQueryValue(std::string_view value);
 

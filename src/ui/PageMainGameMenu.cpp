@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "runner/HeroLinks.h"
 #include "state/Modules.h"
+#include "ui/OutsideLinks.h"
 #include "ui/PageMainGame.h"
 
 namespace game {
@@ -60,7 +61,7 @@ void PageMainGame::UpdateMenuButtons() {
   SetMenuButton(buttonSetting, static_cast<bool>(mesSetting));
   SetMenuButton(buttonMissions, static_cast<bool>(missionsBox));
   SetMenuButton(buttonChallenge, static_cast<bool>(challengeBox));
-  SetMenuButton(buttonRate, static_cast<bool>(rateBox));
+  SetMenuButton(buttonRate, rateBox && StorePageOffered());
   SetMenuButton(buttonShare, static_cast<bool>(shareFBBox));
   SetMenuButton(buttonInvite, static_cast<bool>(inviteFBBox));
   SetMenuButton(buttonRecord, recorder.Available());

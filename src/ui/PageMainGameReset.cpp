@@ -13,6 +13,7 @@
 #include "track/ScoreText.h"
 #include "track/TerrainController.h"
 #include "track/TerrainInformation.h"
+#include "ui/OutsideLinks.h"
 #include "ui/PageMainGame.h"
 
 namespace game {
@@ -182,7 +183,7 @@ void PageMainGame::CheckTapNow() {
   if (Modules::autoTapPlay) {
     Modules::autoTapPlay = false;
     ClickPlayGame(false);
-  } else if (Modules::totalUseGame >= 3 && Modules::clickRate == 0) {
+  } else if (Modules::totalUseGame >= 3 && Modules::clickRate == 0 && StorePageOffered()) {
     Invoke("ShowRateBox", 1);
   }
 }

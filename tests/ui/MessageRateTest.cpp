@@ -45,6 +45,23 @@ TEST_F(SettingsBoxFixture, RateBoxClosesByItsButtonAndByTheBackKeyWithoutAVisit)
   EXPECT_TRUE(harness->Device().OpenedUrls().empty());
 }
 
+TEST_F(SettingsBoxFixture, RatingIsOfferedOnlyWithAStorePageToOpen) {
+  // From the third launch on, the menu offers the rating box a second after it settles.
+  Modules::totalUseGame = 3;
+  page->CheckTapNow();
+  harness->StepSeconds(1.5f);
+  EXPECT_FALSE(RateBox()->ActiveSelf()) << "no store page is set";
+  page->UpdateMenuButtons();
+  EXPECT_FALSE(page->buttonRate->ActiveSelf());
+
+  harness->Settings().Set("links.store", "https://store.plimbury.example/details");
+  page->CheckTapNow();
+  harness->StepSeconds(1.5f);
+  EXPECT_TRUE(RateBox()->ActiveSelf());
+  page->UpdateMenuButtons();
+  EXPECT_TRUE(page->buttonRate->ActiveSelf());
+}
+
 TEST(StoreDetailsAddress, AddsTheApplicationIdentifierAsQueryValue) {
   const struct {
     const char* store;

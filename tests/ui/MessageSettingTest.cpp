@@ -172,17 +172,21 @@ TEST_F(SettingsBoxFixture, DebugReadOutIsBuiltOnlyWhenTheSettingAsksForIt) {
   EXPECT_NE(game::DebugController::published->GetText().find("FPS:"), std::string::npos);
 }
 
-TEST_F(SettingsBoxFixture, PrivacyPageOpensOnlyAConfiguredWebAddress) {
-  OpenSettings();
-  Press(Box(), "Panel/ButtonPrivacyPolicy");
-  EXPECT_TRUE(harness->Device().OpenedUrls().empty()) << "no address is set: nothing opens";
-
-  harness->Settings().Set("links.privacy", "file:///etc/passwd");
-  Press(Box(), "Panel/ButtonPrivacyPolicy");
-  EXPECT_TRUE(harness->Device().OpenedUrls().empty()) << "only http and https addresses open";
-
-  harness->Settings().Set("links.privacy", "https://plimbury.example/privacy");
-  Press(Box(), "Panel/ButtonPrivacyPolicy");
+TEST_F(SettingsBoxFixture, PrivacyButtonShowsAndOpensOnlyForAConfiguredWebAddress) {
+  const struct {
+    const char* address;
+    bool offered;
+  } cases[] = {{"", false}, {"file:///etc/passwd", false}, {"https://plimbury.example/privacy", true}};
+  for (const auto& c : cases) {
+    harness->Settings().Set("links.privacy", c.address);
+    OpenSettings();
+    engine::GameObject* button = Box()->Find("Panel/ButtonPrivacyPolicy");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->ActiveSelf(), c.offered) << c.address;
+    if (c.offered) Press(Box(), "Panel/ButtonPrivacyPolicy");
+    input->PressKey(input::Key::Escape);
+    ASSERT_TRUE(WaitHidden(Box())) << c.address;
+  }
   ASSERT_EQ(harness->Device().OpenedUrls().size(), 1u);
   EXPECT_EQ(harness->Device().OpenedUrls()[0], "https://plimbury.example/privacy");
 }

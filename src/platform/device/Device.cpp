@@ -160,8 +160,10 @@ void Device::StartLocation() {
 }
 void Device::StopLocation() { locationStatus_ = LocationStatus::Stopped; }
 
+bool Device::IsWebAddress(std::string_view url) { return url.starts_with("http://") || url.starts_with("https://"); }
+
 bool Device::OpenUrl(const std::string& url) {
-  if (!(url.starts_with("http://") || url.starts_with("https://"))) {
+  if (!IsWebAddress(url)) {
     Log::Warning("refused to open an address that is not http or https");
     return false;
   }

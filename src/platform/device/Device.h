@@ -59,6 +59,8 @@ class Device {
 
   // Opens an http or https address in the browser, without a shell; anything else is refused.
   bool OpenUrl(const std::string& url);
+  // Only these addresses are ever opened: http and https.
+  static bool IsWebAddress(std::string_view url);
   const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
 
  private:

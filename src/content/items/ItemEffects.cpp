@@ -27,6 +27,8 @@ ParticleEmitter* AddEmitter(engine::GameObject& object, const ParticleEmitterSet
   return emitter;
 }
 
+}  // namespace
+
 ParticleEmitterSettings Burst(int count, float lifetime, engine::FloatRange speed, engine::FloatRange size,
                               const engine::Color& color) {
   ParticleEmitterSettings s;
@@ -45,8 +47,6 @@ ParticleEmitterSettings Burst(int count, float lifetime, engine::FloatRange spee
   s.worldSpace = true;
   return s;
 }
-
-}  // namespace
 
 engine::GameObject* MakeCoinSparkle(engine::Engine& engine, engine::GameObject* parent) {
   engine::GameObject* sparkle = engine.CreateObject("CoinSparkle", parent);

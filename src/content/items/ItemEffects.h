@@ -3,6 +3,7 @@
 // coins and items taken, the sparks of a board's wall ride, and the hero's own effects (the speed
 // lines of a flight, the board absorbing a crash, a continue).
 #include "platform/core/GameObject.h"
+#include "platform/particles/ParticleEmitterSettings.h"
 
 namespace engine {
 class Engine;
@@ -11,6 +12,9 @@ class ParticleEmitter;
 
 namespace game::items {
 
+// A one-shot burst of count particles that fly out and fade: what every burst effect starts from.
+engine::ParticleEmitterSettings Burst(int count, float lifetime, engine::FloatRange speed, engine::FloatRange size,
+                                      const engine::Color& color);
 // A gold sparkle: an emitter on the returned object, idle until played.
 engine::GameObject* MakeCoinSparkle(engine::Engine& engine, engine::GameObject* parent);
 // An effect object with PlayParticle: a burst for a coin (with the coin sound) or for an item.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/items/ItemEffects.h"
 #include "content/items/ItemModels.h"
 #include "content/mesh/MeshBuilder.h"
 #include "content/pages/PageStage.h"
@@ -59,18 +60,11 @@ engine::ControllerHandle SwingController() {
 
 engine::ParticleEmitterSettings Sparks(int count, float life, engine::FloatRange speed, engine::FloatRange size,
                                        const Color& color) {
-  engine::ParticleEmitterSettings s;
-  s.duration = life;
+  // The pick-up bursts, played as soon as they show and falling a little on the stage.
+  engine::ParticleEmitterSettings s = items::Burst(count, life, speed, size, color);
   s.playOnEnable = true;
-  s.emissionRate = 0;
-  s.bursts = {{0, count}};
-  s.maxParticles = count;
-  s.startLifetime = {life * 0.6f, life};
-  s.startSpeed = speed;
-  s.startSize = size;
-  s.colorOverLife = engine::ColorGradient({{0, color}, {1, {color.r, color.g, color.b, 0}}});
+  s.worldSpace = false;
   s.endSizeFactor = 0.3f;
-  s.shape = engine::EmitterShape::Sphere;
   s.radius = 0.3f;
   s.gravity = 2;
   return s;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "content/mesh/MeshBuilder.h"
+#include "content/track/ContentRandom.h"
 #include "content/track/Palette.h"
 
 namespace game::track {
@@ -14,26 +15,12 @@ using engine::Vector3;
 constexpr float kHalfWidth = 520;  // wide enough for a landscape window
 constexpr float kBase = -25;       // below the horizon, out of sight behind the track
 
-class SkylineRandom {
- public:
-  explicit SkylineRandom(uint32_t seed) : state_(seed) {}
-  float Range(float low, float high) {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 17;
-    state_ ^= state_ << 5;
-    return low + (high - low) * static_cast<float>(state_ % 10000u) / 10000.0f;
-  }
-
- private:
-  uint32_t state_;
-};
-
 void Rect(mesh::MeshBuilder& b, float left, float right, float bottom, float top, float z, const Color& color) {
   b.AddQuad({left, bottom, z}, {right, bottom, z}, {right, top, z}, {left, top, z}, {0, 0, -1}, color);
 }
 
 // One row of towers from left to right; z moves the row back (drawn first, so nearer rows cover it).
-void Row(mesh::MeshBuilder& b, SkylineRandom& random, float z, float lowest, float highest, const Color& color) {
+void Row(mesh::MeshBuilder& b, ContentRandom& random, float z, float lowest, float highest, const Color& color) {
   for (float x = -kHalfWidth; x < kHalfWidth;) {
     const float width = random.Range(9, 28);
     const float height = random.Range(lowest, highest);
@@ -54,7 +41,7 @@ void Row(mesh::MeshBuilder& b, SkylineRandom& random, float z, float lowest, flo
 
 std::shared_ptr<render::Mesh> BuildCityBackdropMesh() {
   mesh::MeshBuilder b;
-  SkylineRandom random(0x9E3779B9u);
+  ContentRandom random(0x9E3779B9u);
   Row(b, random, 40, 10, 38, Hex(0xb4c3d6));  // the far row, nearly the haze
   Row(b, random, 0, 4, 22, Hex(0x9fb0c6));
   return b.Build();

@@ -5,27 +5,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "content/track/ContentRandom.h"
+
 namespace game::track {
 namespace {
 
 constexpr int kWidth = 2048;   // the full turn
 constexpr int kHeight = 512;   // from straight up (row 0) to straight down
 constexpr int kClouds = 16;
-
-// Fixed seed: the same sky on every machine and every launch.
-class CloudRandom {
- public:
-  float Next() {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 17;
-    state_ ^= state_ << 5;
-    return static_cast<float>(state_ % 100000u) / 100000.0f;
-  }
-  float Range(float low, float high) { return low + (high - low) * Next(); }
-
- private:
-  uint32_t state_ = 0x2545F491u;
-};
 
 // The picture's row for an elevation above the horizon (the sky shader's mapping).
 float RowOfElevation(float degrees) {
@@ -60,7 +47,7 @@ void PaintPuff(std::vector<float>& coverage, const Puff& puff) {
 std::shared_ptr<render::Texture> BuildSkyClouds() {
   std::vector<float> coverage(static_cast<size_t>(kWidth) * kHeight, 0.0f);
   std::vector<float> shade(coverage.size(), 0.0f);  // how far down its cloud a pixel is, 0 top .. 1 base
-  CloudRandom random;
+  ContentRandom random(0x2545F491u);
   for (int cloud = 0; cloud < kClouds; ++cloud) {
     const float centre = random.Range(0, kWidth);
     const float elevation = random.Range(3, 16);

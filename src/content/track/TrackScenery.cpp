@@ -6,6 +6,7 @@
 
 #include "content/mesh/MeshBuilder.h"
 #include "content/mesh/Shapes.h"
+#include "content/track/ContentRandom.h"
 #include "content/track/Palette.h"
 
 namespace game::track {
@@ -28,27 +29,6 @@ Color Shade(const Color& color, float factor) {
   return Color{std::min(1.0f, color.r * factor), std::min(1.0f, color.g * factor), std::min(1.0f, color.b * factor),
                color.a};
 }
-
-// A small deterministic generator seeded from the segment's code: the same segment always gets the
-// same scenery, on every machine.
-class Scatter {
- public:
-  explicit Scatter(const std::string& code) {
-    state_ = 2166136261u;
-    for (char c : code) state_ = (state_ ^ static_cast<uint8_t>(c)) * 16777619u;
-    if (state_ == 0) state_ = 1;
-  }
-  float Next() {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 17;
-    state_ ^= state_ << 5;
-    return static_cast<float>(state_ % 10000u) / 10000.0f;
-  }
-  float Range(float low, float high) { return low + (high - low) * Next(); }
-
- private:
-  uint32_t state_;
-};
 
 void Rails(MeshBuilder& b, const SceneLook& look, float length, bool sleepers) {
   const float half = length * 0.5f;
@@ -92,7 +72,7 @@ void SideWalls(MeshBuilder& b, const TrackSceneDesign& scene, float length) {
   }
 }
 
-void RailYardScenery(MeshBuilder& b, const TrackSceneDesign& scene, float length, Scatter& scatter) {
+void RailYardScenery(MeshBuilder& b, const TrackSceneDesign& scene, float length, ContentRandom& scatter) {
   const SceneLook& look = scene.look;
   const float half = length * 0.5f;
   size_t colour = static_cast<size_t>(scatter.Range(0, 4));
@@ -125,7 +105,7 @@ void RailYardScenery(MeshBuilder& b, const TrackSceneDesign& scene, float length
   }
 }
 
-void DowntownScenery(MeshBuilder& b, const TrackSceneDesign& scene, float length, Scatter& scatter) {
+void DowntownScenery(MeshBuilder& b, const TrackSceneDesign& scene, float length, ContentRandom& scatter) {
   const SceneLook& look = scene.look;
   const float half = length * 0.5f;
   size_t colour = static_cast<size_t>(scatter.Range(0, 5));
@@ -165,7 +145,7 @@ void DowntownScenery(MeshBuilder& b, const TrackSceneDesign& scene, float length
   }
 }
 
-void HarbourScenery(MeshBuilder& b, const TrackSceneDesign& scene, float length, Scatter& scatter) {
+void HarbourScenery(MeshBuilder& b, const TrackSceneDesign& scene, float length, ContentRandom& scatter) {
   const SceneLook& look = scene.look;
   const float half = length * 0.5f;
   // Left: the container terminal.
@@ -202,7 +182,7 @@ void HarbourScenery(MeshBuilder& b, const TrackSceneDesign& scene, float length,
   Box(b, {48, 4.0f, shipZ + 8}, {7, 3, 5}, Hex(0xecf0f1));
 }
 
-void SkyRoadScenery(MeshBuilder& b, const TrackSceneDesign& scene, float length, Scatter& scatter) {
+void SkyRoadScenery(MeshBuilder& b, const TrackSceneDesign& scene, float length, ContentRandom& scatter) {
   const SceneLook& look = scene.look;
   const float half = length * 0.5f;
   for (float side : {-1.0f, 1.0f}) {
@@ -270,7 +250,7 @@ std::shared_ptr<render::Mesh> BuildTunnelMesh(const TrackSceneDesign& scene, flo
 
 std::shared_ptr<render::Mesh> BuildSceneryMesh(const TrackSceneDesign& scene, const SegmentDesign& design) {
   MeshBuilder b;
-  Scatter scatter(design.code);
+  ContentRandom scatter = ContentRandom::FromName(design.code);
   switch (scene.style) {
     case SceneryStyle::RailYard: RailYardScenery(b, scene, design.length, scatter); break;
     case SceneryStyle::Downtown: DowntownScenery(b, scene, design.length, scatter); break;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/AutoplayLanes.h"
+#include "app/PageRoots.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
@@ -52,25 +53,7 @@ float TrackSpeed(engine::Engine& engine) {
   return std::max(1.0f, perUnit * Modules::speedGame * Modules::speedAddMoreUse);
 }
 
-engine::GameObject* ShownPage() {
-  const game::ObjectRef* pages[] = {&Modules::containMainGame,  &Modules::containHeroConstruct,
-                                    &Modules::containAchievement, &Modules::containShopItem,
-                                    &Modules::containHighScore, &Modules::containOpenBox};
-  for (const game::ObjectRef* page : pages)
-    if (*page && (*page)->ActiveSelf()) return page->Get();
-  return nullptr;
-}
 
-engine::GameObject* ShownBox(const game::PageMainGame& page) {
-  const game::ObjectRef* boxes[] = {&page.mesSaveMeBox, &page.mesPauseGame, &page.mesCountTime, &page.mesNotEnoughKey,
-                                    &page.mesSetting,   &page.getSkisBox,   &page.getKeysBox,   &page.missionsBox,
-                                    &page.challengeBox, &page.listLanguageBox, &page.rateBox,  &page.shareFBBox,
-                                    &page.inviteFBBox,  &page.networkBox,   &page.roomBox,      &page.bonusFirstBox,
-                                    &page.findOpponentsBox, &page.resultOnlineBox};
-  for (const game::ObjectRef* box : boxes)
-    if (*box && (*box)->ActiveSelf()) return box->Get();
-  return nullptr;
-}
 
 }  // namespace
 
@@ -100,7 +83,7 @@ void Autoplay::Frame(engine::Engine& engine) {
   if (!input) return;
   const double now = engine.Time().unscaledTime;
   const int phase = static_cast<int>(Modules::statusGame);
-  engine::GameObject* shownPage = ShownPage();
+  engine::GameObject* shownPage = ShownPageRoot();
   const bool onMainPage = shownPage && shownPage == Modules::containMainGame.Get();
   if (phase != lastPhase_ || onMainPage != lastOnMainPage_) {
     lastPhase_ = phase;
@@ -115,7 +98,7 @@ void Autoplay::Frame(engine::Engine& engine) {
   }
   game::PageMainGame* page = game::FindPageMainGame();
   if (!page) return;
-  if (engine::GameObject* box = ShownBox(*page)) {
+  if (engine::GameObject* box = page->ShownMessageBox()) {
     if (now - phaseSince_ < kMenuPause) return;
     if (!TapButtonIn(box, *input, BoxWords(box, *page))) waitUntil_ = now + kMenuPause;
     return;
@@ -145,7 +128,7 @@ void Autoplay::LeaveScreens(engine::Engine& engine, input::InputSystem& input) {
   if (!Modules::containMainGame) return;
   const double now = engine.Time().unscaledTime;
   if (now - phaseSince_ < kMenuPause) return;
-  engine::GameObject* page = ShownPage();
+  engine::GameObject* page = ShownPageRoot();
   if (page && TapButtonIn(page, input, kPageChoices)) {
     waitUntil_ = now + kMenuPause;
     return;

@@ -6,6 +6,7 @@
 
 #include "app/Autoplay.h"
 #include "app/EngineSetup.h"
+#include "app/PageRoots.h"
 #include "app/SessionReport.h"
 #include "content/GameBoot.h"
 #include "platform/core/Log.h"
@@ -88,19 +89,9 @@ void GameSession::Frame(float dt) {
 }
 
 void GameSession::RecordPages() {
-  struct Page {
-    const game::ObjectRef* root;
-    const char* name;
-  };
-  static const Page kPages[] = {{&game::Modules::containMainGame, "containMainGame"},
-                                {&game::Modules::containHeroConstruct, "containHeroConstruct"},
-                                {&game::Modules::containAchievement, "containAchievement"},
-                                {&game::Modules::containShopItem, "containShopItem"},
-                                {&game::Modules::containHighScore, "containHighScore"},
-                                {&game::Modules::containOpenBox, "containOpenBox"}};
   std::vector<std::string>& seen = game::Stats().pagesSeen;
-  if (seen.size() == std::size(kPages)) return;
-  for (const Page& page : kPages) {
+  if (seen.size() == GamePageRoots().size()) return;
+  for (const PageRoot& page : GamePageRoots()) {
     if (!*page.root || !(*page.root)->ActiveInHierarchy()) continue;
     if (std::find(seen.begin(), seen.end(), page.name) == seen.end()) seen.emplace_back(page.name);
   }

@@ -170,14 +170,16 @@ void PageMainGame::HandleBackKey() {
     ButtonSettingClick();
 }
 
-bool PageMainGame::CheckNoMessageShow() const {
+engine::GameObject* PageMainGame::ShownMessageBox() const {
   const ObjectRef* boxes[] = {&mesSaveMeBox,    &mesPauseGame,  &mesCountTime,     &mesNotEnoughKey, &mesSetting,
                               &getSkisBox,      &getKeysBox,    &missionsBox,      &challengeBox,    &listLanguageBox,
                               &rateBox,         &shareFBBox,    &inviteFBBox,      &networkBox,      &roomBox,
                               &bonusFirstBox,   &findOpponentsBox, &resultOnlineBox};
   for (const ObjectRef* box : boxes)
-    if (*box && (*box)->ActiveSelf()) return false;
-  return true;
+    if (*box && (*box)->ActiveSelf()) return box->Get();
+  return nullptr;
 }
+
+bool PageMainGame::CheckNoMessageShow() const { return ShownMessageBox() == nullptr; }
 
 }  // namespace game

@@ -116,6 +116,8 @@ class PageMainGame final : public engine::Component {
   void CreateCharacters();
   void HideCarPolice();
   bool CheckNoMessageShow() const;
+  // The first shown of the boxes CheckNoMessageShow looks at, or nothing.
+  engine::GameObject* ShownMessageBox() const;
   void ShowRateBox();
   void ChangeAllLanguage();
   // Shows each menu button only while the page or box it opens exists.

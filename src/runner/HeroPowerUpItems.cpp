@@ -8,15 +8,13 @@
 #include "runner/HeroController.h"
 #include "runner/HeroLinks.h"
 #include "runner/HeroPowerUps.h"
+#include "runner/TimerIcons.h"
 #include "state/Modules.h"
 #include "state/RunStats.h"
 
 namespace game {
 namespace {
 
-// The timer panels' icons, by Modules::listIconItem index.
-constexpr int kIconHoverboard = 0, kIconSneaker = 1, kIconMagnet = 2, kIconJetpack = 3, kIconXPoint = 4,
-              kIconHoverbike = 5;
 
 int AddCapped(int total, int cap) { return std::min(total + 1, cap); }
 

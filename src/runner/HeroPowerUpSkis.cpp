@@ -8,12 +8,11 @@
 #include "runner/HeroPowerUps.h"
 #include "state/Modules.h"
 #include "state/RunStats.h"
+#include "runner/TimerIcons.h"
 #include "ui/AllLanguages.h"
 
 namespace game {
 namespace {
-
-constexpr int kIconHoverboard = 0;
 
 void ShowGuideText(HeroController& hero, engine::GameObject& panel, const char* textKey, const LangText& text) {
   engine::GameObject* label = panel.Find("TextGuide");

@@ -15,6 +15,7 @@
 #include "ui/LanguageAssets.h"
 #include "ui/MessageBoxCalls.h"
 #include "ui/OutsideLinks.h"
+#include "ui/PageParts.h"
 
 namespace game {
 namespace {
@@ -41,8 +42,6 @@ void MirrorAcross(ui::RectTransform& rect) {
 }
 
 bool RightToLeft(int language) { return language == kLangArabic; }
-
-void PlayButtonSound() { Modules::PlayAudioClipFree(Modules::audioButton, false); }
 
 int Toggled(int value) { return value == 1 ? 0 : 1; }
 

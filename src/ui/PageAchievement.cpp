@@ -14,15 +14,10 @@
 #include "ui/LanguageAssets.h"
 #include "ui/MessageBoxCalls.h"
 #include "ui/PageMainGame.h"
+#include "ui/PageParts.h"
 
 namespace game {
 namespace {
-
-void PlayButtonSound() { Modules::PlayAudioClipFree(Modules::audioButton, false); }
-
-void SetShown(const ObjectRef& object, bool shown) {
-  if (object && object->ActiveSelf() != shown) object->SetActive(shown);
-}
 
 void CountUp(const engine::Ref<ui::Text>& label, float value) {
   if (!label) return;

@@ -16,16 +16,13 @@
 #include "ui/HudWidgets.h"
 #include "ui/LanguageAssets.h"
 #include "ui/PageMainGame.h"
+#include "ui/PageParts.h"
 
 namespace game {
 namespace {
 
 constexpr float kAddPointSeconds = 0.3f;
 constexpr int kPictureSide = 128;
-
-void SetLabel(const engine::Ref<ui::Text>& text, const std::string& value) {
-  if (text) text->SetText(value);
-}
 
 ui::Text* TextOf(engine::GameObject* object) { return object ? object->GetComponent<ui::Text>() : nullptr; }
 ui::Image* ImageOf(engine::GameObject* object) { return object ? object->GetComponent<ui::Image>() : nullptr; }

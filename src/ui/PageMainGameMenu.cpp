@@ -8,11 +8,10 @@
 #include "state/Modules.h"
 #include "ui/OutsideLinks.h"
 #include "ui/PageMainGame.h"
+#include "ui/PageParts.h"
 
 namespace game {
 namespace {
-
-void PlayButtonSound() { Modules::PlayAudioClipFree(Modules::audioButton, false); }
 
 engine::Component* Goal(engine::GameObject& page, engine::GameObject* camera, const char* type) {
   engine::Component* goal = FindComponentByType(&page, type);

@@ -15,17 +15,10 @@
 #include "track/TerrainInformation.h"
 #include "ui/OutsideLinks.h"
 #include "ui/PageMainGame.h"
+#include "ui/PageParts.h"
 
 namespace game {
 namespace {
-
-void SetShown(const ObjectRef& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void SetLabel(const engine::Ref<ui::Text>& text, const std::string& value) {
-  if (text) text->SetText(value);
-}
 
 // The goals answer "StartShowMessage" on the object they sit on.
 void SendToGoals(engine::GameObject& page, engine::GameObject* camera, const char* method, bool value) {
@@ -48,7 +41,7 @@ engine::GameObject* ChosenBoard() {
   return first;
 }
 
-const engine::GameObject* ChosenHeroTemplate() {
+const engine::GameObject* ChosenHeroTemplateOrFirst() {
   const engine::GameObject* first = nullptr;
   for (const ObjectRef& ref : Modules::listHeroUse) {
     const auto* hero = ref ? ref->GetComponent<HeroController>() : nullptr;
@@ -137,7 +130,7 @@ void PageMainGame::CreateCharacters() {
     engine.Destroy(old);
     Modules::mainCharacter.Reset();
   }
-  const engine::GameObject* chosen = ChosenHeroTemplate();
+  const engine::GameObject* chosen = ChosenHeroTemplateOrFirst();
   if (!chosen) {
     engine::Log::Error("the main page found no hero template; no hero is shown");
   } else {

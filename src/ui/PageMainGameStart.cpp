@@ -10,15 +10,12 @@
 #include "ui/AllLanguages.h"
 #include "ui/LanguageAssets.h"
 #include "ui/PageMainGame.h"
+#include "ui/PageParts.h"
 
 namespace game {
 namespace {
 
 constexpr float kIntroWalkSpeed = 7.5f;  // units per second
-
-HeroController* Hero() {
-  return Modules::mainCharacter ? Modules::mainCharacter->GetComponent<HeroController>() : nullptr;
-}
 
 }  // namespace
 
@@ -56,7 +53,7 @@ void PageMainGame::StartMainGame() {
 
 void PageMainGame::SetupCharacterStart() {
   Modules::PlayAudioClipFree(Modules::audioSurprise, false);
-  HeroController* hero = Hero();
+  HeroController* hero = MainHero();
   timeAniStart = 0;
   if (hero) {
     engine::Transform& transform = hero->GetTransform();
@@ -80,7 +77,7 @@ void PageMainGame::RunIntro(float dt) {
     EndIntro();
     return;
   }
-  if (HeroController* hero = Hero()) {
+  if (HeroController* hero = MainHero()) {
     engine::Transform& transform = hero->GetTransform();
     transform.SetPosition(engine::MoveTowards(transform.Position(), pointHeroTarget, kIntroWalkSpeed * dt));
   }
@@ -93,7 +90,7 @@ void PageMainGame::RunIntro(float dt) {
 
 void PageMainGame::EndIntro() {
   mesAniStart = false;
-  if (HeroController* hero = Hero()) hero->GetTransform().SetPosition(pointHeroTarget);
+  if (HeroController* hero = MainHero()) hero->GetTransform().SetPosition(pointHeroTarget);
   Modules::statusGame = StatusGame::play;
   if (containUIPlay) containUIPlay->SetActive(true);
   if (buttonPause)
@@ -125,7 +122,7 @@ void PageMainGame::EndIntro() {
 }
 
 void PageMainGame::SetupCharacterPlay() {
-  if (HeroController* hero = Hero()) {
+  if (HeroController* hero = MainHero()) {
     hero->SetupShowMenu(0);
     hero->ReStart();
   }

@@ -9,6 +9,7 @@
 #include "state/Modules.h"
 #include "state/RunStats.h"
 #include "ui/PageMainGame.h"
+#include "ui/PageParts.h"
 
 namespace game {
 namespace {
@@ -16,10 +17,6 @@ namespace {
 constexpr float kDoubleTapRadius = 10;     // reference pixels (measured with the width scale)
 constexpr float kDoubleTapSeconds = 0.25f;
 const engine::Vector2 kNoTap{-1000, -1000};
-
-HeroController* Hero() {
-  return Modules::mainCharacter ? Modules::mainCharacter->GetComponent<HeroController>() : nullptr;
-}
 
 }  // namespace
 
@@ -107,7 +104,7 @@ void PageMainGame::FireSwipe(const char* direction, SwipeKind kind) {
   oldSwipe = direction;
   firstSwipe = false;
   ++Stats().swipes[static_cast<size_t>(kind)];
-  HeroController* hero = Hero();
+  HeroController* hero = MainHero();
   if (!hero) return;
   switch (kind) {
     case SwipeKind::left: hero->MoveLeft(checkMoreMove); break;

@@ -10,10 +10,6 @@ namespace {
 
 using game::Modules;
 
-bool SameColor(const engine::Color& a, const engine::Color& b) {
-  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-}
-
 class PageAchievementBoards : public PageAchievementFixture {
  protected:
   void SetUp() override {

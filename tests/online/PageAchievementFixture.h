@@ -39,6 +39,10 @@ struct CannedScoreServer {
   }
 };
 
+inline bool SameColor(const engine::Color& a, const engine::Color& b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
 class PageAchievementFixture : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -15,10 +15,6 @@ namespace {
 using game::Modules;
 using game::StatusGame;
 
-bool SameColor(const engine::Color& a, const engine::Color& b) {
-  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-}
-
 class PageAchievementPage : public PageAchievementFixture {
  protected:
   void SetUp() override {

@@ -112,12 +112,12 @@ TEST_F(ChaserTest, SecondStumbleWhileNearIsACatch) {
   EXPECT_TRUE(ChaserPlays(chaser->aniRun));
 }
 
-struct CrashCase {
+struct ChaserCrashCase {
   game::TypeFalling kind;
   bool attack;  // else the stunned clip
 };
 
-class ChaserCrashTest : public ChaserTest, public ::testing::WithParamInterface<CrashCase> {};
+class ChaserCrashTest : public ChaserTest, public ::testing::WithParamInterface<ChaserCrashCase> {};
 
 TEST_P(ChaserCrashTest, EveryCrashPlaysOneEndClip) {
   StartRun();
@@ -134,10 +134,10 @@ TEST_P(ChaserCrashTest, EveryCrashPlaysOneEndClip) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ChaserCrashTest,
-                         ::testing::Values(CrashCase{game::TypeFalling::front, false},
-                                           CrashCase{game::TypeFalling::back, false},
-                                           CrashCase{game::TypeFalling::backScene, false},
-                                           CrashCase{game::TypeFalling::policeCatch, true}));
+                         ::testing::Values(ChaserCrashCase{game::TypeFalling::front, false},
+                                           ChaserCrashCase{game::TypeFalling::back, false},
+                                           ChaserCrashCase{game::TypeFalling::backScene, false},
+                                           ChaserCrashCase{game::TypeFalling::policeCatch, true}));
 
 TEST_F(ChaserTest, TheBonusRoadKeepsANearChaserHiddenUntilItEnds) {
   StartRun();

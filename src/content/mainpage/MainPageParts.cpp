@@ -16,6 +16,12 @@ Place At(engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size)
 
 Place Fill() { return Place{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}; }
 
+Place Stretch(engine::Vector2 pivot, engine::Vector2 position, engine::Vector2 size) {
+  return Place{{0, 0}, {1, 1}, pivot, position, size};
+}
+
+Place TopStrip(float y, float height) { return Place{{0, 1}, {1, 1}, {0.5f, 1}, {0, y}, {0, height}}; }
+
 engine::GameObject* Rect(engine::Engine& engine, const char* name, engine::GameObject* parent, const Place& place) {
   return Widget(engine, name, parent, place.anchorMin, place.anchorMax, place.pivot, place.position, place.size);
 }

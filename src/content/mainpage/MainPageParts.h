@@ -24,6 +24,10 @@ struct Place {
 Place At(engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size);
 // Stretched over the whole parent.
 Place Fill();
+// Stretched over the whole parent, then offset and grown by position and size.
+Place Stretch(engine::Vector2 pivot, engine::Vector2 position, engine::Vector2 size);
+// A strip across the top of the parent, y from the top edge.
+Place TopStrip(float y, float height);
 
 engine::GameObject* Rect(engine::Engine& engine, const char* name, engine::GameObject* parent, const Place& place);
 // A rect showing a picture (or a plain colour with none); it catches presses only when asked.

@@ -25,6 +25,8 @@ using engine::Vector2;
 using engine::Vector3;
 using mainpage::At;
 using mainpage::Place;
+using mainpage::Stretch;
+using mainpage::TopStrip;
 using text::TextAnchor;
 
 // Far below the track, apart from the other pages' stages.
@@ -32,8 +34,6 @@ constexpr Vector3 kStage{0, -3000, 400};
 constexpr Vector3 kBoxPoint = kStage + Vector3(0, 1.25f, 6);
 constexpr Color kBackground{0.04f, 0.13f, 0.2f, 1};
 
-Place Stretch(Vector2 pivot, Vector2 position, Vector2 size) { return Place{{0, 0}, {1, 1}, pivot, position, size}; }
-Place TopStrip(float y, float height) { return Place{{0, 1}, {1, 1}, {0.5f, 1}, {0, y}, {0, height}}; }
 
 // A closed gift box: the picture of the header's box counter.
 std::shared_ptr<const ui::Sprite> BoxIcon() {

@@ -31,6 +31,8 @@ using engine::Vector2;
 using mainpage::At;
 using mainpage::Fill;
 using mainpage::Place;
+using mainpage::Stretch;
+using mainpage::TopStrip;
 using text::TextAnchor;
 
 // Far below the track, where the world camera never looks: the stage the hero stands on.
@@ -42,8 +44,6 @@ constexpr Color kRowText{0.1f, 0.12f, 0.2f, 1};
 constexpr float kRowHeight = 46;
 constexpr float kTitleHeight = 36;
 
-Place Stretch(Vector2 pivot, Vector2 position, Vector2 size) { return Place{{0, 0}, {1, 1}, pivot, position, size}; }
-Place TopStrip(float y, float height) { return Place{{0, 1}, {1, 1}, {0.5f, 1}, {0, y}, {0, height}}; }
 
 // A board panel: a masked scroll list whose "Content" stacks copies of its "Item" row.
 engine::GameObject* BoardTemplate(engine::Engine& engine, const char* name, float top) {

@@ -22,8 +22,8 @@ bool Ground(RowCell cell) {
   return cell == RowCell::Free || cell == RowCell::Low || cell == RowCell::High || cell == RowCell::Ramp;
 }
 
-constexpr int kGround = 0;
-constexpr int kRoof = 1;
+constexpr int kGroundLevel = 0;
+constexpr int kRoofLevel = 1;
 
 class Rows {
  public:
@@ -43,7 +43,7 @@ class Reach {
   bool Has(int row, int lane, int level) const { return marks_[Index(row, lane, level)]; }
   bool AnyAt(int row) const {
     for (int lane = -1; lane <= 1; ++lane)
-      if (Has(row, lane, kGround) || Has(row, lane, kRoof)) return true;
+      if (Has(row, lane, kGroundLevel) || Has(row, lane, kRoofLevel)) return true;
     return false;
   }
   void Add(const Reach& other) {
@@ -60,12 +60,12 @@ void Advance(const Rows& rows, Reach& reach, int row, int lane, int level) {
   RowCell here = rows.At(lane, row);
   RowCell next = rows.At(lane, row + 1);
   // Straight on: a ramp leads up onto the roof behind it; a roof's end drops back to the ground.
-  if (level == kGround) {
-    if (Ground(next)) reach.Mark(row + 1, lane, kGround);
-    else if (next == RowCell::Roof && here == RowCell::Ramp) reach.Mark(row + 1, lane, kRoof);
+  if (level == kGroundLevel) {
+    if (Ground(next)) reach.Mark(row + 1, lane, kGroundLevel);
+    else if (next == RowCell::Roof && here == RowCell::Ramp) reach.Mark(row + 1, lane, kRoofLevel);
   } else {
-    if (next == RowCell::Roof) reach.Mark(row + 1, lane, kRoof);
-    else if (Ground(next)) reach.Mark(row + 1, lane, kGround);
+    if (next == RowCell::Roof) reach.Mark(row + 1, lane, kRoofLevel);
+    else if (Ground(next)) reach.Mark(row + 1, lane, kGroundLevel);
   }
   // A lane change: both lanes stay passable at the hero's level while it crosses, or it steps off
   // a roof sideways onto open ground.
@@ -81,9 +81,9 @@ void Advance(const Rows& rows, Reach& reach, int row, int lane, int level) {
       bothRoof = bothRoof && from == RowCell::Roof && to == RowCell::Roof;
       targetGround = targetGround && Ground(to);
     }
-    if (level == kGround && bothGround) reach.Mark(arrive, target, kGround);
-    if (level == kRoof && bothRoof) reach.Mark(arrive, target, kRoof);
-    if (level == kRoof && targetGround) reach.Mark(arrive, target, kGround);
+    if (level == kGroundLevel && bothGround) reach.Mark(arrive, target, kGroundLevel);
+    if (level == kRoofLevel && bothRoof) reach.Mark(arrive, target, kRoofLevel);
+    if (level == kRoofLevel && targetGround) reach.Mark(arrive, target, kGroundLevel);
   }
 }
 
@@ -137,10 +137,10 @@ WayThrough CheckWayThrough(const SegmentDesign& design) {
   for (int entry = -1; entry <= 1; ++entry) {
     if (!Ground(rows.At(entry, 0))) continue;  // a lane closed at the start must be left in the segment before
     Reach reach(rows.Count());
-    reach.Mark(0, entry, kGround);
+    reach.Mark(0, entry, kGroundLevel);
     for (int row = 0; row + 1 < rows.Count(); ++row)
       for (int lane = -1; lane <= 1; ++lane)
-        for (int level : {kGround, kRoof})
+        for (int level : {kGroundLevel, kRoofLevel})
           if (reach.Has(row, lane, level)) Advance(rows, reach, row, lane, level);
     if (!reach.AnyAt(rows.Count() - 1))
       result.problems.push_back(Describe(design.code, "no way through from entry lane", entry));

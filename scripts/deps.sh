@@ -5,6 +5,8 @@ set -euo pipefail
 packages=(
   # build and tests
   build-essential cmake ninja-build pkg-config git
+  # build speed: compiler cache and a fast linker (the build uses them when present)
+  ccache mold
   libgtest-dev libgmock-dev libbenchmark-dev
   # engine core, store, state
   libsqlite3-dev libsqlitecpp-dev nlohmann-json3-dev libglm-dev
@@ -29,5 +31,13 @@ done
 echo "deps: installing ${missing[*]}"
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# apt's own output goes to a log; it is shown only when the install fails.
+log="$(mktemp)"
+if ! { $sudo apt-get update -qq && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+  cat "$log" >&2
+  rm -f "$log"
+  echo "deps: installing the packages failed" >&2
+  exit 1
+fi
+rm -f "$log"
+echo "deps: installed ${#missing[@]} packages"

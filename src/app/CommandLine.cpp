@@ -8,6 +8,8 @@ namespace app {
 
 namespace {
 
+constexpr float kShortestFixedDt = 0.001f;
+
 bool ParseFloat(const std::string& text, float& out) {
   errno = 0;
   char* end = nullptr;
@@ -94,8 +96,9 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       float number = 0;
       if (!value(text)) return std::nullopt;
       bool fixedDt = flag == "--fixed-dt";
-      if (!ParseFloat(text, number) || number < 0 || (fixedDt && (number <= 0 || number > 1))) {
-        error = flag + (fixedDt ? " takes seconds per frame above 0 and at most 1" : " takes a number of seconds") +
+      // Frames shorter than a millisecond would turn a session of minutes into hours of frames.
+      if (!ParseFloat(text, number) || number < 0 || (fixedDt && (number < kShortestFixedDt || number > 1))) {
+        error = flag + (fixedDt ? " takes seconds per frame from 0.001 to 1" : " takes a number of seconds") +
                 ", not '" + text + "'";
         return std::nullopt;
       }

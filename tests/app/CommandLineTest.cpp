@@ -30,13 +30,15 @@ TEST(CommandLine, RefusesUnknownAndMalformedFlags) {
   const std::vector<std::vector<std::string>> bad = {
       {"--frobnicate"}, {"--seed"},          {"--seed", "-3"},        {"--seed", "12x"}, {"--fixed-dt", "0"},
       {"--fixed-dt", "abc"}, {"--seconds", "-1"}, {"--seconds", "nan"}, {"--data-dir"},    {"--report", ""},
-      {"--autoplay-continue", "maybe"}, {"--autoplay-lapses", "-2"},
+      {"--autoplay-continue", "maybe"}, {"--autoplay-lapses", "-2"}, {"--fixed-dt", "0.0009"}, {"--fixed-dt", "1e-9"},
   };
   for (const auto& args : bad) {
     std::string error;
     EXPECT_FALSE(app::ParseCommandLine(args, error)) << args[0];
     EXPECT_FALSE(error.empty());
   }
+  std::string error;
+  EXPECT_TRUE(app::ParseCommandLine({"--fixed-dt", "0.001"}, error)) << "the shortest frame allowed";
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 
+#include "platform/core/Files.h"
 #include "platform/core/Log.h"
 
 namespace engine {
@@ -26,13 +27,14 @@ std::filesystem::path Settings::DefaultFile() {
 }
 
 void Settings::LoadFile(const std::filesystem::path& file) {
-  std::error_code error;
-  if (!std::filesystem::exists(file, error)) return;
-  std::ifstream in(file);
-  if (!in) {
-    Log::Warningf("settings file %s cannot be read; using the defaults", file.string().c_str());
+  FileText read = ReadRegularFile(file);
+  if (read.status == ReadStatus::Missing) return;
+  if (read.status != ReadStatus::Ok) {
+    Log::Warningf("settings file %s cannot be read (%s); using the defaults", file.string().c_str(),
+                  read.problem.c_str());
     return;
   }
+  std::istringstream in(read.text);
   std::string line;
   int number = 0;
   while (std::getline(in, line)) {

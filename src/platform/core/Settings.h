@@ -16,7 +16,8 @@ class Settings {
   // The file of the user's configuration folder: $XDG_CONFIG_HOME/plimbury/settings.conf.
   static std::filesystem::path DefaultFile();
 
-  // "name = value" lines; '#' starts a comment. A missing file is fine, a bad line is logged and skipped.
+  // "name = value" lines; '#' starts a comment. A missing file is fine, a bad line is logged and skipped;
+  // anything but a regular file (a FIFO would block the start) is refused with a warning.
   void LoadFile(const std::filesystem::path& file);
   // Reads PLIMBURY_<NAME> for every name already known or listed.
   void LoadEnvironment(std::initializer_list<std::string_view> names = {});

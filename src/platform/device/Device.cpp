@@ -5,10 +5,10 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <random>
 #include <thread>
 
+#include "platform/core/Files.h"
 #include "platform/core/Log.h"
 
 extern char** environ;
@@ -73,11 +73,18 @@ std::string RandomHex40() {
 }
 
 std::string ReadFirstLine(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::string line;
-  if (in) std::getline(in, line);
+  std::string line = ReadRegularFile(path, 4096).text;
+  line = line.substr(0, line.find('\n'));
   while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
   return line;
+}
+
+// Every identifier this class writes has this form; anything else in the file is a cut or damaged copy.
+bool IsKeptIdentifier(const std::string& text) {
+  if (text.size() != 40) return false;
+  for (char c : text)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  return true;
 }
 }  // namespace
 
@@ -126,20 +133,25 @@ std::string Device::ReadOrCreateIdFile(const char* fileName, const std::string& 
   if (dataDir_.empty()) return generated;
   std::filesystem::path path = dataDir_ / fileName;
   std::string stored = ReadFirstLine(path);
-  if (!stored.empty()) return stored;
+  if (IsKeptIdentifier(stored)) return stored;
+  if (!stored.empty()) Log::Warningf("the device identifier in %s is damaged; it is made again", path.c_str());
   std::error_code error;
   std::filesystem::create_directories(dataDir_, error);
-  std::ofstream out(path, std::ios::trunc);
-  out << generated << "\n";
-  if (!out) Log::Warningf("could not keep the device identifier in %s", path.c_str());
+  // Written whole or not at all: a cut identifier would unkey every saved value.
+  std::string problem;
+  if (!WriteFileAtomically(path, generated + "\n", problem))
+    Log::Warningf("could not keep the device identifier in %s (%s)", path.c_str(), problem.c_str());
   return generated;
 }
 
 const std::string& Device::UniqueIdentifier() {
   if (!profile_.uniqueIdentifier.empty()) return profile_.uniqueIdentifier;
   if (identifier_.empty()) {
-    std::string machineId = ReadFirstLine("/etc/machine-id");
-    if (machineId.empty()) machineId = ReadFirstLine("/var/lib/dbus/machine-id");
+    std::string machineId;
+    for (const std::filesystem::path& file : profile_.machineIdFiles) {
+      machineId = ReadFirstLine(file);
+      if (!machineId.empty()) break;
+    }
     identifier_ = ReadOrCreateIdFile("device-id", machineId.empty() ? RandomHex40() : HashToHex(machineId));
   }
   return identifier_;

@@ -28,6 +28,9 @@ struct LocationFix {
 struct DeviceProfile {
   SystemLanguage language = SystemLanguage::English;
   std::string uniqueIdentifier;  // empty: derived from the machine and kept in the data folder
+  // Where the machine's own id is read from, first found first; the identifier is derived from it,
+  // so a damaged identifier file is made again with the same value.
+  std::vector<std::filesystem::path> machineIdFiles = {"/etc/machine-id", "/var/lib/dbus/machine-id"};
   int screenWidth = 480, screenHeight = 800;
   bool locationEnabledByUser = false;  // the location service is off unless set
   LocationFix locationFix;
@@ -43,6 +46,7 @@ class Device {
   SystemLanguage Language() const { return profile_.language; }
   void SetLanguage(SystemLanguage language) { profile_.language = language; }
   // Stable for this install: the profile's, or derived from the machine id and kept in the data folder.
+  // A kept identifier that is not 40 hex digits (a cut file) is made again and rewritten whole.
   const std::string& UniqueIdentifier();
   // A random identifier generated once and kept in the data folder; for when the identifier is unusable.
   const std::string& FallbackIdentifier();

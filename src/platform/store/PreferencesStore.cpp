@@ -1,156 +1,182 @@
+// Reads, staged writes and saves of the preferences store; opening it and its faults are in
+// PreferencesStoreOpen.cpp.
 #include "platform/store/PreferencesStore.h"
 
+#include <SQLiteCpp/Backup.h>
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
-#include <ctime>
+#include <algorithm>
 
 #include "platform/core/Log.h"
 
 namespace engine {
 
-struct PreferencesStore::Entry {
-  int kind;  // 0 text, 1 integer
-  std::string text;
-  int number;
-};
-
 namespace {
 constexpr int kText = 0;
 constexpr int kInteger = 1;
-
-std::string Timestamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char buffer[32];
-  std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
-  return buffer;
-}
-
-bool FolderWritable(const std::filesystem::path& dir) {
-  std::error_code error;
-  std::filesystem::create_directories(dir, error);
-  if (error && !std::filesystem::is_directory(dir)) return false;
-  return ::access(dir.c_str(), W_OK | X_OK) == 0;
-}
+// A save in the middle of play waits this long for another writer; past it the changes stay
+// staged for the next save, rather than freezing the game.
+constexpr int kSaveWaitMs = 250;
 }  // namespace
 
-PreferencesStore::~PreferencesStore() {
-  try {
-    Save();
-  } catch (...) {
-  }
+std::unique_ptr<PreferencesStore> PreferencesStore::OpenInMemory() {
+  std::unique_ptr<PreferencesStore> store(new PreferencesStore());
+  store->inMemory_ = true;
+  store->db_ = std::make_unique<SQLite::Database>(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+  store->Prepare();
+  return store;
 }
 
-bool PreferencesStore::Init(const std::string& location) {
-  db_ = std::make_unique<SQLite::Database>(location, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-  // Reading the schema fails at once on a file that is not a database.
+PreferencesStore::~PreferencesStore() {
+  if (db_ && HasUnsavedChanges()) {
+    // The last save of the session may wait as long as the open does.
+    db_->setBusyTimeout(kOpenWaitMs);
+    Save();
+  }
+  Close();
+  if (lockFd_ >= 0) ::close(lockFd_);
+}
+
+void PreferencesStore::OpenFile(int waitMs) {
+  db_ = std::make_unique<SQLite::Database>(path_.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+  db_->setBusyTimeout(waitMs);
+  // Every page of the tables, not just an index: a damaged page is found here, not by a later save.
+  {
+    SQLite::Statement check(*db_, "PRAGMA quick_check");
+    std::string verdict = check.executeStep() ? check.getColumn(0).getString() : std::string("no answer");
+    if (verdict != "ok") throw DamagedStore(verdict.substr(0, verdict.find('\n')));
+  }
   db_->exec("PRAGMA journal_mode=WAL");
   db_->exec("PRAGMA synchronous=FULL");
+  Prepare();
+  db_->setBusyTimeout(kSaveWaitMs);
+}
+
+void PreferencesStore::Prepare() {
   db_->exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
             "text TEXT, number INTEGER)");
-  db_->exec("SELECT count(*) FROM prefs");
   select_ = std::make_unique<SQLite::Statement>(*db_, "SELECT kind, text, number FROM prefs WHERE key = ?");
   upsert_ = std::make_unique<SQLite::Statement>(
       *db_, "INSERT INTO prefs (key, kind, text, number) VALUES (?, ?, ?, ?) "
             "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, text = excluded.text, number = excluded.number");
   remove_ = std::make_unique<SQLite::Statement>(*db_, "DELETE FROM prefs WHERE key = ?");
+}
+
+void PreferencesStore::Close() {
+  select_.reset();
+  upsert_.reset();
+  remove_.reset();
+  db_.reset();
+}
+
+void PreferencesStore::KeepInMemory() {
+  if (inMemory_ || !db_) return;
+  auto memory = std::make_unique<SQLite::Database>(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+  try {
+    SQLite::Backup copy(*memory, *db_);
+    if (copy.executeStep() != SQLITE_DONE) throw std::runtime_error("the file stayed busy");
+  } catch (const std::exception& e) {
+    Log::Warningf("the saved values could not be copied into memory (%s); this session starts without them", e.what());
+    memory = std::make_unique<SQLite::Database>(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+  }
+  Close();
+  db_ = std::move(memory);
+  Prepare();
+  inMemory_ = true;
+  if (lockFd_ >= 0) {
+    ::close(lockFd_);
+    lockFd_ = -1;
+  }
+}
+
+bool PreferencesStore::Save() {
+  if (!HasUnsavedChanges()) return true;
+  if (!db_) return false;
+  try {
+    db_->exec("BEGIN IMMEDIATE");
+    ApplyPending();
+    db_->exec("COMMIT");
+  } catch (const std::exception& e) {
+    // Leave nothing half-done: the statements ready again, no transaction open, the changes staged.
+    upsert_->tryReset();
+    remove_->tryReset();
+    if (!sqlite3_get_autocommit(db_->getHandle())) {
+      try {
+        db_->exec("ROLLBACK");
+      } catch (const std::exception&) {
+      }
+    }
+    if (failedSaves_++ == 0)
+      Log::Errorf("saving preferences to %s failed (%s); the changes are kept and written by the next save that "
+                  "works",
+                  path_.empty() ? "memory" : path_.c_str(), e.what());
+    return false;
+  }
+  pendingCount_ = 0;
+  clearAll_ = false;
+  if (failedSaves_ > 0) {
+    Log::Infof("preferences saved again, after %d failed saves", failedSaves_);
+    failedSaves_ = 0;
+  }
   return true;
 }
 
-std::unique_ptr<PreferencesStore> PreferencesStore::OpenInMemory() {
-  std::unique_ptr<PreferencesStore> store(new PreferencesStore());
-  store->inMemory_ = true;
-  store->Init(":memory:");
-  return store;
-}
-
-std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::filesystem::path& dataDir) {
-  if (!FolderWritable(dataDir)) {
-    Log::Errorf("the data folder %s cannot be written: progress of this session will not be kept", dataDir.c_str());
-    return OpenInMemory();
-  }
-  std::unique_ptr<PreferencesStore> store(new PreferencesStore());
-  store->path_ = dataDir / kFileName;
-  try {
-    store->Init(store->path_.string());
-    return store;
-  } catch (const std::exception& first) {
-    store->select_.reset();
-    store->upsert_.reset();
-    store->remove_.reset();
-    store->db_.reset();
-    std::filesystem::path aside = store->path_;
-    aside += ".unreadable-" + Timestamp();
-    std::error_code error;
-    std::filesystem::rename(store->path_, aside, error);
-    for (const char* suffix : {"-wal", "-shm"}) {
-      std::filesystem::path side = store->path_;
-      side += suffix;
-      std::filesystem::remove(side, error);
+void PreferencesStore::ApplyPending() {
+  if (clearAll_) db_->exec("DELETE FROM prefs");
+  for (size_t i = 0; i < pendingCount_; ++i) {
+    const Pending& change = pending_[i];
+    SQLite::Statement& statement = change.erase ? *remove_ : *upsert_;
+    statement.tryReset();
+    statement.bind(1, change.key);
+    if (!change.erase) {
+      statement.bind(2, change.entry.kind);
+      if (change.entry.kind == kText) {
+        statement.bind(3, change.entry.text);
+      } else {
+        statement.bind(3);
+      }
+      statement.bind(4, change.entry.number);
     }
-    Log::Errorf("the preferences store %s could not be read (%s); it was moved to %s and the game starts from "
-                "defaults",
-                store->path_.c_str(), first.what(), aside.c_str());
-    store->movedAside_ = aside;
-    try {
-      store->Init(store->path_.string());
-      return store;
-    } catch (const std::exception& second) {
-      Log::Errorf("a new preferences store could not be made (%s): progress of this session will not be kept",
-                  second.what());
-      return OpenInMemory();
-    }
+    statement.exec();
+    statement.tryReset();
   }
 }
 
-void PreferencesStore::Begin() {
-  if (inTransaction_) return;
-  db_->exec("BEGIN");
-  inTransaction_ = true;
+const PreferencesStore::Pending* PreferencesStore::FindPending(const std::string& key) const {
+  for (size_t i = 0; i < pendingCount_; ++i)
+    if (pending_[i].key == key) return &pending_[i];
+  return nullptr;
 }
 
-void PreferencesStore::Save() {
-  if (!inTransaction_ || !db_) return;
-  inTransaction_ = false;
-  try {
-    db_->exec("COMMIT");
-  } catch (const std::exception& e) {
-    Log::Errorf("saving preferences failed: %s", e.what());
-  }
+PreferencesStore::Pending& PreferencesStore::Stage(const std::string& key) {
+  for (size_t i = 0; i < pendingCount_; ++i)
+    if (pending_[i].key == key) return pending_[i];
+  if (pendingCount_ == pending_.size()) pending_.emplace_back();
+  Pending& slot = pending_[pendingCount_++];
+  slot.key.assign(key);
+  return slot;
 }
 
 std::optional<PreferencesStore::Entry> PreferencesStore::Read(const std::string& key) const {
+  if (const Pending* change = FindPending(key)) {
+    if (change->erase) return std::nullopt;
+    return change->entry;
+  }
+  if (clearAll_ || !select_) return std::nullopt;
   try {
-    select_->reset();
+    select_->tryReset();
     select_->bind(1, key);
-    if (!select_->executeStep()) return std::nullopt;
-    Entry entry{select_->getColumn(0).getInt(), select_->getColumn(1).getString(), select_->getColumn(2).getInt()};
-    select_->reset();
+    std::optional<Entry> entry;
+    if (select_->executeStep())
+      entry = Entry{select_->getColumn(0).getInt(), select_->getColumn(1).getString(), select_->getColumn(2).getInt()};
+    select_->tryReset();
     return entry;
   } catch (const std::exception& e) {
+    select_->tryReset();
     Log::Errorf("reading preference %s failed: %s", key.c_str(), e.what());
     return std::nullopt;
-  }
-}
-
-void PreferencesStore::Write(const std::string& key, int kind, const std::string* text, int number) {
-  try {
-    Begin();
-    upsert_->reset();
-    upsert_->bind(1, key);
-    upsert_->bind(2, kind);
-    if (text) {
-      upsert_->bind(3, *text);
-    } else {
-      upsert_->bind(3);
-    }
-    upsert_->bind(4, number);
-    upsert_->exec();
-    upsert_->reset();
-  } catch (const std::exception& e) {
-    Log::Errorf("writing preference %s failed: %s", key.c_str(), e.what());
   }
 }
 
@@ -166,30 +192,45 @@ int PreferencesStore::GetInt(const std::string& key, int fallback) const {
   return entry && entry->kind == kInteger ? entry->number : fallback;
 }
 
-void PreferencesStore::SetString(const std::string& key, const std::string& value) { Write(key, kText, &value, 0); }
-void PreferencesStore::SetInt(const std::string& key, int value) { Write(key, kInteger, nullptr, value); }
-
-void PreferencesStore::DeleteKey(const std::string& key) {
-  try {
-    Begin();
-    remove_->reset();
-    remove_->bind(1, key);
-    remove_->exec();
-    remove_->reset();
-  } catch (const std::exception& e) {
-    Log::Errorf("deleting preference %s failed: %s", key.c_str(), e.what());
-  }
+void PreferencesStore::SetString(const std::string& key, const std::string& value) {
+  Pending& change = Stage(key);
+  change.erase = false;
+  change.entry.kind = kText;
+  change.entry.text.assign(value);
+  change.entry.number = 0;
 }
 
+void PreferencesStore::SetInt(const std::string& key, int value) {
+  Pending& change = Stage(key);
+  change.erase = false;
+  change.entry.kind = kInteger;
+  change.entry.text.clear();
+  change.entry.number = value;
+}
+
+void PreferencesStore::DeleteKey(const std::string& key) { Stage(key).erase = true; }
+
 void PreferencesStore::DeleteAll() {
-  Begin();
-  db_->exec("DELETE FROM prefs");
+  pendingCount_ = 0;
+  clearAll_ = true;
 }
 
 std::vector<std::string> PreferencesStore::Keys() const {
   std::vector<std::string> keys;
-  SQLite::Statement all(*db_, "SELECT key FROM prefs ORDER BY key");
-  while (all.executeStep()) keys.push_back(all.getColumn(0).getString());
+  if (!clearAll_ && db_) {
+    try {
+      SQLite::Statement all(*db_, "SELECT key FROM prefs");
+      while (all.executeStep()) {
+        std::string key = all.getColumn(0).getString();
+        if (!FindPending(key)) keys.push_back(std::move(key));
+      }
+    } catch (const std::exception& e) {
+      Log::Errorf("listing preferences failed: %s", e.what());
+    }
+  }
+  for (size_t i = 0; i < pendingCount_; ++i)
+    if (!pending_[i].erase) keys.push_back(pending_[i].key);
+  std::sort(keys.begin(), keys.end());
   return keys;
 }
 

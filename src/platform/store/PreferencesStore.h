@@ -1,9 +1,11 @@
 #pragma once
 // The preferences store: keys holding a text or an integer, in one SQLite file in the data folder.
-// Writes are staged and made durable together by Save(), which the game calls after every change.
+// Writes are staged in memory and made durable together by Save(), which the game calls after every
+// change. A save that fails keeps its changes staged, so the next save that works writes them.
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,13 +19,24 @@ namespace engine {
 class PreferencesStore {
  public:
   static constexpr const char* kFileName = "preferences.sqlite";
+  // Held for the life of the store, so a second game on the same folder knows it is the second.
+  static constexpr const char* kLockFileName = "preferences.lock";
+  // How long the open waits for another program that holds the file.
+  static constexpr int kOpenWaitMs = 3000;
 
-  // Opens (or creates) the store in the folder. A file that is not a readable database is moved
-  // aside under a timestamped name and a new store is started; a folder that cannot be written
-  // gives an in-memory store. Each case logs one clear line.
+  // Opens (or creates) the store in the folder. Each fault logs one clear line:
+  // - a file that is not an SQLite database is moved aside under a timestamped name, and a new
+  //   store is started;
+  // - a damaged database (failing its quick check) is copied aside and what can still be read of
+  //   it is carried into a new store;
+  // - a file held by another program past the wait, a second game on the folder, a disk that
+  //   refuses writes, or a folder that cannot be used leave the file as it is: the session runs
+  //   in memory, over a copy of the saved values when they can be read.
   static std::unique_ptr<PreferencesStore> Open(const std::filesystem::path& dataDir);
   static std::unique_ptr<PreferencesStore> OpenInMemory();
   ~PreferencesStore();
+  PreferencesStore(const PreferencesStore&) = delete;
+  PreferencesStore& operator=(const PreferencesStore&) = delete;
 
   bool HasKey(const std::string& key) const;
   std::string GetString(const std::string& key, const std::string& fallback = "") const;
@@ -32,29 +45,75 @@ class PreferencesStore {
   void SetInt(const std::string& key, int value);
   void DeleteKey(const std::string& key);
   void DeleteAll();
-  // Commits the staged writes durably.
-  void Save();
+  // Commits the staged writes durably; false when that failed (they stay staged).
+  bool Save();
+  bool HasUnsavedChanges() const { return pendingCount_ > 0 || clearAll_; }
+
+  // From now on nothing reaches the file: the session goes on over a copy of it in memory. For a
+  // session whose saves would destroy what the file holds.
+  void KeepInMemory();
 
   bool IsInMemory() const { return inMemory_; }
   const std::filesystem::path& FilePath() const { return path_; }
-  // Where the last unreadable store was moved, if this open moved one.
+  // Where this open put the file it could not use as it was: moved there when it was not a store,
+  // copied there when it was a damaged one.
   const std::optional<std::filesystem::path>& MovedAsidePath() const { return movedAside_; }
   std::vector<std::string> Keys() const;
 
  private:
+  struct Entry {
+    int kind = 0;  // 0 text, 1 integer
+    std::string text;
+    int number = 0;
+  };
+  struct Pending {
+    std::string key;
+    bool erase = false;
+    Entry entry;
+  };
+  struct Row {
+    std::string key;
+    Entry entry;
+  };
+
+  // The file is a database but fails its quick check.
+  struct DamagedStore : std::runtime_error {
+    using std::runtime_error::runtime_error;
+  };
+
   PreferencesStore() = default;
-  bool Init(const std::string& location);
-  void Begin();
-  struct Entry;
+  // Opens the file, checks it and prepares the statements; throws what SQLite reports.
+  void OpenFile(int waitMs);
+  // Makes the table and the statements on the open database.
+  void Prepare();
+  void Close();
+  // The ways an open ends when the file could not be used as it is.
+  static std::unique_ptr<PreferencesStore> MoveAsideAndStartAfresh(std::unique_ptr<PreferencesStore> store,
+                                                                   const std::string& why);
+  static std::unique_ptr<PreferencesStore> Rebuild(std::unique_ptr<PreferencesStore> store, const std::string& why);
+  // An in-memory store over a copy of the file when it can be read, else an empty one.
+  static std::unique_ptr<PreferencesStore> CopyIntoMemory(const std::filesystem::path& file);
+  static std::unique_ptr<PreferencesStore> FromRows(const std::vector<Row>& rows);
+  // Every row that can still be read from the (damaged) open database.
+  std::vector<Row> SalvageRows();
+  static void WriteRows(SQLite::Database& db, const std::vector<Row>& rows);
+
   std::optional<Entry> Read(const std::string& key) const;
-  void Write(const std::string& key, int kind, const std::string* text, int number);
+  const Pending* FindPending(const std::string& key) const;
+  Pending& Stage(const std::string& key);
+  void ApplyPending();
 
   std::unique_ptr<SQLite::Database> db_;
   std::unique_ptr<SQLite::Statement> select_, upsert_, remove_;
   std::filesystem::path path_;
   std::optional<std::filesystem::path> movedAside_;
+  int lockFd_ = -1;
   bool inMemory_ = false;
-  bool inTransaction_ = false;
+  // Changes not yet committed: slots are reused between saves, so a save allocates nothing new.
+  std::vector<Pending> pending_;
+  size_t pendingCount_ = 0;
+  bool clearAll_ = false;
+  int failedSaves_ = 0;
 };
 
 }  // namespace engine

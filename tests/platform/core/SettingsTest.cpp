@@ -1,8 +1,14 @@
 // Settings come from the file, then the environment, then the command line; secrets stay out of logs.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <future>
 
 #include "platform/core/Settings.h"
 #include "support/TempDir.h"
@@ -29,6 +35,22 @@ TEST(Settings, LaterSourcesOverrideEarlierOnesAndSecretsAreMasked) {
   EXPECT_EQ(described.find("hunter2"), std::string::npos);
   EXPECT_NE(described.find("save.key=(set)"), std::string::npos);
   EXPECT_EQ(engine::Settings::EnvironmentName("rooms.server"), "PLIMBURY_ROOMS_SERVER");
+}
+
+TEST(Settings, AFileThatIsNotARegularFileIsRefusedAtOnce) {
+  plimbury_test::TempDir dir;
+  std::filesystem::path fifo = dir.Path() / "settings.conf";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  auto loaded = std::async(std::launch::async, [&] {
+    engine::Settings settings;
+    settings.LoadFile(fifo);
+    settings.LoadFile(dir.Path());  // a folder in its place
+    return settings.Describe();
+  });
+  bool finished = loaded.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+  if (!finished) ::close(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK));  // lets a blocked reader go
+  ASSERT_TRUE(finished) << "reading a FIFO as the settings file blocked";
+  EXPECT_EQ(loaded.get(), "");
 }
 
 }  // namespace

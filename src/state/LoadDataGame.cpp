@@ -13,6 +13,7 @@ void LoadDataGame::Awake() {
   engine.Time().timeScale = 1;
   Modules::RefreshServerLinks();
 
+  Modules::GuardSavedProgress();
   engine::PreferencesStore& store = engine.Store();
   Modules::totalUseGame = store.GetInt("SaveTotalUseGame", 0);
   if (Modules::totalUseGame == 0) {

@@ -76,6 +76,10 @@ class Modules {
 
   // ---- persistence ----
   static void LoadDataSave();
+  // Run before anything is written at start-up: sets the device's scrambling key and, when saved
+  // values are there but not one of them verifies under it (a replaced identifier file, another
+  // alphabet), keeps the store's rows as they are and runs the session in memory.
+  static void GuardSavedProgress();
   static void SaveScore();
   static void SaveCoin();
   static void SaveKey();

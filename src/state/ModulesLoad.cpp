@@ -25,21 +25,54 @@ std::string ReadOr(const char* key, std::string_view fallback) {
   return value.empty() ? std::string(fallback) : value;
 }
 
-int ReadIntOr(const char* key, std::string_view fallback) { return Modules::IntParseFast(ReadOr(key, fallback)); }
+// A verified text that is not plain digits was not written by the game as a number: it reads as
+// missing, like a value that does not verify, rather than as whatever its characters add up to.
+int ReadIntOr(const char* key, std::string_view fallback) {
+  std::string text = ReadOr(key, fallback);
+  if (std::optional<int> number = ParseSavedNumber(text)) return *number;
+  engine::Log::Warningf("saved value %s is not a number; using its default %.*s", key, static_cast<int>(fallback.size()),
+                        fallback.data());
+  return Modules::IntParseFast(fallback);
+}
 
-void UseDeviceKey(engine::Device& device) {
+// A part of a saved list read as a number; a part that is not digits counts as missing.
+std::optional<int> Piece(const std::vector<std::string>& pieces, size_t i) {
+  return i < pieces.size() ? ParseSavedNumber(pieces[i]) : std::nullopt;
+}
+
+// The guard at start-up sets the key quietly; the load sets it again and says what it chose.
+void UseDeviceKey(engine::Device& device, bool quiet = false) {
   std::string identifier = device.UniqueIdentifier();
   if (identifier.size() < kDeviceKeyLength) {
     // Too short to key the scrambler the same way on every launch: the kept fallback identifier is.
-    engine::Log::Warningf("device identifier has %zu characters (fewer than %zu); using the fallback identifier",
-                          identifier.size(), kDeviceKeyLength);
+    if (!quiet)
+      engine::Log::Warningf("device identifier has %zu characters (fewer than %zu); using the fallback identifier",
+                            identifier.size(), kDeviceKeyLength);
     identifier = device.FallbackIdentifier();
   }
   if (identifier.empty()) {
-    engine::Log::Error("no usable device identifier; saved values stay under the built-in key");
+    if (!quiet) engine::Log::Error("no usable device identifier; saved values stay under the built-in key");
     return;
   }
   SaveLoadData::SetKhoaBiMat(identifier.substr(0, kDeviceKeyLength));
+}
+
+// Fewer saved values than this failing together are single bad rows, treated one by one.
+constexpr int kFewestForeignValues = 2;
+
+// The verified values in the store that have both entries and a text (an empty text never verifies,
+// under any key); stops at the first that verifies, so true means that none did.
+bool NoSavedValueVerifies(engine::PreferencesStore& store, int& saved) {
+  const std::vector<std::string> keys = store.Keys();
+  saved = 0;
+  for (const std::string& key : keys) {
+    if (key.ends_with(SaveLoadData::kVerifySuffix)) continue;
+    if (!std::binary_search(keys.begin(), keys.end(), key + std::string(SaveLoadData::kVerifySuffix))) continue;
+    if (store.GetString(key).empty()) continue;
+    ++saved;
+    if (!SaveLoadData::LoadData(key, true).empty()) return false;
+  }
+  return true;
 }
 
 // The start-up language choice; true when the device language chose one (the choice and the
@@ -74,8 +107,7 @@ void LoadNewDay(const engine::LocalDateTime& today) {
   std::vector<std::string> pieces = SplitSaveList(ReadOr("SaveOldDay", "1;1;2000"));
   bool sameDay = false;
   if (pieces.size() >= 3) {
-    sameDay = Modules::IntParseFast(pieces[0]) == today.day && Modules::IntParseFast(pieces[1]) == today.month &&
-              Modules::IntParseFast(pieces[2]) == today.year;
+    sameDay = Piece(pieces, 0) == today.day && Piece(pieces, 1) == today.month && Piece(pieces, 2) == today.year;
   } else {
     engine::Log::Warningf("saved day has %zu parts instead of 3; counting today as a new day", pieces.size());
   }
@@ -106,13 +138,28 @@ void LoadBonusWinFirst() {
   if (pieces.size() < 3)
     engine::Log::Warningf("saved gift and race counters have %zu parts instead of 3; the missing ones are 0",
                           pieces.size());
-  auto piece = [&](size_t i) { return i < pieces.size() ? Modules::IntParseFast(pieces[i]) : 0; };
-  Modules::bonusFirst = piece(0);
-  Modules::bonusWin = piece(1);
-  Modules::totalWin = piece(2);
+  Modules::bonusFirst = Piece(pieces, 0).value_or(0);
+  Modules::bonusWin = Piece(pieces, 1).value_or(0);
+  Modules::totalWin = Piece(pieces, 2).value_or(0);
 }
 
 }  // namespace
+
+void Modules::GuardSavedProgress() {
+  engine::Engine* running = engine::Engine::TryGet();
+  if (!running) return;
+  UseDeviceKey(running->GetDevice(), true);
+  engine::PreferencesStore& store = running->Store();
+  if (store.IsInMemory()) return;
+  int saved = 0;
+  if (!NoSavedValueVerifies(store, saved) || saved < kFewestForeignValues) return;
+  // Loading the defaults and saving them would write over every value of the player's progress.
+  engine::Log::Errorf("none of the %d saved values in %s matches this device's key (the device-id file or the "
+                      "save.alphabet setting changed): they are left as they are and progress of this session will "
+                      "not be kept",
+                      saved, store.FilePath().c_str());
+  store.KeepInMemory();
+}
 
 void Modules::LoadDataSave() {
   engine::Engine* running = engine::Engine::TryGet();

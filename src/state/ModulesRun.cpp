@@ -149,7 +149,7 @@ bool Modules::HandleReborn() {
 }
 
 void Modules::ShowBonusFirst() {
-  totalCoin += 5000;
+  totalCoin = engine::AddClamped(totalCoin, 5000);
   SaveCoin();
   if (std::find(listSkisUnlock.begin(), listSkisUnlock.end(), codeSkisReward) == listSkisUnlock.end()) {
     listSkisUnlock.push_back(codeSkisReward);
@@ -168,7 +168,7 @@ void Modules::HandleGameOver() {
   UpdateIndexRunTerrain();
 
   showScorePlay = true;
-  totalCoin += coinPlayer;
+  totalCoin = engine::AddClamped(totalCoin, coinPlayer);
   SaveCoin();
 
   if (scorePlayer > totalScore) {

@@ -1,5 +1,7 @@
 #include "state/SaveText.h"
 
+#include <climits>
+
 #include "platform/core/Math.h"
 #include "state/Modules.h"
 
@@ -39,8 +41,23 @@ float ParseThousandths(std::string_view text) {
   digits.reserve(text.size());
   for (char c : text)
     if (!negative || c != '-') digits.push_back(c);
-  float value = static_cast<float>(Modules::IntParseFast(digits)) / 1000.0f;
+  std::optional<int> number = ParseSavedNumber(digits);
+  if (!number) return 0;
+  float value = static_cast<float>(*number) / 1000.0f;
   return negative ? -value : value;
+}
+
+std::optional<int> ParseSavedNumber(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  for (char c : text)
+    if (c < '0' || c > '9') return std::nullopt;
+  // Sums stop at the largest int, so no longer text is ever written; one edited longer stays at it.
+  long long value = 0;
+  for (char c : text) {
+    value = value * 10 + (c - '0');
+    if (value > INT_MAX) return INT_MAX;
+  }
+  return static_cast<int>(value);
 }
 
 }  // namespace game

@@ -53,7 +53,7 @@ void MessagePauseGame::ButtonHomeClick() {
     Modules::totalScore = Modules::scorePlayer;
     Modules::SaveScore();
   }
-  Modules::totalCoin += Modules::coinPlayer;
+  Modules::totalCoin = engine::AddClamped(Modules::totalCoin, Modules::coinPlayer);
   Modules::SaveCoin();
   Owner().SetActive(false);
   Modules::autoTapPlay = false;

@@ -1,7 +1,6 @@
 #include "ui/MysteryBoxPrize.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
@@ -11,11 +10,7 @@
 namespace game {
 namespace {
 
-// Stocks only grow through prizes; a sum past the int range stays at its top.
-int AddClamped(int stock, int amount) {
-  const long long sum = static_cast<long long>(stock) + amount;
-  return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
-}
+using engine::AddClamped;
 
 int RaiseLimited(int stock, int amount, int limit) { return std::min(AddClamped(stock, amount), limit); }
 

@@ -207,7 +207,7 @@ void PageAchievement::DoubleCoins() {
 
 void PageAchievement::CallReward(bool obj) {
   if (!IsShowing() || !obj) return;
-  Modules::totalCoin += Modules::coinPlayer;
+  Modules::totalCoin = engine::AddClamped(Modules::totalCoin, Modules::coinPlayer);
   Modules::SaveCoin();
   if (textCoin) textCoin->SetText(std::to_string(Modules::totalCoin));
   CountUp(textHighCoin, static_cast<float>(2 * Modules::coinPlayer));

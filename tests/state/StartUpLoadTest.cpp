@@ -108,16 +108,24 @@ TEST_F(StartUpLoadTest, ValuesEditedByHandOrFromAnotherDeviceFallBack) {
   EXPECT_EQ(Modules::totalCoin, 0);
   EXPECT_EQ(Modules::totalKey, 7);
 
-  // The same store on a device with another identifier: verified values fall back, integers stay.
+  // The same store on a device with another identifier: the session shows the defaults and keeps
+  // nothing, so the file still holds the player's values for the device that wrote them.
   harness.Shutdown();
   HarnessOptions other;
   other.dataDir = harness.DataDir();
   other.device.uniqueIdentifier = "Zq9Lm4XX";
-  GameHarness moved(other);
-  Launched(moved);
-  EXPECT_EQ(Modules::totalKey, 0);
-  EXPECT_EQ(Modules::listSkisUnlock, StringList{"001"});
-  EXPECT_EQ(moved.Store().GetInt("SaveTotalUseGame"), 4);
+  {
+    GameHarness moved(other);
+    Launched(moved);
+    EXPECT_EQ(Modules::totalKey, 0);
+    EXPECT_EQ(Modules::listSkisUnlock, StringList{"001"});
+    EXPECT_TRUE(moved.Store().IsInMemory());
+    EXPECT_EQ(moved.Store().GetInt("SaveTotalUseGame"), 4);
+  }
+  harness.Boot();
+  Launched(harness);
+  EXPECT_EQ(Modules::totalKey, 7);
+  EXPECT_EQ(Modules::listSkisUnlock, (StringList{"001", "002"}));
 }
 
 TEST_F(StartUpLoadTest, ShortDeviceIdentifierKeysWithTheFallbackIdentifier) {

@@ -26,6 +26,13 @@ inline double RoundHalfEven(double value) { return std::nearbyint(value); }
 inline int RoundToInt(double value) { return static_cast<int>(std::nearbyint(value)); }
 inline int64_t RoundToInt64(double value) { return static_cast<int64_t>(std::nearbyint(value)); }
 
+// A sum that stays inside the int range: counts of coins, keys and rewards stop at the top
+// instead of wrapping round to negative.
+inline int AddClamped(int total, long long amount) {
+  const long long sum = static_cast<long long>(total) + amount;
+  return sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : static_cast<int>(sum);
+}
+
 inline float Clamp01(float value) { return value < 0 ? 0 : (value > 1 ? 1 : value); }
 inline float Lerp(float from, float to, float t) { return from + (to - from) * Clamp01(t); }
 

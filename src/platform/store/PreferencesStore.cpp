@@ -51,6 +51,9 @@ void PreferencesStore::OpenFile(int waitMs) {
   db_->exec("PRAGMA journal_mode=WAL");
   db_->exec("PRAGMA synchronous=FULL");
   Prepare();
+  // Another program writing the file is waited for here, once, rather than by every save.
+  db_->exec("BEGIN IMMEDIATE");
+  db_->exec("ROLLBACK");
   db_->setBusyTimeout(kSaveWaitMs);
 }
 

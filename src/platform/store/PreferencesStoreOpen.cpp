@@ -89,8 +89,9 @@ FolderLock TakeFolderLock(const std::filesystem::path& file, int& fd) {
 std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::filesystem::path& dataDir) {
   std::string problem;
   if (!UsableFolder(dataDir, problem)) {
-    Log::Errorf("the data folder %s cannot be used (%s): progress of this session will not be kept",
-                dataDir.c_str(), problem.c_str());
+    // The folder comes last: a path long enough to be the fault would cut the line.
+    Log::Errorf("the data folder cannot be used (%s): progress of this session will not be kept; the folder is %s",
+                problem.c_str(), dataDir.c_str());
     return OpenInMemory();
   }
   std::unique_ptr<PreferencesStore> store(new PreferencesStore());

@@ -26,7 +26,9 @@ std::filesystem::path GameSession::DefaultDataDir() {
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::filesystem::path(data) / "plimbury";
   if (const char* home = std::getenv("HOME"); home && *home)
     return std::filesystem::path(home) / ".local" / "share" / "plimbury";
-  return std::filesystem::current_path() / "plimbury-data";
+  std::error_code error;
+  std::filesystem::path here = std::filesystem::current_path(error);
+  return (error ? std::filesystem::path(".") : here) / "plimbury-data";
 }
 
 GameSession::GameSession(const CommandLine& line) : line_(line) {

@@ -21,7 +21,8 @@ void LoadDataGame::Awake() {
     Modules::SaveNewDateTime("GetSkis");
     Modules::SaveNewDateTime("GetKey");
   }
-  Modules::totalUseGame = std::min(std::max(Modules::totalUseGame, 0) + 1, kMaxLaunchCount);
+  // Clamped before the sum: a count edited to the largest int must not wrap round.
+  Modules::totalUseGame = std::clamp(Modules::totalUseGame, 0, kMaxLaunchCount - 1) + 1;
   store.SetInt("SaveTotalUseGame", Modules::totalUseGame);
   store.Save();
 

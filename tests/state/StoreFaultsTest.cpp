@@ -363,6 +363,8 @@ TEST_F(StoreFaultsTest, SumsStopAtTheLargestIntAndTextsThatAreNotDigitsReadAsMis
     EXPECT_EQ(Modules::totalCoin, INT_MAX);
     SaveLoadData::SaveData("SaveKey", "12a", true);  // verifies, but is no number the game wrote
     SaveLoadData::SaveData("SaveBonusWinFirst", "1;x;3", true);
+    harness.Store().SetInt("SaveTotalUseGame", INT_MAX);
+    harness.Store().Save();
   }
   ResetModules();
   GameHarness harness(install.Options());
@@ -372,6 +374,7 @@ TEST_F(StoreFaultsTest, SumsStopAtTheLargestIntAndTextsThatAreNotDigitsReadAsMis
   EXPECT_EQ(Modules::bonusFirst, 1);
   EXPECT_EQ(Modules::bonusWin, 0);
   EXPECT_EQ(Modules::totalWin, 3);
+  EXPECT_EQ(harness.Store().GetInt("SaveTotalUseGame"), 1000) << "the launch count stays at its top";
 }
 
 // The game started on a data folder it cannot use: it runs, in memory, and says so once.

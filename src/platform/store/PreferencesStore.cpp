@@ -32,7 +32,10 @@ std::unique_ptr<PreferencesStore> PreferencesStore::OpenInMemory() {
 PreferencesStore::~PreferencesStore() {
   if (db_ && HasUnsavedChanges()) {
     // The last save of the session may wait as long as the open does.
-    db_->setBusyTimeout(kOpenWaitMs);
+    try {
+      db_->setBusyTimeout(kOpenWaitMs);
+    } catch (const std::exception&) {
+    }
     Save();
   }
   Close();

@@ -111,6 +111,10 @@ const engine::ClipHandle* HeroController::RunClipOf(TypeAniRun style) const {
 }
 
 void HeroController::PlayRunClip() {
+  // During the balloon ride its clips lead the flight (rise, hang, let go): a running clip in their
+  // place would leave the phase waiting for a clip end that never comes. The style is kept and
+  // played once the hero lands.
+  if (Modules::statusGame == StatusGame::flyScene) return;
   if (const engine::ClipHandle* clip = RunClipOf(typeAniRun))
     CallAniNew(*clip, typeAniRun, true, 1, Modules::moreSpeedAni, Modules::maxSpeedAni);
 }

@@ -55,8 +55,13 @@ void HeroController::OnCollisionEnter(const engine::Collision& collision) {
   switch (typeCollider) {
     case TypeCollider::bottom:
       if (!checkFalling) break;
-      if (status == StatusGame::flyScene && mesAniRunNow == TypeAniRun::balloonDriver) {
-        if (outcomes) outcomes->LandBalloon(other);
+      if (status == StatusGame::flyScene) {
+        if (mesAniRunNow == TypeAniRun::balloonDriver) {
+          if (outcomes) outcomes->LandBalloon(other);
+        } else {
+          // The balloon was taken in mid-air: the hero lands and waits for the balloon to lift it.
+          HandleOnTerrain();
+        }
         break;
       }
       HandleOnTerrain();

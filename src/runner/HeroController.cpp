@@ -54,8 +54,13 @@ void HeroController::Update() {
   RunFlyBalloon(dt);
   if (body_ && body_->IsSleeping()) body_->WakeUp();
 
-  if (Modules::statusGame != StatusGame::play) return;
   const engine::Vector3 position = GetTransform().Position();
+  // A balloon let go over a gap falls for ever otherwise.
+  if (Modules::statusGame == StatusGame::flyScene && !mesFlyBalloon && position.y < -50) {
+    LeaveTrack();
+    return;
+  }
+  if (Modules::statusGame != StatusGame::play) return;
   if (Modules::useBonus && position.y < -5) {
     if (HeroRunOutcomes* outcomes = Outcomes()) outcomes->SetDownBonusRoad(0);
     return;

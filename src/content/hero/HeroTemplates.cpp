@@ -59,6 +59,8 @@ void SetTuning(HeroController& hero) {
   hero.speedJumpBonus = 10;
   hero.balloonHeight = 100;
   hero.speedBalloonFly = 15;
+  // Long enough at the top to watch the new scene roll in below before the balloon lets go.
+  hero.timeFlying = 3;
 }
 
 }  // namespace

@@ -86,6 +86,7 @@ float GameSession::NextFrameDelta() {
 void GameSession::Frame(float dt) {
   if (autoplay_) autoplay_->Frame(*engine_);
   engine_->Step(dt);
+  game::Stats().SampleSegments(engine_->Time().unscaledTime);
   RecordPhase();
   RecordPages();
 }

@@ -44,6 +44,8 @@ nlohmann::json BuildSessionReport(const engine::Engine& engine, double wallSecon
   report["phasesSeen"] = stats.phasesSeen;
   report["pagesSeen"] = stats.pagesSeen;
   report["segmentsLaid"] = stats.segmentsLaid;
+  report["segmentsLaidLast60s"] = stats.SegmentsLaidInWindow();
+  report["longestStillSeconds"] = stats.longestStillSeconds;
   report["crashes"] = stats.crashes;
   report["stumbles"] = stats.stumbles;
   report["crashesByKind"] = stats.crashesByKind;

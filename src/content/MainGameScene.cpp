@@ -27,6 +27,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
 #include "runner/HeroController.h"
+#include "runner/RunWatchdog.h"
 #include "state/Modules.h"
 #include "track/TerrainController.h"
 #include "ui/AllLanguages.h"
@@ -170,6 +171,7 @@ void BuildMainGameScene(engine::Engine& engine) {
 
   // The opponents' loader: every run reset restarts it, the first one as the main page opens.
   engine.CreateObject("LoadListEnemy")->AddComponent<LoadListEnemy>();
+  engine.CreateObject("RunWatchdog")->AddComponent<RunWatchdog>();
 
   // The main page is the one open when the scene starts.
   roots.mainGame->SetActive(true);

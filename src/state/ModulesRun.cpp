@@ -110,7 +110,8 @@ void Modules::ResetGame() {
   DestroyChildren(containMesItems);
   if (textXPointPlay)
     if (auto* text = textXPointPlay->GetComponent<ui::Text>()) text->SetText("x" + std::to_string(xPointPlayer));
-  // The shared pool's effects are reset here once the pool's controller exists.
+  // Coins and power-ups of a flight the run left in the air must not float into the menu.
+  if (poolOthers) poolOthers->SendMessage("ResetAllItems");
 
   startViewOnline = false;
 }

@@ -1,5 +1,7 @@
 #include "state/RunStats.h"
 
+#include <cmath>
+
 #include "state/EnumNames.h"
 #include "state/Enums.h"
 
@@ -17,6 +19,21 @@ RunStats::RunStats() {
     powerUpSeconds[TypeItemsName(timed)] = 0;
   for (int kind = static_cast<int>(TypeFalling::front); kind <= static_cast<int>(TypeFalling::policeCatch); ++kind)
     crashesByKind[TypeFallingName(static_cast<TypeFalling>(kind))] = 0;
+  crashesByKind[kStuckCrashKind] = 0;
+}
+
+void RunStats::SampleSegments(double seconds) {
+  const int now = static_cast<int>(std::floor(seconds));
+  while (lastSampledSecond < now) {
+    ++lastSampledSecond;
+    segmentsBySecond[static_cast<size_t>(lastSampledSecond % (kSegmentWindow + 1))] = segmentsLaid;
+  }
+}
+
+int RunStats::SegmentsLaidInWindow() const {
+  if (lastSampledSecond < kSegmentWindow) return segmentsLaid;
+  const int then = lastSampledSecond - kSegmentWindow;
+  return segmentsLaid - segmentsBySecond[static_cast<size_t>(then % (kSegmentWindow + 1))];
 }
 
 RunStats& Stats() { return gStats; }

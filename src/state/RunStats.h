@@ -8,6 +8,9 @@
 
 namespace game {
 
+// The crash kind of a run the watchdog ended because nothing moved any more.
+inline constexpr const char* kStuckCrashKind = "stuck";
+
 enum class SwipeKind : int { left = 0, right = 1, up = 2, down = 3, doubleTap = 4 };
 
 struct RunStats {
@@ -35,8 +38,18 @@ struct RunStats {
   int continues = 0;
   int runEnds = 0;  // ends of run through HandleGameOver (a page of results follows)
   int chaserCatches = 0;
+  float longestStillSeconds = 0;  // longest stretch of a run (pause, pages and boxes aside) without distance
+  // Segments laid by whole second of the session, the last kSegmentWindow + 1 seconds kept.
+  static constexpr int kSegmentWindow = 60;
+  std::array<int, kSegmentWindow + 1> segmentsBySecond{};
+  int lastSampledSecond = -1;
   // Window sessions only.
   double fpsMean = 0;
+
+  // Notes the segment count for every whole second up to `seconds` of session time.
+  void SampleSegments(double seconds);
+  // Segments laid in the last kSegmentWindow seconds (all of them in a shorter session).
+  int SegmentsLaidInWindow() const;
 
   // Takes the results of a run that just ended; the best run's figures are kept.
   void EndRun(float runDistance, int runScore, int runCoins) {

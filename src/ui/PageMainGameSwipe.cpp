@@ -103,6 +103,9 @@ void PageMainGame::FireSwipe(const char* direction, SwipeKind kind) {
   const bool checkMoreMove = oldSwipe.empty();
   oldSwipe = direction;
   firstSwipe = false;
+  // A press that became a swipe is no tap: a quick second swipe from the same spot (every key's
+  // swipe starts at the screen centre) must not make a double tap and call the hoverboard.
+  oldTap = kNoTap;
   ++Stats().swipes[static_cast<size_t>(kind)];
   HeroController* hero = MainHero();
   if (!hero) return;

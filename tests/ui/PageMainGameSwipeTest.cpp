@@ -153,6 +153,23 @@ TEST_F(MainPageSwipe, DesktopKeysMakeTheSameGestures) {
   EXPECT_EQ(Swipes(SwipeKind::doubleTap), 1);
 }
 
+TEST_F(MainPageSwipe, QuickKeyTapsEachMakeTheirSwipe) {
+  // Each press and its release arrive within one frame, as from a fast typist or key repeat.
+  const input::Key keys[] = {input::Key::Left, input::Key::Right, input::Key::A,    input::Key::D,
+                             input::Key::Up,   input::Key::Left,  input::Key::Down, input::Key::Right};
+  for (input::Key key : keys) {
+    input->InjectKey(key, true);
+    input->InjectKey(key, false);
+    harness->StepFrames(1);
+  }
+  harness->StepFrames(30);
+  EXPECT_EQ(Swipes(SwipeKind::left), 3);
+  EXPECT_EQ(Swipes(SwipeKind::right), 3);
+  EXPECT_EQ(Swipes(SwipeKind::up), 1);
+  EXPECT_EQ(Swipes(SwipeKind::down), 1);
+  EXPECT_EQ(Swipes(SwipeKind::doubleTap), 0) << "swipes from the same spot are no double tap";
+}
+
 TEST_F(MainPageSwipe, HigherSensitivityShortensTheSwipe) {
   Modules::valueSensitivity = 100;  // 40 reference pixels
   page->UpdateValueSensitivity();

@@ -9,6 +9,7 @@ namespace input {
 
 InputSystem::InputSystem(int screenWidth, int screenHeight) : screenWidth_(screenWidth), screenHeight_(screenHeight) {
   typedText_.reserve(256);
+  keyEvents_.reserve(64);
   queue_.reserve(64);
   deferred_.reserve(64);
 }
@@ -46,6 +47,7 @@ void InputSystem::PollInput(engine::Engine&) {
   }
   touchCount_ = kept;
   for (auto& key : keys_) key.down = key.up = false;
+  keyEvents_.clear();
   typedText_.clear();
 
   deferred_.clear();
@@ -59,7 +61,14 @@ void InputSystem::PollInput(engine::Engine&) {
     deferred_.push_back(event);
   }
   queue_.swap(deferred_);
+  if (keyGestures_ || gestureKey_ != Key::Count) AdvanceKeyGesture();
   ++pollIndex_;
+}
+
+int InputSystem::KeyPresses(Key key) const {
+  int presses = 0;
+  for (const KeyEvent& event : keyEvents_) presses += event.key == key && event.down;
+  return presses;
 }
 
 bool InputSystem::Apply(const RawEvent& event) {
@@ -102,18 +111,18 @@ bool InputSystem::Apply(const RawEvent& event) {
     }
     case EventKind::KeyDown: {
       KeyState& key = keys_[Index(event.key)];
-      if (key.up) return false;
       if (key.held) return true;  // auto-repeat
       key.held = key.down = true;
+      keyEvents_.push_back({event.key, true});
       if (keyGestures_) StartKeyGesture(event.key);
       return true;
     }
     case EventKind::KeyUp: {
       KeyState& key = keys_[Index(event.key)];
-      if (key.down) return false;
       if (!key.held) return true;
       key.held = false;
       key.up = true;
+      keyEvents_.push_back({event.key, false});
       return true;
     }
     case EventKind::Text:
@@ -216,6 +225,8 @@ void InputSystem::TypeText(std::string_view utf8) {
 
 void InputSystem::ReleaseAll() {
   queue_.clear();
+  pendingCount_ = 0;
+  gestureKey_ = Key::Count;
   scriptEnd_ = pollIndex_;
   mouseHeld_ = false;
   for (int i = 0; i < touchCount_; ++i) {

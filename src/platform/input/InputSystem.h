@@ -3,13 +3,18 @@
 // fields, and an injection API for tests. Raw events (SDL through the window's sink, or injected)
 // queue up and are turned into this frame's state at PollInput, the first thing of a frame.
 //
-// A press and its release never land in the same frame: when a touch or key would both begin and
+// A touch's press and its release never land in the same frame: when a touch would both begin and
 // end in one frame, the end (and everything queued after it) waits for the next frame, so every
 // reader sees Began and then Ended.
 //
+// Keys are events, not a sampled state: every press and release of a frame is kept, in order, in
+// KeyEvents(), however short the press (a tap and its release may arrive within one frame, as
+// from a fast typist or key repeat). GetKeyDown and GetKeyUp say whether the frame had any.
+//
 // On desktops the keys also drive the same gestures as the touch screen (key gestures, on by
 // default): arrows or WASD make a swipe from the screen centre, Space a double tap and Enter a tap
-// at the centre. They arrive as a touch of their own id, exactly like a finger would.
+// at the centre. They arrive as a touch of their own id, exactly like a finger would, one step a
+// frame; the gestures of presses that come faster wait their turn, so none is lost.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -41,6 +46,10 @@ class InputSystem : public engine::EngineSystem {
   bool GetKeyDown(Key key) const { return keys_[Index(key)].down; }  // went down this frame
   bool GetKey(Key key) const { return keys_[Index(key)].held; }      // is held
   bool GetKeyUp(Key key) const { return keys_[Index(key)].up; }      // went up this frame
+  // Every press and release of this frame, in the order they came.
+  std::span<const KeyEvent> KeyEvents() const { return keyEvents_; }
+  // How many times the key went down this frame.
+  int KeyPresses(Key key) const;
   bool BackKeyDown() const { return GetKeyDown(Key::Escape); }
   // UTF-8 text typed this frame (for a focused input field).
   std::string_view TypedText() const { return typedText_; }
@@ -94,7 +103,9 @@ class InputSystem : public engine::EngineSystem {
   // Applies one event; false when it must wait for the next frame.
   bool Apply(const RawEvent& event);
   Touch* TouchById(int id);
+  // Queues the gesture of a pressed key; AdvanceKeyGesture plays one step of the queue a frame.
   void StartKeyGesture(Key key);
+  void AdvanceKeyGesture();
 
   int screenWidth_, screenHeight_;
   std::array<Touch, kMaxTouches> touches_{};
@@ -102,12 +113,17 @@ class InputSystem : public engine::EngineSystem {
   std::array<bool, kMaxTouches> touchChanged_{};
   std::array<KeyState, static_cast<size_t>(Key::Count)> keys_{};
   std::array<bool, static_cast<size_t>(Key::Count)> keyChanged_{};
+  std::vector<KeyEvent> keyEvents_;
+  static constexpr size_t kMaxPendingGestures = 32;
+  std::array<Key, kMaxPendingGestures> pendingGestures_{};  // ring of keys whose gesture waits
+  size_t pendingFirst_ = 0, pendingCount_ = 0;
+  Key gestureKey_ = Key::Count;  // the gesture being played, Count when none
+  int gestureStep_ = 0;
   std::string typedText_;
   std::vector<RawEvent> queue_;
   std::vector<RawEvent> deferred_;  // scratch of the poll, kept for its capacity
   int64_t pollIndex_ = 0;           // polls done so far; the next poll applies frame == pollIndex_
   int64_t scriptEnd_ = 0;           // first frame free of scripted gestures
-  int64_t gestureEnd_ = 0;          // the same for the gestures of the keys
   bool keyGestures_ = true;
   bool mouseHeld_ = false;
 };

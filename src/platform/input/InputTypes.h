@@ -39,6 +39,12 @@ enum class Key : uint8_t {
 
 const char* KeyName(Key key);
 
+// A key going down or up.
+struct KeyEvent {
+  Key key = Key::Count;
+  bool down = false;
+};
+
 // Touch ids: the mouse is 0, screen fingers count from 1, synthetic gestures of the keys use their own.
 inline constexpr int kMouseTouchId = 0;
 inline constexpr int kFirstFingerTouchId = 1;

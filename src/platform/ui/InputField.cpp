@@ -207,8 +207,8 @@ void InputField::Update() {
   engine::Engine& engine = engine::Engine::Get();
   const double now = engine.Time().unscaledTime;
   if (input) {
-    if (input->GetKeyDown(input::Key::Backspace)) {
-      DeleteLast();
+    if (const int presses = input->KeyPresses(input::Key::Backspace); presses > 0) {
+      for (int i = 0; i < presses; ++i) DeleteLast();
       nextRepeat_ = now + repeatDelay;
     } else if (input->GetKey(input::Key::Backspace) && now >= nextRepeat_) {
       DeleteLast();

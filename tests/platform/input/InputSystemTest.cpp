@@ -62,4 +62,48 @@ TEST(Input, KeysAreDownForOneFrameAndDriveTheGestures) {
   EXPECT_EQ(f.input->FindTouch(input::kKeyGestureTouchId), nullptr);
 }
 
+TEST(Input, EveryKeyPressCountsInOrderHoweverShort) {
+  InputFixture f;
+  // Three taps within one frame, then a key held across frames.
+  for (input::Key key : {input::Key::Left, input::Key::Up, input::Key::Left}) {
+    f.input->InjectKey(key, true);
+    f.input->InjectKey(key, false);
+  }
+  f.input->InjectKey(input::Key::Right, true);
+  f.engine.Step(1.0f / 60);
+  const auto events = f.input->KeyEvents();
+  ASSERT_EQ(events.size(), 7u);
+  const input::Key order[] = {input::Key::Left, input::Key::Left, input::Key::Up, input::Key::Up,
+                              input::Key::Left, input::Key::Left, input::Key::Right};
+  for (size_t i = 0; i < events.size(); ++i) {
+    EXPECT_EQ(events[i].key, order[i]) << i;
+    EXPECT_EQ(events[i].down, i % 2 == 0 || i == 6) << i;
+  }
+  EXPECT_EQ(f.input->KeyPresses(input::Key::Left), 2);
+  EXPECT_TRUE(f.input->GetKeyDown(input::Key::Up));
+  EXPECT_FALSE(f.input->GetKey(input::Key::Up));
+  EXPECT_TRUE(f.input->GetKey(input::Key::Right));
+  f.input->InjectKey(input::Key::Right, false);
+
+  // Each press plays its whole swipe (press, move, release) in turn, none squeezed into another.
+  std::vector<engine::Vector2> moves;
+  int presses = 0;
+  for (int frame = 0; frame < 20; ++frame) {
+    if (const input::Touch* touch = f.input->FindTouch(input::kKeyGestureTouchId)) {
+      if (touch->phase == TouchPhase::Began) {
+        ++presses;
+        EXPECT_EQ(touch->position, engine::Vector2(240, 400));
+      }
+      if (touch->phase == TouchPhase::Moved) moves.push_back(touch->position - touch->startPosition);
+    }
+    f.engine.Step(1.0f / 60);
+  }
+  EXPECT_EQ(presses, 4);
+  ASSERT_EQ(moves.size(), 4u);
+  EXPECT_LT(moves[0].x, -100);
+  EXPECT_GT(moves[1].y, 100);
+  EXPECT_LT(moves[2].x, -100);
+  EXPECT_GT(moves[3].x, 100);
+}
+
 }  // namespace

@@ -21,6 +21,8 @@
 #include "content/track/Ambience.h"
 #include "content/track/TrackContent.h"
 #include "content/ui/LanguageListBox.h"
+#include "content/mainpage/MainPageIcons.h"
+#include "online/AvatarDownload.h"
 #include "online/LoadListEnemy.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -105,6 +107,7 @@ void WireTrack(engine::GameObject& camera, engine::GameObject& pageObject) {
     auto* controller = hero.GetComponent<HeroController>();
     return controller ? controller->GetGroundNear() : 0.0f;
   };
+  chain->fetchPicture = FetchPictureRoutine;
   chain->effectAvatar = PassingEffectTemplate(engine::Engine::Get());
   chain->containEffectAvatar = pageObject.FindDescendant(kContainEffectAvatarName);
 }
@@ -149,6 +152,8 @@ void BuildMainGameScene(engine::Engine& engine) {
 
   engine::GameObject* pageObject = roots.mainGame->Find("MainCamera");
   PageMainGame* page = BuildMainPage(engine, *pageObject, camera, roots);
+  page->fetchPicture = FetchPictureRoutine;
+  Modules::iconAvatarNull = MainPageSprite(MainPageIcon::Avatar);
   page->enemyLeft = ChaserTemplate(engine);
   page->panelFakeCity = engine.Find(kFakeCityName);
   BuildRunWidgets(engine, *pageObject, *page);

@@ -46,6 +46,20 @@ engine::Routine LoadAvatarRoutine(std::string url, engine::Ref<ui::Image> target
   if (onPicture) onPicture(sprite);
 }
 
+engine::Routine FetchPictureRoutine(std::string url, PictureDone done) {
+  std::shared_ptr<render::Texture> picture;
+  if (!url.empty() && url != kNullText) {
+    if (!net::IsWebAddress(url)) {
+      engine::Log::Warningf("picture \"%s\" is not an http or https address; not fetched", ShownAddress(url).c_str());
+    } else {
+      net::WebRequestHandle request = net::Get(url, {kAvatarTimeoutSeconds, kAvatarBodyCap});
+      co_await net::WaitRequest{request};
+      if (request->Succeeded()) picture = net::DecodePicture(request->Body(), ShownAddress(url));
+    }
+  }
+  if (done) done(std::move(picture));
+}
+
 engine::RoutineId LoadAvatar(engine::Component& owner, std::string url, engine::Ref<ui::Image> target,
                              AvatarCallback onPicture) {
   return owner.StartRoutine(LoadAvatarRoutine(std::move(url), std::move(target), std::move(onPicture)));

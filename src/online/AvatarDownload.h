@@ -28,6 +28,12 @@ std::shared_ptr<const ui::Sprite> CutAvatarSprite(std::shared_ptr<const render::
 // given and is gone by then, nothing is shown and onPicture is not called; without a target (null
 // Ref) only onPicture gets it. A failed download leaves the target as it was.
 engine::Routine LoadAvatarRoutine(std::string url, engine::Ref<ui::Image> target, AvatarCallback onPicture = {});
+// Downloads and decodes the picture at url (same limits) and hands it whole to done, or null when
+// there is none to be had ("Null", not a web address, a failed request, not a picture). The
+// score-to-beat panel and the ladder of opponents fetch their pictures with it.
+using PictureDone = std::function<void(std::shared_ptr<const render::Texture>)>;
+engine::Routine FetchPictureRoutine(std::string url, PictureDone done);
+
 engine::RoutineId LoadAvatar(engine::Component& owner, std::string url, engine::Ref<ui::Image> target,
                              AvatarCallback onPicture = {});
 

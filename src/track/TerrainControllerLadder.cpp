@@ -36,9 +36,8 @@ engine::GameObject* PanelChild(const char* name) {
 
 double Now() { return engine::Engine::Get().Time().time; }
 
-// The picture an opponent shows until its own arrives (Modules::iconAvatarNull once the resources
-// publish it; until then no picture at all).
-std::shared_ptr<const ui::Sprite> PlaceholderAvatar() { return nullptr; }
+// The picture an opponent shows until its own arrives.
+std::shared_ptr<const ui::Sprite> PlaceholderAvatar() { return Modules::iconAvatarNull; }
 
 }  // namespace
 

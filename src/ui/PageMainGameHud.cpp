@@ -72,6 +72,8 @@ void PageMainGame::UpdateAvatarEnemy() {
   if (!Modules::fbHighScore.empty()) {
     Modules::totalScoreNow = Modules::fbHighScore.back();
     if (name && !Modules::fbNameEnemy.empty()) name->SetText(text::ToUpperUtf8(Modules::fbNameEnemy.back()));
+    // The no-avatar picture until the opponent's own arrives (not the last run's opponent).
+    if (avatar && Modules::iconAvatarNull) avatar->SetSprite(Modules::iconAvatarNull);
     if (!Modules::fbAvatarEnemy.empty() && Modules::fbAvatarEnemy.back() != "Null" && fetchPicture)
       StartRoutine(fetchPicture(Modules::fbAvatarEnemy.back(),
                                 [this](std::shared_ptr<const render::Texture> texture) { ShowAvatarPicture(texture); }));

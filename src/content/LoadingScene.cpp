@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "content/ui/Curtain.h"
 #include "state/ListResourcesGame.h"
 #include "state/LoadController.h"
 #include "state/LoadDataGame.h"
@@ -155,8 +156,7 @@ void BuildLoadingScene(engine::Engine& engine) {
   loader->colorStart = engine::Color{0.95f, 0.55f, 0.15f, 1};
   loader->colorEnd = engine::Color{0.35f, 0.85f, 0.30f, 1};
   loader->imgProgress = view.bar;
-  engine::GameObject* effect = engine.CreateObject("EffectPanel", screen, false);
-  loader->effectPanel = effect;
+  loader->effectPanel = BuildClosingCurtain(engine, *view.root);
 
   view.loadingText->AddComponent<TextLoading>()->textLoading = "Loading";
 

@@ -20,6 +20,7 @@
 #include "content/pages/ResultsPage.h"
 #include "content/track/Ambience.h"
 #include "content/track/TrackContent.h"
+#include "content/ui/Curtain.h"
 #include "content/ui/LanguageListBox.h"
 #include "content/mainpage/MainPageIcons.h"
 #include "online/AvatarDownload.h"
@@ -178,9 +179,10 @@ void BuildMainGameScene(engine::Engine& engine) {
   engine.CreateObject("LoadListEnemy")->AddComponent<LoadListEnemy>();
   engine.CreateObject("RunWatchdog")->AddComponent<RunWatchdog>();
 
-  // The main page is the one open when the scene starts.
+  // The main page is the one open when the scene starts, under the shutter going up.
   roots.mainGame->SetActive(true);
   pageObject->SetActive(true);
+  BuildOpeningCurtain(engine);
 }
 
 }  // namespace game

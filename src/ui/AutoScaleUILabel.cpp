@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/text/Utf8.h"
+#include "platform/ui/LayoutElement.h"
 
 namespace game {
 namespace {
@@ -39,6 +40,8 @@ void AutoScaleUILabel::Fit() {
   const float width = widthStart + widthPerUnit * length;
   const float height = back->Height() > 0 ? back->Height() : back->SizeDelta().y;
   back->SetSize(width, height);
+  // In a layout row the row sizes the background: it is told the new width.
+  if (auto* element = back->Owner().GetComponent<ui::LayoutElement>()) element->SetPreferredWidth(width);
   textRect->SetSize(width - deltaWidth, height);
 }
 

@@ -3,6 +3,7 @@
 #include "content/sound/GameSounds.h"
 #include "content/track/Palette.h"
 #include "misc/PlayParticle.h"
+#include "misc/RotateParticleSpeed.h"
 #include "platform/core/Engine.h"
 #include "platform/particles/ParticleEmitter.h"
 
@@ -86,10 +87,16 @@ ParticleEmitter* MakeBoardSparks(engine::Engine& engine, engine::GameObject& boa
 
 void MakeHeroEffects(engine::Engine& engine, engine::GameObject& hero) {
   if (!hero.Find(kParSpeedFlyName)) {
-    // Streaks rushing past a flying hero.
-    engine::GameObject* lines = engine.CreateObject(kParSpeedFlyName, &hero);
-    lines->GetTransform().SetLocalPosition({0, 1, 6});
-    lines->GetTransform().SetLocalEulerAngles({-90, 0, 0});
+    // Streaks rushing past a flying hero. The holder turns with the screen's shape (wide screens
+    // fan the streaks out sideways); the emitter's own turn makes a portrait screen's angle the
+    // streaks' upright design.
+    engine::GameObject* holder = engine.CreateObject(kParSpeedFlyName, &hero);
+    holder->GetTransform().SetLocalPosition({0, 1, 6});
+    auto* yaw = holder->AddComponent<RotateParticleSpeed>();
+    const float portrait = RotateParticleSpeed::AngleForScreen(1, 2, yaw->numChange);
+    engine::GameObject* lines = engine.CreateObject("Streaks", holder);
+    lines->GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(-portrait), engine::Vector3(0, 1, 0)) *
+                                           glm::angleAxis(glm::radians(-90.0f), engine::Vector3(1, 0, 0)));
     ParticleEmitterSettings s;
     s.looping = true;
     s.duration = 1;

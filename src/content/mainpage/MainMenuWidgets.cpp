@@ -1,6 +1,7 @@
 #include "content/mainpage/MainMenuWidgets.h"
 
 #include "content/mainpage/MainPageParts.h"
+#include "content/mainpage/MenuIdleMotion.h"
 #include "content/mainpage/MainPagePalette.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
@@ -100,7 +101,8 @@ void BuildMainMenu(engine::Engine& engine, engine::GameObject& canvas, PageMainG
   // The title.
   mainpage::Caption(engine, "Title", menu, At({0.5f, 1}, {0, -170}, {460, 90}), 64, TextAnchor::MiddleCenter, kGold,
                     AllLanguages::gameName);
-  mainpage::Picture(engine, "TitleStar", menu, At({0.5f, 1}, {168, -130}, {36, 36}), MainPageIcon::Star, kGold);
+  AddTitleStarTwirl(*mainpage::Picture(engine, "TitleStar", menu, At({0.5f, 1}, {168, -130}, {36, 36}),
+                                       MainPageIcon::Star, kGold));
 
   // Tap to play, over the hero's feet.
   page.textTapToPlay = mainpage::Caption(engine, "TextTapToPlay", menu, At({0.5f, 0}, {0, 250}, {440, 60}), 40,

@@ -21,6 +21,7 @@
 #include "runner/EffectUpScore.h"
 #include "state/TextLoading.h"
 #include "ui/AllLanguages.h"
+#include "ui/AutoScaleUILabel.h"
 #include "ui/PageAchievement.h"
 
 namespace game {
@@ -260,8 +261,11 @@ void BuildButtons(engine::Engine& engine, engine::GameObject* canvas, PageAchiev
   layout->forceExpandHeight = false;
   BottomButton(engine, row, "ButtonGoHome", 130, mainpage::kBlue, page, "ButtonGoHomeClick", page.textHome,
                AllLanguages::playGoHome[0], 24);
-  BottomButton(engine, row, "ButtonPlay", 170, mainpage::kGreen, page, "ButtonPlayClick", page.textPlay,
-               AllLanguages::menuPlay[0], 32);
+  engine::GameObject* play = BottomButton(engine, row, "ButtonPlay", 170, mainpage::kGreen, page, "ButtonPlayClick",
+                                         page.textPlay, AllLanguages::menuPlay[0], 32);
+  // The play button fits its word in every language (the row centres whatever width it takes).
+  auto* fit = page.textPlay->Owner().AddComponent<AutoScaleUILabel>();
+  fit->background = play->GetComponent<ui::RectTransform>();
   page.buttonShop = BottomButton(engine, row, "ButtonShop", 130, mainpage::kOrange, page, "ButtonShopClick",
                                  page.textShop, AllLanguages::menuShop[0], 24);
 }

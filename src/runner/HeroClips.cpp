@@ -57,8 +57,9 @@ void HeroController::ReturnRunBasic() {
   if (playing) return;
   if (Modules::statusGame == StatusGame::flyScene) {
     if (mesAniRunNow == TypeAniRun::balloonDown) {
-      SetReturnRunBasic(true);
+      // The ride is over: back in play first, so the running clip plays at once.
       Modules::statusGame = StatusGame::play;
+      SetReturnRunBasic(true);
     } else if (mesAniRunNow == TypeAniRun::balloonUp) {
       CallAniNew(aniDriver, TypeAniRun::balloonDriver, true, 1, 0, Modules::maxSpeedAni);
       // Without a driver clip the flight still runs once, and the landing still finds its state.

@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Math.h"
 #include "runner/HeroCollisionLinks.h"
 #include "runner/HeroController.h"
 #include "runner/HeroLinks.h"
@@ -121,7 +122,7 @@ void HeroPowerUps::RunFunctionItem(TypeItems codeItem, float pointXItems, bool u
 }
 
 void HeroPowerUps::TakeKey() {
-  Modules::totalKey += 1;
+  Modules::totalKey = engine::AddClamped(Modules::totalKey, 1);
   Modules::SaveKey();
   ++Stats().keysCollected;
 }

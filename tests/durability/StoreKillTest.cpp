@@ -44,6 +44,12 @@ TEST(StoreKill, KillsAtRandomMomentsNeverLoseSavedCoins) {
                                        {"--headless", "--autoplay", "--data-dir", data.string(), "--seed",
                                         std::to_string(kill + 1), "--fixed-dt", "0.0166667", "--seconds", "600"});
       ASSERT_TRUE(game.Started());
+      // The random moment counts from the store's creation: on a loaded machine the start alone
+      // can take longer than the shortest wait.
+      const std::filesystem::path file = data / engine::PreferencesStore::kFileName;
+      for (int waited = 0; waited < 10000 && !std::filesystem::exists(file); waited += 10)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      ASSERT_TRUE(std::filesystem::exists(file)) << "the game made no store within 10 s\n" << game.ErrorText();
       std::this_thread::sleep_for(std::chrono::milliseconds(wallMs(random)));
       game.Kill(SIGKILL);
       const int status = game.Wait();

@@ -20,17 +20,7 @@
 #include "ui/PageAchievement.h"
 #include "ui/PageMainGame.h"
 
-namespace {
-// The server program is built into the same folder as this test program.
-std::string ScoreProgram() {
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string() : (self.parent_path() / "plimbury-score").string();
-}
-}  // namespace
-
-#define PLIMBURY_SCORE_PROGRAM ScoreProgram().c_str()
-#include "server/ProgramRunner.h"
+#include "ScoreServerProgram.h"
 
 namespace plimbury_test {
 namespace {

@@ -31,11 +31,14 @@ bool ParseUnsigned(const std::string& text, unsigned long long& out) {
 
 }  // namespace
 
+constexpr unsigned long long kSmallestWindowSide = 120, kLargestWindowSide = 7680;
+
 const char* UsageText() {
   return "usage: plimbury [--headless] [--data-dir DIR] [--seed N] [--fixed-dt S] [--seconds S]\n"
          "                [--autoplay] [--autoplay-continue yes|no] [--autoplay-lapses S]\n"
-         "                [--report FILE] [--screenshot FILE] [--score-server URL] [--rooms-server URL]\n"
-         "                [--lang CODE] [--help]";
+         "                [--report FILE] [--screenshot FILE] [--window-size WxH] [--score-server URL]\n"
+         "                [--rooms-server URL]"
+         " [--lang CODE] [--help]";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -70,6 +73,19 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       if (!value(line.reportFile)) return std::nullopt;
     } else if (flag == "--screenshot") {
       if (!value(line.screenshotFile)) return std::nullopt;
+    } else if (flag == "--window-size") {
+      if (!value(text)) return std::nullopt;
+      unsigned long long width = 0, height = 0;
+      const size_t x = text.find('x');
+      if (x == std::string::npos || !ParseUnsigned(text.substr(0, x), width) ||
+          !ParseUnsigned(text.substr(x + 1), height) || width < kSmallestWindowSide || height < kSmallestWindowSide ||
+          width > kLargestWindowSide || height > kLargestWindowSide) {
+        error = "--window-size takes WIDTHxHEIGHT in pixels, each from " + std::to_string(kSmallestWindowSide) +
+                " to " + std::to_string(kLargestWindowSide) + ", not '" + text + "'";
+        return std::nullopt;
+      }
+      line.windowWidth = static_cast<int>(width);
+      line.windowHeight = static_cast<int>(height);
     } else if (flag == "--score-server") {
       if (!value(line.scoreServer)) return std::nullopt;
     } else if (flag == "--rooms-server") {

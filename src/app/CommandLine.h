@@ -17,6 +17,7 @@ struct CommandLine {
   std::optional<float> seconds;     // stop after this much game time
   std::string reportFile;
   std::string screenshotFile;
+  int windowWidth = 0, windowHeight = 0;  // 0: the portrait reference size
   std::string scoreServer, roomsServer, lang;
   bool help = false;
 };

@@ -18,6 +18,19 @@
 
 namespace app {
 
+namespace {
+
+render::WindowOptions WindowFor(const EngineSetupOptions& options) {
+  render::WindowOptions window;
+  if (options.windowWidth > 0 && options.windowHeight > 0) {
+    window.width = options.windowWidth;
+    window.height = options.windowHeight;
+  }
+  return window;
+}
+
+}  // namespace
+
 bool AddEngineSystems(engine::Engine& engine, const EngineSetupOptions& options) {
   // The layer names the content and the physics agree on, registered before anything is built.
   engine.LayerIndex("RVX-Hero");
@@ -26,7 +39,7 @@ bool AddEngineSystems(engine::Engine& engine, const EngineSetupOptions& options)
 
   // Within each phase of the frame the systems run in the order they are added here. The renderer
   // comes first: its input phase pumps the window's events into the input layer.
-  std::unique_ptr<render::RenderSystem> created = render::CreateRenderSystem(options.headless);
+  std::unique_ptr<render::RenderSystem> created = render::CreateRenderSystem(options.headless, WindowFor(options));
   if (!created) return false;
   render::RenderSystem* renderer = engine.AddSystem(std::move(created));
   renderer->SetTargetFrameRate(60);

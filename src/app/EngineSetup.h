@@ -8,6 +8,7 @@ namespace app {
 
 struct EngineSetupOptions {
   bool headless = true;  // no window, GPU or sound device; every state is still kept
+  int windowWidth = 0, windowHeight = 0;  // 0: the portrait reference size
 };
 
 // False (with an error line) when the window or its OpenGL context cannot be made.

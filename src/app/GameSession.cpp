@@ -51,7 +51,11 @@ GameSession::GameSession(const CommandLine& line) : line_(line) {
   services.settings = &settings_;
   services.seed = line.seed ? *line.seed : std::random_device{}();
   engine_ = std::make_unique<engine::Engine>(services);
-  if (!AddEngineSystems(*engine_, EngineSetupOptions{.headless = line.headless})) {
+  // A headless session lays its interface out for the same screen a window of that size would give.
+  if (line.windowWidth > 0) device_->SetScreenSize(line.windowWidth, line.windowHeight);
+  if (!AddEngineSystems(*engine_, EngineSetupOptions{.headless = line.headless,
+                                                    .windowWidth = line.windowWidth,
+                                                    .windowHeight = line.windowHeight})) {
     engine::Log::Error("no window with OpenGL 3.3 could be opened; run with --headless for a session without one");
     failed_ = true;
     return;

@@ -2,6 +2,7 @@
 
 #include "content/LoadingScene.h"
 #include "content/MainGameScene.h"
+#include "content/StateHooks.h"
 #include "platform/core/Engine.h"
 #include "state/Modules.h"
 #include "state/RunStats.h"
@@ -9,6 +10,7 @@
 namespace game {
 
 void RegisterGameScenes(engine::Engine& engine) {
+  WireStateHooks();
   engine.Scenes().Register(kFirstScene, BuildLoadingScene);
   engine.Scenes().Register(kMainScene, BuildMainGameScene);
 }

@@ -8,6 +8,7 @@
 #include "content/items/ItemContent.h"
 #include "content/sound/GameSounds.h"
 #include "content/track/TrackContent.h"
+#include "content/ui/Curtain.h"
 #include "content/ui/Widgets.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -16,13 +17,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "content/ui/Curtain.h"
+#include "state/AllLanguages.h"
 #include "state/ListResourcesGame.h"
 #include "state/LoadController.h"
 #include "state/LoadDataGame.h"
 #include "state/Modules.h"
 #include "state/TextLoading.h"
-#include "ui/AllLanguages.h"
+#include "track/CreatePoolTerrains.h"
 
 namespace game {
 namespace {
@@ -150,6 +151,11 @@ void BuildLoadingScene(engine::Engine& engine) {
   engine::GameObject* segmentPool = PersistentPool(engine, kPoolTerrainsName);
   AttachPoolTerrains(engine, segmentPool);
   loader->poolTerrains = segmentPool;
+  loader->readPoolProgress = [](engine::GameObject& pool) {
+    // A pool without a builder has nothing to wait for.
+    const CreatePoolTerrains* builder = pool.GetComponent<CreatePoolTerrains>();
+    return builder ? builder->GetPercent() : 1.0f;
+  };
   loader->poolOthers = PersistentPool(engine, kPoolOthersName);
   Modules::poolOthers = loader->poolOthers;
   BuildItemContent(engine);

@@ -6,10 +6,10 @@
 #include "runner/HeroController.h"
 #include "runner/HeroLinks.h"
 #include "runner/HeroPowerUps.h"
+#include "runner/TimerIcons.h"
+#include "state/AllLanguages.h"
 #include "state/Modules.h"
 #include "state/RunStats.h"
-#include "runner/TimerIcons.h"
-#include "ui/AllLanguages.h"
 
 namespace game {
 namespace {

@@ -3,7 +3,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "track/CreatePoolTerrains.h"
 
 namespace game {
 
@@ -14,18 +13,19 @@ void LoadController::CallStart() {
 }
 
 void LoadController::StartCreatePool() {
-  if (CreatePoolTerrains* builder = PoolBuilder()) builder->CallStart();
+  // The pool's builder is a track component, started by name.
+  if (poolTerrains) poolTerrains->SendMessage("CallStart", {}, true);
   Invoke("CheckProgress", 0.02f);
 }
 
-CreatePoolTerrains* LoadController::PoolBuilder() const {
-  return poolTerrains ? poolTerrains->GetComponent<CreatePoolTerrains>() : nullptr;
-}
-
 float LoadController::PoolProgress() const {
-  // Without a pool builder there is nothing to wait for: the step counts as done.
-  const CreatePoolTerrains* builder = PoolBuilder();
-  return builder ? builder->GetPercent() : 1;
+  // Without a pool there is nothing to wait for: the step counts as done.
+  if (!poolTerrains) return 1;
+  if (!readPoolProgress) {
+    engine::Log::Errorf("%s: nothing reads the pool's progress; the pool counts as built", Owner().Path().c_str());
+    return 1;
+  }
+  return readPoolProgress(*poolTerrains);
 }
 
 void LoadController::CheckProgress() {

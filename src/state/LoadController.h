@@ -1,6 +1,7 @@
 #pragma once
 // The loading screen: publishes the pools, has the segment pool built while a bar shows the
 // progress, then loads the main scene.
+#include <functional>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -11,8 +12,6 @@
 #include "state/Modules.h"
 
 namespace game {
-
-class CreatePoolTerrains;
 
 class LoadController final : public engine::Component {
   ENGINE_COMPONENT(LoadController)
@@ -25,6 +24,8 @@ class LoadController final : public engine::Component {
   ObjectRef effectPanel;   // the closing effect shown when loading ends
 
   engine::Ref<ui::Image> imgProgress;  // the bar, drawn as a fill amount 0 to 1
+  // How far the pool's builder (a track component) is, 0 to 1; wired by the loading scene's content.
+  std::function<float(engine::GameObject& pool)> readPoolProgress;
 
   // The bar's state, also kept when no image is set.
   float progress = 0;
@@ -47,7 +48,6 @@ class LoadController final : public engine::Component {
   void LoadSceneGame();
 
  private:
-  CreatePoolTerrains* PoolBuilder() const;
   float PoolProgress() const;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "state/ItemAddHero.h"
+#include "state/RunHooks.h"
 #include "state/SaveLoadData.h"
 #include "state/StateSettings.h"
 
@@ -34,6 +35,7 @@ void ResetModules() {
   GAME_MODULES_FIELDS(GAME_RESET_MODULES_FIELD)
 #undef GAME_RESET_MODULES_FIELD
   SaveLoadData::Reset();
+  RunHooks::Clear();
 }
 
 void Modules::RefreshServerLinks() {

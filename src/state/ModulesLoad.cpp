@@ -7,11 +7,11 @@
 #include "platform/device/Clock.h"
 #include "platform/device/Device.h"
 #include "platform/store/PreferencesStore.h"
+#include "state/LanguageChoice.h"
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
 #include "state/SaveText.h"
 #include "state/StateSettings.h"
-#include "ui/LanguageChoice.h"
 
 namespace game {
 namespace {

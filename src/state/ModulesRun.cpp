@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <string>
 
-#include "online/LoadListEnemy.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -14,12 +13,9 @@
 #include "platform/particles/ParticleEmitter.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "runner/EnemyController.h"
-#include "runner/HeroController.h"
-#include "runner/ItemClearing.h"
 #include "state/Modules.h"
+#include "state/RunHooks.h"
 #include "state/RunStats.h"
-#include "track/TerrainController.h"
 
 namespace game {
 namespace {
@@ -84,7 +80,7 @@ void Modules::ResetGame() {
   // Missions: re-arming the accepted mission and challenge belongs to the goals.
 
   Hide(panelCrackGlass);
-  if (LoadListEnemy* opponents = LoadListEnemy::Instance()) opponents->CallStart();
+  if (RunHooks::Wired(RunHooks::restartOpponents, "restartOpponents")) RunHooks::restartOpponents();
   Hide(panelHighScoreNow);
   Hide(panelViewEnemy);
   Hide(panelBonus);
@@ -132,19 +128,17 @@ bool Modules::HandleReborn() {
   if (totalKey < cost) return false;
   totalKey -= static_cast<int>(cost);
   SaveKey();
-  HeroController* hero = mainCharacter ? mainCharacter->GetComponent<HeroController>() : nullptr;
   if (mainCharacter) mainCharacter->SendMessage("ResetItemUse");
   RebornGame();
-  if (hero) hero->ReStart();
+  if (RunHooks::Wired(RunHooks::restartHero, "restartHero")) RunHooks::restartHero();
   if (parReborn)
     if (auto* effect = parReborn->GetComponentInChildren<engine::ParticleEmitter>(true)) effect->Play();
   PlayAudioClipFree(audioParReborn, false);
   // Room to run again: what stands within reach of the hero is cleared.
-  if (mainCharacter) ClearItemsAndBarriers(mainCharacter->GetTransform().Position(), rangeReborn * speedGame);
-  // The chaser lives under the main page root.
-  if (EnemyController* chaser = containMainGame ? containMainGame->GetComponentInChildren<EnemyController>() : nullptr)
-    chaser->ReStart(false);
-  if (hero) hero->statusHero = StatusHero::run;
+  if (mainCharacter && RunHooks::Wired(RunHooks::clearItemsAround, "clearItemsAround"))
+    RunHooks::clearItemsAround(mainCharacter->GetTransform().Position(), rangeReborn * speedGame);
+  if (RunHooks::Wired(RunHooks::restartChaser, "restartChaser")) RunHooks::restartChaser();
+  if (RunHooks::Wired(RunHooks::heroRunsAgain, "heroRunsAgain")) RunHooks::heroRunsAgain();
   ++Stats().continues;
   return true;
 }
@@ -185,14 +179,14 @@ void Modules::HandleGameOver() {
 }
 
 void Modules::UpdateIndexRunTerrain() {
-  engine::GameObject* camera = engine::Engine::Get().Find("MainCamera");
-  auto* chain = camera ? camera->GetComponent<TerrainController>() : nullptr;
-  if (!chain) {
+  if (!RunHooks::Wired(RunHooks::readTrackPoint, "readTrackPoint")) return;
+  engine::Vector4 point;
+  std::string codes;
+  if (!RunHooks::readTrackPoint(point, codes)) {
     engine::Log::Warning("no segment chain on the main camera; the track position is not saved");
     return;
   }
-  engine::Vector4 point = chain->GetPointRunTerrain();
-  SaveRunTerrainPoint(point, chain->listCodeTerrain);
+  SaveRunTerrainPoint(point, codes);
 }
 
 void Modules::SaveRunTerrainPoint(const engine::Vector4& point, const std::string& codes) {

@@ -4,10 +4,10 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/store/PreferencesStore.h"
+#include "state/AllLanguages.h"
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
 #include "state/SaveText.h"
-#include "ui/AllLanguages.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 #include "state/TextLoading.h"
 
 #include "platform/ui/Text.h"
+#include "state/AllLanguages.h"
 #include "state/Modules.h"
-#include "ui/AllLanguages.h"
 
 namespace game {
 

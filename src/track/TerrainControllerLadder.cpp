@@ -9,9 +9,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "state/AllLanguages.h"
 #include "track/ScoreText.h"
 #include "track/TerrainController.h"
-#include "ui/AllLanguages.h"
 
 namespace game {
 namespace {

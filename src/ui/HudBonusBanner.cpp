@@ -2,7 +2,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Text.h"
-#include "ui/AllLanguages.h"
+#include "state/AllLanguages.h"
 #include "ui/Gradient.h"
 #include "ui/HudWidgets.h"
 #include "ui/LanguageAssets.h"

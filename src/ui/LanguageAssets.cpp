@@ -1,7 +1,7 @@
 #include "ui/LanguageAssets.h"
 
 #include "platform/text/FontLibrary.h"
-#include "ui/AllLanguages.h"
+#include "state/AllLanguages.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
-#include "ui/LangText.h"
+#include "state/LangText.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "state/AllLanguages.h"
 #include "state/Modules.h"
-#include "ui/AllLanguages.h"
 #include "ui/BackKeyRouter.h"
 #include "ui/MessageBoxCalls.h"
 #include "ui/MessageTimeCount.h"

@@ -2,9 +2,9 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
+#include "state/AllLanguages.h"
 #include "state/Modules.h"
 #include "state/StateSettings.h"
-#include "ui/AllLanguages.h"
 #include "ui/BackKeyRouter.h"
 #include "ui/MessageBoxCalls.h"
 #include "ui/OutsideLinks.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "state/AllLanguages.h"
 #include "state/Modules.h"
-#include "ui/AllLanguages.h"
 #include "ui/BackKeyRouter.h"
 #include "ui/DeclinedContinue.h"
 #include "ui/MessageBoxCalls.h"

@@ -3,7 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/AllLanguages.h"
+#include "state/AllLanguages.h"
 #include "ui/BackKeyRouter.h"
 #include "ui/MessageBoxCalls.h"
 #include "ui/UpdateCountTime.h"

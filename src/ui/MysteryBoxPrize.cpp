@@ -4,8 +4,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
+#include "state/AllLanguages.h"
 #include "state/Modules.h"
-#include "ui/AllLanguages.h"
 
 namespace game {
 namespace {

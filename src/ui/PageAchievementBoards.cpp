@@ -8,8 +8,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/ui/RectTransform.h"
+#include "state/AllLanguages.h"
 #include "state/TextLoading.h"
-#include "ui/AllLanguages.h"
 #include "ui/LanguageAssets.h"
 #include "ui/PageAchievement.h"
 

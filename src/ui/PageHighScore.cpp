@@ -6,7 +6,7 @@
 #include "platform/input/InputSystem.h"
 #include "runner/EffectUpScore.h"
 #include "runner/HeroController.h"
-#include "ui/AllLanguages.h"
+#include "state/AllLanguages.h"
 #include "ui/MessageBoxCalls.h"
 #include "ui/PageHandover.h"
 

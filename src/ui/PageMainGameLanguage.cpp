@@ -1,7 +1,7 @@
 // Relabels the main page in the chosen language: for each widget the font first, then the text.
 #include "platform/core/GameObject.h"
+#include "state/AllLanguages.h"
 #include "state/Modules.h"
-#include "ui/AllLanguages.h"
 #include "ui/LanguageAssets.h"
 #include "ui/PageMainGame.h"
 

@@ -8,7 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
-#include "ui/AllLanguages.h"
+#include "state/AllLanguages.h"
 #include "ui/ItemBonusInformation.h"
 #include "ui/LanguageAssets.h"
 #include "ui/PageHandover.h"

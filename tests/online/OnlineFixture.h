@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "content/StateHooks.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/net/NetTestSupport.h"
@@ -39,6 +40,7 @@ class OnlineTest : public ::testing::Test {
  protected:
   explicit OnlineTest(engine::DeviceProfile profile = TestDevice()) : web(ShortTimeout(), std::move(profile)) {
     game::ResetModules();
+    game::WireStateHooks();  // as every boot does
     game::Modules::linkPost = server.Url("/PostScoreQZ.php");
     game::Modules::linkGetCountry = server.Url("/GetScoreCountryQZ.php");
     game::Modules::linkGetDataMultiplayer = server.Url("/GetDataMultiplayerQZ.php");

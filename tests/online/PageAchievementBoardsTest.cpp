@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "online/PageAchievementFixture.h"
-#include "ui/AllLanguages.h"
+#include "state/AllLanguages.h"
 
 namespace plimbury_test {
 namespace {

@@ -12,11 +12,11 @@
 #include "online/LoadListEnemy.h"
 #include "platform/net/NetTestSupport.h"
 #include "platform/ui/UiSystem.h"
+#include "state/AllLanguages.h"
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
 #include "support/GameHarness.h"
 #include "support/TempDir.h"
-#include "ui/AllLanguages.h"
 #include "ui/PageAchievement.h"
 #include "ui/PageMainGame.h"
 

@@ -6,8 +6,8 @@
 
 #include "online/PageAchievementFixture.h"
 #include "runner/HeroController.h"
+#include "state/AllLanguages.h"
 #include "state/SaveLoadData.h"
-#include "ui/AllLanguages.h"
 
 namespace plimbury_test {
 namespace {

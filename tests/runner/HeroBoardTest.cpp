@@ -2,8 +2,8 @@
 // and riding along a board-friendly wall.
 #include "HeroOutcomeFixture.h"
 #include "platform/ui/Text.h"
+#include "state/AllLanguages.h"
 #include "state/SaveLoadData.h"
-#include "ui/AllLanguages.h"
 
 namespace plimbury_test {
 namespace {

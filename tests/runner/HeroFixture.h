@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/StateHooks.h"
 #include "content/hero/HeroContent.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/core/Engine.h"
@@ -54,6 +55,7 @@ class HeroTest : public ::testing::Test {
 
   HeroTest() {
     game::ResetModules();
+    game::WireStateHooks();  // as every boot does
     engine::Engine& e = Engine();
     physics = e.AddSystem(std::make_unique<engine::PhysicsSystem>());
     e.AddSystem(std::make_unique<engine::AnimationSystem>());

@@ -5,7 +5,7 @@
 #include "content/hero/HeroClipLibrary.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
-#include "platform/core/Log.h"
+#include "support/LogCapture.h"
 
 namespace plimbury_test {
 namespace {
@@ -43,10 +43,7 @@ TEST_F(HeroTest, EveryClipIsSetAndEveryClipDrivesTheJoints) {
   }
 
   // Playing each one binds every track to a joint of the copy (a missing joint is logged) and moves them.
-  std::vector<std::string> complaints;
-  engine::Log::Sink previous = engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
-    if (level != engine::LogLevel::Info) complaints.emplace_back(line);
-  });
+  plimbury_test::LogCapture log;
   engine::Transform& leg = heroObject->Find("Model/Hips/LegUpperL")->GetTransform();
   hero->CallAniMenu(hero->aniRunNormal, 1, true);
   Step();
@@ -57,7 +54,7 @@ TEST_F(HeroTest, EveryClipIsSetAndEveryClipDrivesTheJoints) {
     hero->CallAniMenu(clip, 1, false);
     Step(2);
   }
-  engine::Log::SetSink(previous);
+  const std::vector<std::string> complaints = log.Lines(engine::LogLevel::Warning);
   EXPECT_TRUE(complaints.empty()) << complaints.front();
 }
 

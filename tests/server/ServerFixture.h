@@ -11,25 +11,11 @@
 
 #include "score/ScoreServer.h"
 #include "score/SqliteScoreStore.h"
+#include "support/TempDir.h"
 
 namespace score_test {
 
-// A folder of its own under the system's temporary folder, removed with everything in it.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "plimbury-score-XXXXXX").string();
-    path_ = mkdtemp(pattern.data()) ? pattern : std::string{};
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
+using ScratchFolder = plimbury_test::TempDir;
 
 struct Reply {
   int status = 0;  // 0: no answer at all

@@ -4,6 +4,7 @@
 #include "state/Modules.h"
 #include "state/SaveText.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 
 namespace game {
 namespace {
@@ -29,6 +30,7 @@ TEST_F(SharedFunctionsTest, IntParseFastAddsEveryCharacterWithoutChecks) {
 }
 
 TEST_F(SharedFunctionsTest, SecondsToStepsRoundsUpInExactSteps) {
+  plimbury_test::ExpectErrors expected{"physics step of 0 us cannot count durations"};
   // No engine: the 0.02 s step.
   EXPECT_EQ(Modules::SecondsToTimePerFrame(3), 150);
   EXPECT_EQ(Modules::SecondsToTimePerFrame(0), 0);

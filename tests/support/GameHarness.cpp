@@ -1,7 +1,5 @@
 #include "support/GameHarness.h"
 
-#include <cstdlib>
-#include <stdexcept>
 #include <string>
 
 #include "app/EngineSetup.h"
@@ -12,20 +10,15 @@ namespace plimbury_test {
 GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)), clock_(options_.now) {
   dataDir_ = options_.dataDir;
   if (dataDir_.empty()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "plimbury-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    dataDir_ = pattern;
-    ownsDataDir_ = true;
+    ownedDir_ = std::make_unique<TempDir>();
+    dataDir_ = ownedDir_->Path();
   }
   Boot();
 }
 
 GameHarness::~GameHarness() {
+  // The owned folder goes after the engine and the store are closed.
   Shutdown();
-  if (ownsDataDir_) {
-    std::error_code error;
-    std::filesystem::remove_all(dataDir_, error);
-  }
 }
 
 void GameHarness::Boot() {

@@ -60,8 +60,8 @@ class GameHarness {
 
  private:
   HarnessOptions options_;
+  std::unique_ptr<TempDir> ownedDir_;  // when the options name no folder
   std::filesystem::path dataDir_;
-  bool ownsDataDir_ = false;
   engine::FixedClock clock_;
   engine::Settings settings_;
   std::unique_ptr<engine::Device> device_;

@@ -1,6 +1,7 @@
 #pragma once
 // A temporary folder, removed with everything in it when the value dies.
 #include <filesystem>
+#include <string>
 
 namespace plimbury_test {
 
@@ -11,6 +12,8 @@ class TempDir {
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
   const std::filesystem::path& Path() const { return path_; }
+  // The path of a file in the folder, as text.
+  std::string File(const std::string& name) const { return (path_ / name).string(); }
 
  private:
   std::filesystem::path path_;

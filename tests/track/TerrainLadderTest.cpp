@@ -6,7 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
-#include "ui/AllLanguages.h"
+#include "state/AllLanguages.h"
 
 namespace plimbury_test {
 namespace {

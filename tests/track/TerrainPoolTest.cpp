@@ -8,6 +8,7 @@
 #include "support/EngineFixture.h"
 #include "track/CreatePoolTerrains.h"
 #include "track/TerrainInformation.h"
+#include "support/LogCapture.h"
 
 namespace plimbury_test {
 namespace {
@@ -29,6 +30,7 @@ engine::GameObject* Segment(engine::Engine& e, const std::string& code, engine::
 }
 
 TEST(TerrainPool, BuildsOneHiddenInstancePerSlotOnePerPhysicsStep) {
+  plimbury_test::ExpectErrors expected{"no segment template has the code \"Missing\""};
   BareEngine bare;
   engine::Engine& e = bare.Engine();
   engine::GameObject* templates = e.CreateObject("Templates", &e.TemplateRoot());

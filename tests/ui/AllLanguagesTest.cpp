@@ -10,8 +10,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "state/AllLanguages.h"
 #include "state/Modules.h"
-#include "ui/AllLanguages.h"
 #include "ui/FontCoverage.h"
 #include "ui/Utf8.h"
 

@@ -4,7 +4,7 @@
 
 #include "content/ui/Flags.h"
 #include "platform/ui/Sprite.h"
-#include "ui/LangText.h"
+#include "state/LangText.h"
 
 namespace game {
 namespace {

@@ -7,8 +7,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "state/AllLanguages.h"
 #include "state/SaveLoadData.h"
-#include "ui/AllLanguages.h"
 #include "ui/BoostButtons.h"
 #include "ui/ButtonItemBuy.h"
 

@@ -7,7 +7,7 @@
 #include "HudFixture.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Text.h"
-#include "ui/AllLanguages.h"
+#include "state/AllLanguages.h"
 #include "ui/Gradient.h"
 #include "ui/HudWidgets.h"
 

@@ -1,4 +1,4 @@
-#include "ui/LanguageChoice.h"
+#include "state/LanguageChoice.h"
 
 #include <gtest/gtest.h>
 
@@ -6,13 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Log.h"
-#include "ui/AllLanguages.h"
+#include "state/AllLanguages.h"
+#include "support/LogCapture.h"
 
 namespace game {
 namespace {
 
 using engine::SystemLanguage;
+using plimbury_test::LogCapture;
+using plimbury_test::LogLine;
 
 TEST(LanguageChoiceTest, CodesMatchWhateverTheirLetterCase) {
   EXPECT_EQ(LanguageIndexFromCode("EN"), 0);
@@ -74,13 +76,12 @@ TEST(LanguageChoiceTest, StartUpChoice) {
 }
 
 TEST(LanguageChoiceTest, BadCodesAreLogged) {
-  std::vector<std::string> lines;
-  auto previous = engine::Log::SetSink([&lines](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+  LogCapture log;
   ChooseStartLanguage({SystemLanguage::English, 1, "XX", 0, "ZZ"});
-  engine::Log::SetSink(previous);
+  const std::vector<LogLine> lines = log.Lines();
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_NE(lines[0].find("ZZ"), std::string::npos);
-  EXPECT_NE(lines[1].find("XX"), std::string::npos);
+  EXPECT_NE(lines[0].text.find("ZZ"), std::string::npos);
+  EXPECT_NE(lines[1].text.find("XX"), std::string::npos);
 }
 
 TEST(LanguageChoiceTest, APlayerWithoutNameGetsTheNoNameWordOfTheChosenLanguage) {

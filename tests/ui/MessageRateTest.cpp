@@ -4,8 +4,8 @@
 
 #include "SettingsBoxFixture.h"
 #include "platform/core/Settings.h"
+#include "state/AllLanguages.h"
 #include "state/Modules.h"
-#include "ui/AllLanguages.h"
 #include "ui/OutsideLinks.h"
 
 namespace plimbury_test {

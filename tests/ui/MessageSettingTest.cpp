@@ -6,9 +6,9 @@
 #include "misc/DebugController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Slider.h"
+#include "state/AllLanguages.h"
+#include "state/LangText.h"
 #include "state/Modules.h"
-#include "ui/AllLanguages.h"
-#include "ui/LangText.h"
 #include "ui/MessageListLanguage.h"
 
 namespace plimbury_test {

@@ -1,7 +1,7 @@
 // The main page's menu, its page switch, the start of a run and the relabelling, on the booted game.
 #include <gtest/gtest.h>
 
-#include "ui/AllLanguages.h"
+#include "state/AllLanguages.h"
 #include "ui/MainPageFixture.h"
 
 namespace plimbury_test {

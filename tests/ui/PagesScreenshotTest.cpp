@@ -17,9 +17,9 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/store/PreferencesStore.h"
 #include "platform/ui/Button.h"
+#include "state/LangText.h"
 #include "state/Modules.h"
 #include "support/TempDir.h"
-#include "ui/LangText.h"
 #include "ui/PageOpenMysteryBox.h"
 
 namespace plimbury_test {

@@ -5,7 +5,7 @@
 #include "content/mainpage/MainPagePalette.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
-#include "ui/AllLanguages.h"
+#include "state/AllLanguages.h"
 #include "ui/MessageBuyKeys.h"
 #include "ui/PageMainGame.h"
 

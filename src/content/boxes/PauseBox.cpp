@@ -14,7 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Shadow.h"
 #include "platform/ui/Text.h"
-#include "ui/AllLanguages.h"
+#include "state/AllLanguages.h"
 #include "ui/MessageListLanguage.h"
 #include "ui/MessagePauseGame.h"
 #include "ui/MessageTimeCount.h"

@@ -1,13 +1,13 @@
 #include "content/boxes/RateBox.h"
 
-#include "content/mainpage/MainPageParts.h"
 #include "content/mainpage/MainPagePalette.h"
+#include "content/mainpage/MainPageParts.h"
 #include "content/ui/BoxAnimation.h"
 #include "content/ui/Widgets.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ui/AllLanguages.h"
+#include "state/AllLanguages.h"
 #include "ui/LanguageAssets.h"
 #include "ui/MessageRate.h"
 

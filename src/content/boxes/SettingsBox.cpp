@@ -1,7 +1,7 @@
 #include "content/boxes/SettingsBox.h"
 
-#include "content/mainpage/MainPageParts.h"
 #include "content/mainpage/MainPagePalette.h"
+#include "content/mainpage/MainPageParts.h"
 #include "content/ui/BoxAnimation.h"
 #include "content/ui/Flags.h"
 #include "content/ui/Widgets.h"
@@ -11,7 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "ui/AllLanguages.h"
+#include "state/AllLanguages.h"
 #include "ui/LanguageAssets.h"
 #include "ui/MessageListLanguage.h"
 #include "ui/MessageSetting.h"

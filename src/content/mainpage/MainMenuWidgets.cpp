@@ -1,12 +1,12 @@
 #include "content/mainpage/MainMenuWidgets.h"
 
+#include "content/mainpage/MainPagePalette.h"
 #include "content/mainpage/MainPageParts.h"
 #include "content/mainpage/MenuIdleMotion.h"
-#include "content/mainpage/MainPagePalette.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "ui/AllLanguages.h"
+#include "state/AllLanguages.h"
 #include "ui/PageMainGame.h"
 
 namespace game {

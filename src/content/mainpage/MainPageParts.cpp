@@ -6,7 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Shadow.h"
 #include "platform/ui/Text.h"
-#include "ui/LangText.h"
+#include "state/LangText.h"
 
 namespace game::mainpage {
 

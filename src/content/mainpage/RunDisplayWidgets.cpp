@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "content/mainpage/MainPageParts.h"
 #include "content/mainpage/MainPagePalette.h"
+#include "content/mainpage/MainPageParts.h"
 #include "content/ui/BoxAnimation.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Animator.h"
@@ -12,7 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerListener.h"
 #include "platform/ui/Text.h"
-#include "ui/AllLanguages.h"
+#include "state/AllLanguages.h"
 #include "ui/DeactiveMessageBox.h"
 #include "ui/PageMainGame.h"
 

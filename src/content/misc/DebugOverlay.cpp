@@ -1,13 +1,13 @@
 #include "content/misc/DebugOverlay.h"
 
 #include "content/ui/Widgets.h"
+#include "misc/DebugController.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "misc/DebugController.h"
+#include "state/LangText.h"
 #include "state/StateSettings.h"
-#include "ui/LangText.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "content/pages/HighScorePage.h"
 
-#include "content/mainpage/MainPageParts.h"
 #include "content/mainpage/MainPagePalette.h"
+#include "content/mainpage/MainPageParts.h"
 #include "content/mesh/Shapes.h"
 #include "content/pages/PageStage.h"
 #include "content/track/Palette.h"
@@ -13,7 +13,7 @@
 #include "platform/ui/Outline.h"
 #include "platform/ui/Text.h"
 #include "runner/EffectUpScore.h"
-#include "ui/AllLanguages.h"
+#include "state/AllLanguages.h"
 #include "ui/PageHighScore.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include "content/items/IconPainter.h"
 #include "content/mainpage/MainPageIcons.h"
-#include "content/mainpage/MainPageParts.h"
 #include "content/mainpage/MainPagePalette.h"
+#include "content/mainpage/MainPageParts.h"
 #include "content/pages/MysteryBoxModels.h"
 #include "content/pages/PageStage.h"
 #include "platform/anim/Animator.h"
@@ -14,7 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
-#include "ui/AllLanguages.h"
+#include "state/AllLanguages.h"
 #include "ui/PageOpenMysteryBox.h"
 
 namespace game {

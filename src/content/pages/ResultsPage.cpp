@@ -19,8 +19,8 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "runner/EffectUpScore.h"
+#include "state/AllLanguages.h"
 #include "state/TextLoading.h"
-#include "ui/AllLanguages.h"
 #include "ui/AutoScaleUILabel.h"
 #include "ui/PageAchievement.h"
 

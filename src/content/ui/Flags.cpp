@@ -5,7 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/ui/Sprite.h"
-#include "ui/LangText.h"
+#include "state/LangText.h"
 
 namespace game {
 namespace {

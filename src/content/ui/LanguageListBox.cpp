@@ -14,7 +14,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Shadow.h"
 #include "platform/ui/Text.h"
-#include "ui/AllLanguages.h"
+#include "state/AllLanguages.h"
 #include "ui/ButtonLanguage.h"
 #include "ui/LanguageAssets.h"
 #include "ui/MessageListLanguage.h"

@@ -1,8 +1,8 @@
 #include "platform/anim/ClipEvents.h"
 
 #include <cmath>
-#include <exception>
 
+#include "platform/core/CallbackGuard.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -23,13 +23,7 @@ bool Send(const AnimationEvent& event, GameObject& target, const PlaybackGuard& 
     Component& component = *components[i];
     const MethodTable::Entry* entry = component.Methods().Find(event.method);
     if (!entry) continue;
-    try {
-      entry->call(component, event.arg);
-    } catch (const std::exception& e) {
-      Log::Errorf("animation event %s.%s failed: %s", component.TypeName(), event.method.c_str(), e.what());
-    } catch (...) {
-      Log::Errorf("animation event %s.%s failed", component.TypeName(), event.method.c_str());
-    }
+    GuardedCall(CallbackKind::ClipEvent, &component, event.method, [&] { entry->call(component, event.arg); }, &target);
   }
   return guard.StillPlaying();
 }

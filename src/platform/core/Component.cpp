@@ -1,7 +1,7 @@
 #include "platform/core/Component.h"
 
-#include <exception>
 
+#include "platform/core/CallbackGuard.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -56,14 +56,7 @@ bool Component::CallMethod(std::string_view method, const MethodArg& arg) {
     Log::Errorf("%s has no method %.*s", TypeName(), static_cast<int>(method.size()), method.data());
     return false;
   }
-  try {
-    entry->call(*this, arg);
-  } catch (const std::exception& e) {
-    Log::Errorf("%s.%s failed on %s: %s", TypeName(), entry->name.c_str(), owner_ ? owner_->Path().c_str() : "?",
-                e.what());
-  } catch (...) {
-    Log::Errorf("%s.%s failed", TypeName(), entry->name.c_str());
-  }
+  GuardedCall(CallbackKind::MethodCall, this, entry->name, [&] { entry->call(*this, arg); });
   return true;
 }
 

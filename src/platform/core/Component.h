@@ -32,6 +32,8 @@ class Component : public Object {
   ~Component() override = default;
 
   GameObject& Owner() const { return *owner_; }
+  // Null only before the component is attached (for logs that must not assume an owner).
+  GameObject* OwnerOrNull() const { return owner_; }
   Transform& GetTransform() const;
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);

@@ -1,9 +1,9 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
-#include <exception>
 #include <unordered_map>
 
+#include "platform/core/CallbackGuard.h"
 #include "platform/core/Log.h"
 #include "platform/core/RefVisitor.h"
 #include "platform/core/Settings.h"
@@ -100,13 +100,7 @@ void Engine::RunHook(uint32_t bit, void (Component::*hook)(), const char* hookNa
 }
 
 void Engine::CallHook(Component& component, void (Component::*hook)(), const char* hookName) {
-  try {
-    (component.*hook)();
-  } catch (const std::exception& e) {
-    Log::Errorf("%s.%s failed on %s: %s", component.TypeName(), hookName, component.Owner().Path().c_str(), e.what());
-  } catch (...) {
-    Log::Errorf("%s.%s failed on %s", component.TypeName(), hookName, component.Owner().Path().c_str());
-  }
+  GuardedCall(CallbackKind::Hook, &component, hookName, [&] { (component.*hook)(); });
 }
 
 void Engine::RunPendingStarts() {

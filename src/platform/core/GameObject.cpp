@@ -1,8 +1,8 @@
 #include "platform/core/GameObject.h"
 
 #include <algorithm>
-#include <exception>
 
+#include "platform/core/CallbackGuard.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -183,14 +183,7 @@ bool GameObject::SendMessage(std::string_view method, const MethodArg& arg, bool
     const MethodTable::Entry* entry = component.Methods().Find(method);
     if (!entry) continue;
     received = true;
-    try {
-      entry->call(component, arg);
-    } catch (const std::exception& e) {
-      Log::Errorf("%s.%.*s failed: %s", component.TypeName(), static_cast<int>(method.size()), method.data(),
-                  e.what());
-    } catch (...) {
-      Log::Errorf("%s.%.*s failed", component.TypeName(), static_cast<int>(method.size()), method.data());
-    }
+    GuardedCall(CallbackKind::Message, &component, method, [&] { entry->call(component, arg); });
   }
   if (!received && requireReceiver && self)
     Log::Errorf("%s has no receiver for %.*s", Path().c_str(), static_cast<int>(method.size()), method.data());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/CallbackGuard.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -40,14 +41,7 @@ bool RoutineRunner::Resume(Entry& entry) {
   if (!found->alive) return false;
   if (handle.done()) {
     if (auto error = handle.promise().exception) {
-      try {
-        std::rethrow_exception(error);
-      } catch (const std::exception& e) {
-        Component* owner = found->owner.Get();
-        Log::Errorf("routine of %s failed: %s", owner ? owner->Owner().Path().c_str() : "?", e.what());
-      } catch (...) {
-        Log::Error("routine failed with an unknown exception");
-      }
+      GuardedCall(CallbackKind::Routine, found->owner.Get(), "", [&] { std::rethrow_exception(error); });
     }
     Destroy(*found);
     return false;
@@ -108,7 +102,7 @@ bool RoutineRunner::Ready(const Entry& entry, const TimeState& time) const {
 
 void RoutineRunner::ResumeDue(const TimeState& time) {
   if (resuming_ || entries_.empty()) return;
-  resuming_ = true;
+  RunningFlag resuming(resuming_);
   size_t count = entries_.size();
   for (size_t i = 0; i < count && i < entries_.size(); ++i) {
     Entry& entry = entries_[i];
@@ -120,10 +114,8 @@ void RoutineRunner::ResumeDue(const TimeState& time) {
     // A routine stopped while it ran is finished off here.
     if (!entry.handle) continue;
     bool ready = false;
-    try {
-      ready = Ready(entry, time);
-    } catch (const std::exception& e) {
-      Log::Errorf("routine wait condition failed: %s", e.what());
+    if (!GuardedCall(CallbackKind::RoutineWait, entry.owner.Get(), "",
+                     [&] { ready = Ready(entry, time); })) {
       Destroy(entry);
       continue;
     }
@@ -132,7 +124,6 @@ void RoutineRunner::ResumeDue(const TimeState& time) {
   for (Entry& entry : entries_)
     if (!entry.alive && entry.handle) Destroy(entry);
   std::erase_if(entries_, [](const Entry& e) { return !e.alive; });
-  resuming_ = false;
 }
 
 // ---- awaitables and Routine ----

@@ -1,5 +1,6 @@
 #include "platform/core/SceneManager.h"
 
+#include "platform/core/CallbackGuard.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -24,7 +25,8 @@ void SceneManager::FinishPendingLoad(Engine& engine) {
   engine.UnloadSceneObjects();
   active_ = load->name;
   load->progress = 0.5f;
-  builders_[load->name](engine);
+  // A builder that throws leaves what it made so far; the load still finishes.
+  GuardedCall(CallbackKind::SceneBuild, nullptr, load->name, [&] { builders_[load->name](engine); });
   load->progress = 1;
   load->isDone = true;
   Log::Infof("scene %s loaded", load->name.c_str());

@@ -1,8 +1,8 @@
 #include "platform/core/Scheduler.h"
 
 #include <algorithm>
-#include <exception>
 
+#include "platform/core/CallbackGuard.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -44,7 +44,7 @@ size_t Scheduler::PendingCount() const {
 
 void Scheduler::RunDue(double now) {
   if (running_) return;
-  running_ = true;
+  RunningFlag running(running_);
   due_.clear();
   for (size_t i = 0; i < calls_.size(); ++i)
     if (calls_[i].alive && calls_[i].due <= now) due_.push_back(i);
@@ -67,15 +67,9 @@ void Scheduler::RunDue(double now) {
     } else {
       calls_[index].alive = false;
     }
-    try {
-      method->call(*target, {});
-    } catch (const std::exception& e) {
-      Log::Errorf("%s.%s failed on %s: %s", target->TypeName(), method->name.c_str(), target->Owner().Path().c_str(),
-                  e.what());
-    }
+    GuardedCall(CallbackKind::DelayedCall, target, method->name, [&] { method->call(*target, {}); });
   }
   std::erase_if(calls_, [](const Call& call) { return !call.alive || !call.target; });
-  running_ = false;
 }
 
 }  // namespace engine

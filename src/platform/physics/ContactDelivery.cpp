@@ -1,7 +1,7 @@
 // Calls the trigger and collision hooks after a step, on every enabled component of the object
 // that receives each side's events. Receivers that are gone or inactive get nothing.
-#include <exception>
 
+#include "platform/core/CallbackGuard.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
@@ -42,13 +42,7 @@ void CallOnComponents(const Ref<GameObject>& receiverRef, const char* hook, Call
     if (!receiver || !receiver->ActiveInHierarchy() || i >= receiver->Components().size()) return;
     Component& component = *receiver->Components()[i];
     if (!component.IsActiveAndEnabled()) continue;
-    try {
-      call(component);
-    } catch (const std::exception& e) {
-      Log::Errorf("%s.%s failed on %s: %s", component.TypeName(), hook, receiver->Path().c_str(), e.what());
-    } catch (...) {
-      Log::Errorf("%s.%s failed on %s", component.TypeName(), hook, receiver->Path().c_str());
-    }
+    GuardedCall(CallbackKind::Contact, &component, hook, [&] { call(component); }, receiver);
   }
 }
 

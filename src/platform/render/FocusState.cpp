@@ -1,7 +1,6 @@
 #include "platform/render/FocusState.h"
 
-#include <exception>
-
+#include "platform/core/CallbackGuard.h"
 #include "platform/core/Log.h"
 
 namespace render {
@@ -22,13 +21,9 @@ void FocusState::Set(bool hasFocus) {
   // A listener may add or remove listeners; walk a copy (focus changes are rare).
   const std::vector<Entry> snapshot = listeners_;
   for (const Entry& entry : snapshot) {
-    try {
+    engine::GuardedCall(engine::CallbackKind::FocusListener, nullptr, "", [&] {
       if (entry.listener) entry.listener(hasFocus);
-    } catch (const std::exception& error) {
-      engine::Log::Errorf("Window focus listener failed: %s", error.what());
-    } catch (...) {
-      engine::Log::Error("Window focus listener failed");
-    }
+    });
   }
 }
 

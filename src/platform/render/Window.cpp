@@ -4,8 +4,8 @@
 #include <epoxy/gl.h>
 
 #include <cstdlib>
-#include <exception>
 
+#include "platform/core/CallbackGuard.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -125,13 +125,7 @@ void Window::HandleEvent(const SDL_Event& event, engine::Engine* engine) {
       break;
   }
   if (!sink_) return;
-  try {
-    sink_(event);
-  } catch (const std::exception& error) {
-    engine::Log::Errorf("Window: event sink failed: %s", error.what());
-  } catch (...) {
-    engine::Log::Error("Window: event sink failed");
-  }
+  engine::GuardedCall(engine::CallbackKind::WindowEvent, nullptr, "", [&] { sink_(event); });
 }
 
 }  // namespace render

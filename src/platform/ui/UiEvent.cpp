@@ -1,7 +1,6 @@
 #include "platform/ui/UiEvent.h"
 
-#include <exception>
-
+#include "platform/core/CallbackGuard.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
@@ -31,21 +30,16 @@ void UiEvent::Invoke(const engine::MethodArg& value) const {
   const size_t count = listeners_.size();
   for (size_t i = 0; i < count && i < listeners_.size(); ++i) {
     const Listener& listener = listeners_[i];
-    try {
-      if (listener.byName) {
-        engine::Component* target = listener.target.Get();
-        if (!target) {
-          engine::Log::Warningf("UI event: the target of '%s' is gone", listener.method.c_str());
-          continue;
-        }
-        target->CallMethod(listener.method, listener.argument.IsEmpty() ? value : listener.argument);
-      } else if (listener.function) {
-        listener.function(value);
+    if (listener.byName) {
+      engine::Component* target = listener.target.Get();
+      if (!target) {
+        engine::Log::Warningf("UI event: the target of '%s' is gone", listener.method.c_str());
+        continue;
       }
-    } catch (const std::exception& error) {
-      engine::Log::Errorf("UI event listener failed: %s", error.what());
-    } catch (...) {
-      engine::Log::Error("UI event listener failed with an unknown exception");
+      // A call by name is guarded where it is made.
+      target->CallMethod(listener.method, listener.argument.IsEmpty() ? value : listener.argument);
+    } else if (listener.function) {
+      engine::GuardedCall(engine::CallbackKind::UiEvent, nullptr, "", [&] { listener.function(value); });
     }
   }
 }

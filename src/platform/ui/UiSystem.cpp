@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/CallbackGuard.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -39,6 +40,14 @@ engine::Component* FindHandler(engine::GameObject* object, uint32_t wanted) {
 }
 
 PointerHandler* AsHandler(engine::Component* component) { return dynamic_cast<PointerHandler*>(component); }
+
+// Hands one pointer event to a handler through the engine's callback guard.
+void SendPointerEvent(engine::Component* component, void (PointerHandler::*handler)(const PointerEvent&),
+                      const char* name, const PointerEvent& event) {
+  PointerHandler* target = AsHandler(component);
+  if (!target) return;
+  engine::GuardedCall(engine::CallbackKind::Pointer, component, name, [&] { (target->*handler)(event); });
+}
 
 }  // namespace
 
@@ -137,7 +146,7 @@ void UiSystem::Dispatch(int id, int phase, engine::Vector2 position, engine::Vec
     state->dragging = false;
     state->clickable = press != nullptr;
     event.pressPosition = position;
-    if (press) AsHandler(press)->OnPointerDown(event);
+    if (press) SendPointerEvent(press, &PointerHandler::OnPointerDown, "OnPointerDown", event);
     return;
   }
   PointerState* state = StateFor(id, false);
@@ -149,32 +158,32 @@ void UiSystem::Dispatch(int id, int phase, engine::Vector2 position, engine::Vec
     if (drag && !state->dragging && glm::length(position - state->pressPosition) >= dragThreshold) {
       state->dragging = true;
       event.dragging = true;
-      AsHandler(drag)->OnBeginDrag(event);
+      SendPointerEvent(drag, &PointerHandler::OnBeginDrag, "OnBeginDrag", event);
       // A drag taken by another widget (the list under a button) ends the press without a click.
       if (press && press != drag) {
-        AsHandler(press)->OnPointerUp(event);
+        SendPointerEvent(press, &PointerHandler::OnPointerUp, "OnPointerUp", event);
         state->press.Reset();
         state->clickable = false;
         press = nullptr;
       }
     }
     event.dragging = state->dragging;
-    if (state->dragging && drag && delta != engine::Vector2(0, 0)) AsHandler(drag)->OnDrag(event);
-    if (press) AsHandler(press)->OnPointerHeld(event);
+    if (state->dragging && drag && delta != engine::Vector2(0, 0)) SendPointerEvent(drag, &PointerHandler::OnDrag, "OnDrag", event);
+    if (press) SendPointerEvent(press, &PointerHandler::OnPointerHeld, "OnPointerHeld", event);
     return;
   }
   event.dragging = state->dragging;
   if (press) {
-    AsHandler(press)->OnPointerUp(event);
+    SendPointerEvent(press, &PointerHandler::OnPointerUp, "OnPointerUp", event);
     if (state->clickable && !state->dragging) {
       // A click needs the release over the pressed widget (or one of its children).
       Graphic* hit = Raycast(position);
       engine::GameObject* pressObject = state->pressObject.Get();
       if (hit && pressObject && (&hit->Owner() == pressObject || hit->Owner().IsDescendantOf(*pressObject)))
-        if (engine::Component* still = state->press.Get()) AsHandler(still)->OnPointerClick(event);
+        if (engine::Component* still = state->press.Get()) SendPointerEvent(still, &PointerHandler::OnPointerClick, "OnPointerClick", event);
     }
   }
-  if (state->dragging && drag) AsHandler(drag)->OnEndDrag(event);
+  if (state->dragging && drag) SendPointerEvent(drag, &PointerHandler::OnEndDrag, "OnEndDrag", event);
   *state = PointerState{};
 }
 
@@ -184,13 +193,7 @@ void UiSystem::PollInput(engine::Engine& engine) {
   LayoutAll();
   if (!input) return;
   for (const input::Touch& touch : input->Touches()) {
-    try {
-      Dispatch(touch.id, static_cast<int>(touch.phase), touch.position, touch.deltaPosition);
-    } catch (const std::exception& error) {
-      engine::Log::Errorf("UI: a pointer handler failed: %s", error.what());
-    } catch (...) {
-      engine::Log::Error("UI: a pointer handler failed with an unknown exception");
-    }
+    Dispatch(touch.id, static_cast<int>(touch.phase), touch.position, touch.deltaPosition);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -91,15 +92,13 @@ TEST(FrameOrder, FixedStepsFollowScaledTime) {
 
 TEST(FrameOrder, AFailingHookIsLoggedAndTheFrameGoesOn) {
   plimbury_test::BareEngine engine;
-  std::vector<std::string> errors;
-  auto previous = engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
-    if (level == engine::LogLevel::Error) errors.emplace_back(line);
-  });
+  plimbury_test::ExpectErrors expected{"Thrower.Update failed on Bad: boom"};
+  plimbury_test::LogCapture log;
   engine->CreateObject("Bad")->AddComponent<Thrower>();
   auto* counter = engine->CreateObject("Good")->AddComponent<StepCounter>();
   engine.Step(0.02f, 3);
-  engine::Log::SetSink(previous);
   EXPECT_EQ(counter->frames, 3);
+  const std::vector<std::string> errors = log.Lines(engine::LogLevel::Error);
   ASSERT_EQ(errors.size(), 3u);
   EXPECT_NE(errors[0].find("Thrower.Update failed on Bad: boom"), std::string::npos) << errors[0];
 }

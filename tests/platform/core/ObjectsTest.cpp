@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ TEST(Objects, DelayedCallsSurviveDeactivationAndDieWithTheComponent) {
 }
 
 TEST(Objects, MessagesReachEveryReceiverWithTheirArgument) {
+  plimbury_test::ExpectErrors expected{"has no method NoSuchMethod"};
   plimbury_test::BareEngine engine;
   engine::GameObject* object = engine->CreateObject("Box");
   auto* a = object->AddComponent<Link>();
@@ -123,6 +125,7 @@ TEST(Objects, RoutinesWaitAndStopWhenTheObjectIsDeactivated) {
 }
 
 TEST(Objects, SceneLoadsReplaceSceneObjectsButKeepPersistentOnes) {
+  plimbury_test::ExpectErrors expected{"scene 'Missing' is not known"};
   plimbury_test::BareEngine engine;
   int builds = 0;
   engine->Scenes().Register("Next", [&](engine::Engine& e) {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/net/WebSystem.h"
+#include "support/LogCapture.h"
 
 namespace plimbury_test {
 
@@ -32,26 +32,5 @@ inline bool StepUntilWall(engine::Engine& engine, const std::function<bool()>& d
   }
   return true;
 }
-
-class LogCapture {
- public:
-  LogCapture() {
-    previous_ = engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { lines_.emplace_back(line); });
-  }
-  ~LogCapture() { engine::Log::SetSink(previous_); }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-
-  bool Contains(std::string_view part) const {
-    for (const std::string& line : lines_)
-      if (line.find(part) != std::string::npos) return true;
-    return false;
-  }
-  const std::vector<std::string>& Lines() const { return lines_; }
-
- private:
-  engine::Log::Sink previous_;
-  std::vector<std::string> lines_;
-};
 
 }  // namespace plimbury_test

@@ -211,11 +211,10 @@ TEST(WebSystemTest, ARoutineAwaitsARequestAndResumesWithTheAnswer) {
 }
 
 TEST(WebSystemTest, WithoutAWebSystemARequestFailsAtOnce) {
+  plimbury_test::ExpectErrors expected{"no web system runs"};
   plimbury_test::BareEngine bare;
-  LogCapture log;
   net::WebRequestHandle request = net::Get("http://127.0.0.1:1/");
   EXPECT_TRUE(request->Failed());
-  EXPECT_TRUE(log.Contains("no web system"));
 }
 
 TEST(WebSystemTest, StoppingTheEngineFinishesRequestsInFlightAsFailed) {

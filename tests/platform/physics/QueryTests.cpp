@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/core/Log.h"
+#include "support/LogCapture.h"
 
 #include "PhysicsFixture.h"
 
@@ -146,10 +146,7 @@ namespace plimbury_test {
 namespace {
 
 TEST_F(PhysicsTest, NotFiniteTransformIsReportedOnceAndTheWorldGoesOn) {
-  std::vector<std::string> warnings;
-  engine::Log::Sink previous = engine::Log::SetSink([&warnings](engine::LogLevel level, std::string_view line) {
-    if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
-  });
+  LogCapture log;
   engine::BoxCollider* broken = Box("Broken", {0, 0, 0}, {1, 1, 1});
   Box("Fine", {0, -5, 0}, {2, 2, 2});
   engine::RigidBody* hero = Hero({5, 0, 0});
@@ -158,8 +155,7 @@ TEST_F(PhysicsTest, NotFiniteTransformIsReportedOnceAndTheWorldGoesOn) {
   Step(3);
   broken->GetTransform().Translate({0, 1, 0});
   Step(3);
-  engine::Log::SetSink(previous);
-  EXPECT_EQ(warnings.size(), 3u) << "one each for the box, the body and its collider";
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 3u) << "one each for the box, the body and its collider";
   engine::RaycastHit hit;
   ASSERT_TRUE(physics->Raycast({0, 10, 0}, {0, -1, 0}, hit));
   EXPECT_EQ(hit.gameObject->Name(), "Broken") << "it stays at its last good place";

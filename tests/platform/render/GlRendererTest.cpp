@@ -148,6 +148,7 @@ TEST(GlRenderer, OrthographicCameraKeepsSizeAtAnyDistance) {
 #include "platform/render/RenderTarget.h"
 #include "platform/render/Window.h"
 #include "support/TempDir.h"
+#include "support/LogCapture.h"
 
 #include <SDL.h>
 
@@ -308,6 +309,7 @@ TEST(GlRenderer, ParticlesShowAsCameraFacingQuads) {
 }
 
 TEST(GlRenderer, WindowEventsReachTheEngineTheFocusListenersAndTheSink) {
+  plimbury_test::ExpectErrors expected{"focus listener failed: listener fault"};
   RENDER_GPU_SCENE(scene);
   render::Window* window = scene.Renderer().GetWindow();
   ASSERT_NE(window, nullptr);

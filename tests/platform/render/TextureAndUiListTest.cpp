@@ -3,6 +3,7 @@
 
 #include "platform/render/Texture.h"
 #include "platform/render/UiDrawList.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ TEST(Texture, RegionUpdatesAreCutToThePictureAndTrackedForUpload) {
 }
 
 TEST(Texture, WrongSizedPixelsAreRefused) {
+  plimbury_test::ExpectErrors expected{"4 bytes given for a 2x2 picture"};
   Texture picture(2, 2);
   const uint8_t tooFew[4] = {};
   const uint64_t version = picture.Version();
@@ -48,6 +50,7 @@ TEST(Texture, WrongSizedPixelsAreRefused) {
 }
 
 TEST(UiDrawList, BatchesByTextureAndClipInDrawOrder) {
+  plimbury_test::ExpectErrors expected{"index 3 outside 3 vertices"};
   render::UiDrawList list;
   Texture a(1, 1), b(1, 1);
   const render::UiRect clip{10, 10, 50, 50};

@@ -4,22 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Log.h"
+#include "support/LogCapture.h"
 #include "platform/store/PreferencesStore.h"
 #include "support/TempDir.h"
 
 namespace {
-
-struct CapturedLog {
-  std::vector<std::string> errors;
-  engine::Log::Sink previous;
-  CapturedLog() {
-    previous = engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
-      if (level == engine::LogLevel::Error) errors.emplace_back(line);
-    });
-  }
-  ~CapturedLog() { engine::Log::SetSink(previous); }
-};
 
 TEST(PreferencesStore, SavedValuesOutliveTheProcessAndKeepTheirKind) {
   plimbury_test::TempDir dir;
@@ -46,13 +35,13 @@ TEST(PreferencesStore, AnUnreadableFileIsMovedAsideWithOneLine) {
     std::ofstream junk(dir.Path() / engine::PreferencesStore::kFileName, std::ios::binary);
     junk << std::string(4096, 'x');
   }
-  CapturedLog log;
+  plimbury_test::ExpectErrors expected{"moved to"};
+  plimbury_test::LogCapture log;
   auto store = engine::PreferencesStore::Open(dir.Path());
   ASSERT_TRUE(store->MovedAsidePath().has_value());
   EXPECT_TRUE(std::filesystem::exists(*store->MovedAsidePath()));
   EXPECT_NE(store->MovedAsidePath()->filename().string().find(".unreadable-"), std::string::npos);
-  ASSERT_EQ(log.errors.size(), 1u);
-  EXPECT_NE(log.errors[0].find("moved to"), std::string::npos);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
   store->SetInt("SaveCoin", 3);
   store->Save();
   EXPECT_EQ(engine::PreferencesStore::Open(dir.Path())->GetInt("SaveCoin"), 3);
@@ -62,10 +51,11 @@ TEST(PreferencesStore, AFolderThatCannotBeWrittenGivesAnInMemoryStore) {
   plimbury_test::TempDir dir;
   // A plain file where the folder should be: no folder can be made there, not even by root.
   std::ofstream(dir.Path() / "blocker") << "x";
-  CapturedLog log;
+  plimbury_test::ExpectErrors expected{"cannot be written"};
+  plimbury_test::LogCapture log;
   auto store = engine::PreferencesStore::Open(dir.Path() / "blocker" / "data");
   EXPECT_TRUE(store->IsInMemory());
-  EXPECT_EQ(log.errors.size(), 1u);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
   store->SetInt("SaveCoin", 5);
   store->Save();
   EXPECT_EQ(store->GetInt("SaveCoin"), 5);

@@ -8,6 +8,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiFixture.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ TEST(Widgets, PressedLookAndClickOnlyWhenReleasedOverTheButton) {
 }
 
 TEST(Widgets, ClicksCallMethodsByNameOnTheTarget) {
+  plimbury_test::ExpectErrors expected{"PointerListener has no method Nope", "interface event failed: listener fault"};
   PressScene s;
   // A listener bound by name: the pointer listener has no method "Nope", which logs and goes on.
   s.button->onClick.AddMethod(s.listener, "Nope");

@@ -1,6 +1,6 @@
 // Texts of the results and leaderboards page, the high-score page and the mystery box.
 // Order in every row: EN, RU, FR, DE, ES, PT, SA (Arabic), JP, KR, CN, VN.
-#include "ui/AllLanguages.h"
+#include "state/AllLanguages.h"
 
 namespace game {
 

@@ -1,5 +1,5 @@
 // The language list, the fonts of each language, the invite note and the list of every key.
-#include "ui/AllLanguages.h"
+#include "state/AllLanguages.h"
 
 #include <string>
 

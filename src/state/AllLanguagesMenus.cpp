@@ -2,7 +2,7 @@
 // Order in every row: EN, RU, FR, DE, ES, PT, SA (Arabic), JP, KR, CN, VN.
 #include <string_view>
 
-#include "ui/AllLanguages.h"
+#include "state/AllLanguages.h"
 
 namespace game {
 

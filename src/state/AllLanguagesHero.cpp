@@ -1,6 +1,6 @@
 // Texts of the character and hoverboard page, with the character and board descriptions.
 // Order in every row: EN, RU, FR, DE, ES, PT, SA (Arabic), JP, KR, CN, VN.
-#include "ui/AllLanguages.h"
+#include "state/AllLanguages.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 // Texts of the run: banners, the tutorial hints, the boxes of the run and the race result.
 // Order in every row: EN, RU, FR, DE, ES, PT, SA (Arabic), JP, KR, CN, VN.
-#include "ui/AllLanguages.h"
+#include "state/AllLanguages.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/LangText.h"
+#include "state/LangText.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
-#include "ui/LanguageChoice.h"
+#include "state/LanguageChoice.h"
 
 #include <cctype>
 
 #include "platform/core/Log.h"
-#include "ui/AllLanguages.h"
+#include "state/AllLanguages.h"
 
 namespace game {
 

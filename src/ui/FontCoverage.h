@@ -1,11 +1,14 @@
 #pragma once
 // Which characters of a text a font cannot draw: the check that every text of the localisation
 // table shows in its language's fonts, with no missing-glyph boxes.
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace text {
+class FamilyCoverage;
+}
 
 namespace game {
 
@@ -23,16 +26,11 @@ class FontCoverage {
   // otherwise answer with some other face and hide the gap.
   std::vector<char32_t> Uncovered(std::string_view families, std::string_view utf8Text);
 
-  // Whether fontconfig has a face of exactly this family.
+  // Whether a face of exactly this family is installed.
   bool HasFamily(const std::string& family);
 
  private:
-  struct Face;
-  Face* FaceOf(const std::string& family);
-
-  struct Library;
-  std::unique_ptr<Library> library_;
-  std::map<std::string, std::unique_ptr<Face>> faces_;
+  std::unique_ptr<text::FamilyCoverage> families_;
 };
 
 }  // namespace game

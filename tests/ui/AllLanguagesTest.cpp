@@ -10,10 +10,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/text/Utf8.h"
 #include "state/AllLanguages.h"
 #include "state/Modules.h"
 #include "ui/FontCoverage.h"
-#include "ui/Utf8.h"
 
 namespace game {
 namespace {
@@ -155,7 +155,8 @@ TEST(AllLanguagesTest, EachSlotIsInItsOwnScript) {
   for (const LangRow& row : Rows()) {
     for (int i = 1; i < kLanguageCount; ++i) {
       if (std::string_view(row.texts[i]) == row.texts[kLangEnglish]) continue;
-      const std::u32string text = DecodeUtf8(row.texts[i]);
+      std::u32string text;
+      text::DecodeUtf8(row.texts[i], text);
       if (std::all_of(text.begin(), text.end(), [](char32_t c) { return c < 0x80; })) continue;
       const auto any = [&text](auto test) { return std::any_of(text.begin(), text.end(), test); };
       switch (i) {

@@ -1,0 +1,3 @@
+#pragma once
+// Breaks the rule on purpose: the check must refuse it.
+#include <ft2build.h>

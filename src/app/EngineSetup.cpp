@@ -15,6 +15,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Window.h"
 #include "platform/ui/UiSystem.h"
+#include "state/GameLayers.h"
 
 namespace app {
 
@@ -33,9 +34,7 @@ render::WindowOptions WindowFor(const EngineSetupOptions& options) {
 
 bool AddEngineSystems(engine::Engine& engine, const EngineSetupOptions& options) {
   // The layer names the content and the physics agree on, registered before anything is built.
-  engine.LayerIndex("RVX-Hero");
-  engine.LayerIndex("RVX-Barrier");
-  engine.LayerIndex("RVX-Terrain");
+  game::RegisterGameLayers(engine);
 
   // Within each phase of the frame the systems run in the order they are added here. The renderer
   // comes first: its input phase pumps the window's events into the input layer.

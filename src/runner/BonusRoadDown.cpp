@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/physics/Collision.h"
+#include "state/GameLayers.h"
 
 namespace game {
 
@@ -27,7 +28,7 @@ void BonusRoadDown::OnCollisionEnter(const engine::Collision& collision) {
   if (statusRun) return;
   engine::Engine& engine = engine::Engine::Get();
   if (engine.Rand().Range(0, 100) >= percentPlay) return;
-  if (!collision.gameObject || collision.gameObject->Layer() != engine.LayerIndex("RVX-Hero")) return;
+  if (!collision.gameObject || collision.gameObject->Layer() != engine.LayerIndex(kLayerHero)) return;
   runStart = 0;
   statusRun = true;
   startRunStart = true;

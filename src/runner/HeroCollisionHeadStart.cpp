@@ -3,6 +3,7 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "runner/HeroCollisions.h"
 #include "runner/HeroController.h"
+#include "state/GameLayers.h"
 #include "state/Modules.h"
 
 namespace game {
@@ -20,7 +21,7 @@ void HeroCollisions::CheckCeintBlock() {
     return;
   }
   // Pick-ups and scenery on "Default" overhead do not count as a roof.
-  if (hit.gameObject->Layer() == engine::Engine::Get().LayerIndex("Default")) return;
+  if (hit.gameObject->Layer() == engine::Engine::Get().LayerIndex(kLayerDefault)) return;
   Modules::SetAllowHoverbike(false);
 }
 

@@ -8,6 +8,7 @@
 #include "runner/BarrierInformation.h"
 #include "runner/ContactClassifier.h"
 #include "runner/HeroController.h"
+#include "state/GameLayers.h"
 #include "state/Modules.h"
 
 namespace game {
@@ -126,7 +127,7 @@ void HeroController::GetCollWhenBack() {
   listCollCheck.clear();
   engine::PhysicsSystem* physics = engine::PhysicsSystem::Current();
   if (!physics) return;
-  const int barrierLayer = engine::Engine::Get().LayerIndex("RVX-Barrier");
+  const int barrierLayer = engine::Engine::Get().LayerIndex(kLayerBarrier);
   physics->OverlapSphere(GetTransform().Position(), 15, overlapScratch_);
   for (engine::Collider* collider : overlapScratch_)
     if (collider->Owner().Layer() == barrierLayer) listCollCheck.emplace_back(collider);

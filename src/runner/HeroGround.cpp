@@ -5,6 +5,7 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "runner/BarrierInformation.h"
 #include "runner/HeroController.h"
+#include "state/GameLayers.h"
 #include "state/Modules.h"
 
 namespace game {
@@ -47,7 +48,7 @@ bool HeroController::CheckNearGround(float heightCheck) {
 float HeroController::GetGroundNear() {
   engine::PhysicsSystem* physics = engine::PhysicsSystem::Current();
   if (!physics) return 0;
-  const int terrainLayer = engine::Engine::Get().LayerIndex("RVX-Terrain");
+  const int terrainLayer = engine::Engine::Get().LayerIndex(kLayerTerrain);
   const float startY = pointCheckRay ? pointCheckRay->GetTransform().Position().y : GetTransform().Position().y;
   engine::Vector3 origin(0, startY, 0);
   engine::RaycastHit hit;

@@ -21,9 +21,6 @@ namespace game {
 struct BoardAnswer;
 class SocialScoreSource;
 
-// The layer of the hero on the results page's stage; only the stage camera draws it.
-inline constexpr const char* kStageLayer = "ShowHero";
-
 // The tabs, in the order their buttons stand.
 enum class AchievementTab { friends, country, world, multiplayer };
 

@@ -2,6 +2,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "runner/HeroController.h"
+#include "state/GameLayers.h"
 #include "ui/PageAchievement.h"
 
 namespace game {
@@ -48,7 +49,7 @@ void PageAchievement::ShowHero(bool afterRun) {
   transform.SetLocalPosition(pointShowHero);
   transform.SetLocalScale(scaleShowHero);
   transform.SetLocalEulerAngles({0, 180, 0});
-  Modules::SetLayer(*copy, kStageLayer, true);
+  Modules::SetLayer(*copy, kLayerShowHero, true);
   mainCharacter = copy;
 }
 

@@ -20,7 +20,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "state/Modules.h"
-#include "support/EngineFixture.h"
+#include "support/GameEngineFixture.h"
 
 namespace game {
 namespace {
@@ -32,7 +32,7 @@ struct SmallBehaviours : ::testing::Test {
   SmallBehaviours() { ResetModules(); }
   ~SmallBehaviours() override { ResetModules(); }
   void StepSeconds(float seconds) { bare.Step(kDt, static_cast<int>(std::lround(seconds / kDt))); }
-  plimbury_test::BareEngine bare;
+  plimbury_test::GameBareEngine bare;
 };
 
 std::string Lines(int first, int count) {

@@ -20,7 +20,7 @@
 #include "runner/HeroCollisions.h"
 #include "runner/HeroController.h"
 #include "state/Modules.h"
-#include "support/EngineFixture.h"
+#include "support/GameEngineFixture.h"
 
 namespace plimbury_test {
 
@@ -86,7 +86,7 @@ class ChaserTest : public ::testing::Test {
     return false;
   }
 
-  BareEngine bare;
+  GameBareEngine bare;
   engine::GameObject* cameraObject = nullptr;
   game::CameraController* camera = nullptr;
   engine::GameObject* heroObject = nullptr;

@@ -176,7 +176,7 @@ TEST_F(ChaserTest, WaitsInTheMenuAndDuringTheIntro) {
 }
 
 TEST(ChaserTemplate, CarriesOnlyModelsAndEveryClip) {
-  BareEngine bare;
+  GameBareEngine bare;
   game::BuildChaserContent(bare.Engine());
   engine::GameObject* chaserTemplate = game::ChaserTemplate(bare.Engine());
   ASSERT_NE(chaserTemplate, nullptr);

@@ -16,7 +16,7 @@
 #include "runner/HeroCollisions.h"
 #include "runner/HeroController.h"
 #include "state/Modules.h"
-#include "support/EngineFixture.h"
+#include "support/GameEngineFixture.h"
 
 namespace plimbury_test {
 
@@ -99,7 +99,7 @@ class HeroTest : public ::testing::Test {
   engine::Vector3 Position() const { return heroObject->GetTransform().Position(); }
   engine::Transform& ColliderTransform() const { return hero->myCollider->GetTransform(); }
 
-  BareEngine bare;
+  GameBareEngine bare;
   engine::PhysicsSystem* physics = nullptr;
   engine::GameObject* ground = nullptr;
   engine::GameObject* heroObject = nullptr;

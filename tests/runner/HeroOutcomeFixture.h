@@ -22,7 +22,7 @@
 #include "state/EnumNames.h"
 #include "state/Modules.h"
 #include "state/RunStats.h"
-#include "support/EngineFixture.h"
+#include "support/GameEngineFixture.h"
 
 namespace plimbury_test {
 
@@ -118,7 +118,7 @@ class HeroOutcomeTest : public ::testing::Test {
     return count;
   }
 
-  BareEngine bare;
+  GameBareEngine bare;
   engine::PhysicsSystem* physics = nullptr;
   engine::GameObject* heroObject = nullptr;
   game::HeroController* hero = nullptr;

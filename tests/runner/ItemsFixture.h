@@ -20,7 +20,7 @@
 #include "runner/ItemInformation.h"
 #include "state/Modules.h"
 #include "state/RunStats.h"
-#include "support/EngineFixture.h"
+#include "support/GameEngineFixture.h"
 
 namespace plimbury_test {
 
@@ -79,7 +79,7 @@ class ItemsTest : public ::testing::Test {
   }
   static bool Shown(const engine::GameObject* coin) { return coin->GetComponent<game::ItemInformation>()->IsShown(); }
 
-  BareEngine bare;
+  GameBareEngine bare;
   engine::AudioSystem* audio = nullptr;
   game::HighItemsController* pool = nullptr;
   engine::GameObject* hero = nullptr;

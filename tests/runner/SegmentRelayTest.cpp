@@ -97,7 +97,7 @@ TEST_F(SegmentRelayTest, MovedTrainsPulledCoinsAndFallenRoadComeBackInPlaceAndAr
 
 TEST(ItemContentTest, EveryTrackPieceIsArmedAndTheSharedPoolIsBuilt) {
   game::ResetModules();
-  BareEngine bare;
+  GameBareEngine bare;
   engine::Engine& e = bare.Engine();
   e.AddSystem(std::make_unique<engine::PhysicsSystem>());
   game::InstallItemDecorators();

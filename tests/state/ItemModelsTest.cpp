@@ -3,7 +3,7 @@
 
 #include "state/ItemAddHero.h"
 #include "state/Modules.h"
-#include "support/EngineFixture.h"
+#include "support/GameEngineFixture.h"
 
 namespace game {
 namespace {
@@ -27,7 +27,7 @@ class ItemModelsTest : public ::testing::Test {
     placements->setupItem.push_back({"001", "FootL", {0, 0.5f, 0}, {0, 90, 0}, {1, 3, 1}});
   }
 
-  plimbury_test::BareEngine engine;
+  plimbury_test::GameBareEngine engine;
   engine::GameObject* hero = nullptr;
   engine::GameObject* foot = nullptr;
   engine::GameObject* shoe = nullptr;

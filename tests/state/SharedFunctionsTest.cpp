@@ -3,7 +3,7 @@
 
 #include "state/Modules.h"
 #include "state/SaveText.h"
-#include "support/EngineFixture.h"
+#include "support/GameEngineFixture.h"
 #include "support/LogCapture.h"
 
 namespace game {
@@ -35,7 +35,7 @@ TEST_F(SharedFunctionsTest, SecondsToStepsRoundsUpInExactSteps) {
   EXPECT_EQ(Modules::SecondsToTimePerFrame(3), 150);
   EXPECT_EQ(Modules::SecondsToTimePerFrame(0), 0);
 
-  plimbury_test::BareEngine engine;
+  plimbury_test::GameBareEngine engine;
   ASSERT_FLOAT_EQ(engine->Time().fixedDeltaTime, 0.02f);
   // The float step is a hair under 0.02; every whole second must still give exactly 50 steps.
   for (int seconds = 1; seconds <= 120; ++seconds) EXPECT_EQ(Modules::SecondsToTimePerFrame(seconds), 50 * seconds);

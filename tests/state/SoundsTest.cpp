@@ -4,7 +4,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "state/Modules.h"
-#include "support/EngineFixture.h"
+#include "support/GameEngineFixture.h"
 
 namespace game {
 namespace {
@@ -24,7 +24,7 @@ class SoundsTest : public ::testing::Test {
   }
   void TearDown() override { ResetModules(); }
 
-  plimbury_test::BareEngine engine;
+  plimbury_test::GameBareEngine engine;
   engine::AudioSource* sources[2] = {};
   engine::AudioClipHandle clip;
 };

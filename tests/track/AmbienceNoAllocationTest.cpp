@@ -14,7 +14,7 @@
 #include "platform/render/WorldBendController.h"
 #include "state/Modules.h"
 #include "support/AllocationCounter.h"
-#include "support/EngineFixture.h"
+#include "support/GameEngineFixture.h"
 #include "track/ChangeHeightFog.h"
 #include "track/ChangeLightFence.h"
 #include "track/CurvedController.h"
@@ -29,9 +29,9 @@ using game::Modules;
 TEST(AmbienceNoAllocation, WorkingFramesAllocateNoMoreThanIdleOnes) {
   game::ResetModules();
   render::RenderSettings::Reset();
-  BareEngine bare;
+  GameBareEngine bare;
   bare->AddSystem(std::make_unique<engine::PhysicsSystem>());
-  const int groundLayer = bare->LayerIndex("Ground");
+  const int groundLayer = bare->RegisterLayer("Ground");
   engine::GameObject* floor = bare->CreateObject("Floor");
   floor->SetLayer(groundLayer);
   floor->AddComponent<engine::BoxCollider>()->SetSize({50, 1, 50});

@@ -9,7 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/RenderSettings.h"
 #include "state/Modules.h"
-#include "support/EngineFixture.h"
+#include "support/GameEngineFixture.h"
 #include "track/ChangeHeightFog.h"
 
 namespace plimbury_test {
@@ -42,7 +42,7 @@ struct BalloonFog {
   float End() const { return render::RenderSettings::Current().fogEnd; }
   float Alpha() const { return backdrop->Color().a; }
 
-  BareEngine bare;
+  GameBareEngine bare;
   engine::GameObject* hero;
   std::shared_ptr<render::Material> backdrop = std::make_shared<render::Material>("City", render::ShaderKind::Unlit);
   ChangeHeightFog* fog;

@@ -9,7 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/MeshRenderer.h"
 #include "state/Modules.h"
-#include "support/EngineFixture.h"
+#include "support/GameEngineFixture.h"
 #include "track/ChangeLightFence.h"
 
 namespace plimbury_test {
@@ -51,7 +51,7 @@ struct Lamp {
 
   static std::shared_ptr<render::Material> Look(const char* name) { return std::make_shared<render::Material>(name); }
 
-  BareEngine bare;
+  GameBareEngine bare;
   std::shared_ptr<render::Material> red = Look("red"), green = Look("green"), yellow = Look("yellow");
   engine::GameObject* object;
   render::MeshRenderer* renderer;

@@ -5,7 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/WorldBendController.h"
 #include "state/Modules.h"
-#include "support/EngineFixture.h"
+#include "support/GameEngineFixture.h"
 #include "track/CurvedController.h"
 
 namespace plimbury_test {
@@ -35,7 +35,7 @@ struct Bending {
   void Step(int steps = 1) { bare.Step(kStep, steps); }
   render::WorldBend& Values() { return bend->bend; }
 
-  BareEngine bare;
+  GameBareEngine bare;
   engine::GameObject* object;
   render::WorldBendController* bend;
   CurvedController* driver;

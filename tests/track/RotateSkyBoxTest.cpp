@@ -7,7 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/Material.h"
 #include "state/Modules.h"
-#include "support/EngineFixture.h"
+#include "support/GameEngineFixture.h"
 #include "track/RotateSkyBox.h"
 
 namespace plimbury_test {
@@ -17,7 +17,7 @@ using game::Modules;
 
 TEST(RotateSkyBox, TurnsWithTimeAtLevelsZeroAndOneAndHoldsAtTwo) {
   game::ResetModules();
-  BareEngine bare;
+  GameBareEngine bare;
   auto sky = std::make_shared<render::Material>("Sky", render::ShaderKind::Sky);
   auto* turning = bare->CreateObject("Sky")->AddComponent<game::RotateSkyBox>();
   turning->myMatSky = sky;

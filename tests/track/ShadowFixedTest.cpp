@@ -10,7 +10,7 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/BlobShadow.h"
 #include "state/Modules.h"
-#include "support/EngineFixture.h"
+#include "support/GameEngineFixture.h"
 #include "track/ShadowFixed.h"
 
 namespace plimbury_test {
@@ -25,8 +25,8 @@ struct ShadowScene {
   ShadowScene() {
     game::ResetModules();
     bare->AddSystem(std::make_unique<engine::PhysicsSystem>());
-    const int groundLayer = bare->LayerIndex("Ground");
-    const int otherLayer = bare->LayerIndex("Other");
+    const int groundLayer = bare->RegisterLayer("Ground");
+    const int otherLayer = bare->RegisterLayer("Other");
     mainPage = bare->CreateObject("containMainGame");
     highScore = bare->CreateObject("containHighScore", nullptr, false);
     Modules::containMainGame = mainPage;
@@ -64,7 +64,7 @@ struct ShadowScene {
   engine::GameObject* Copy() const { return shadow->shadowShow.Get(); }
   bool Shown() const { return Copy() && Copy()->ActiveSelf(); }
 
-  BareEngine bare;
+  GameBareEngine bare;
   engine::GameObject* mainPage;
   engine::GameObject* highScore;
   engine::GameObject* hero;

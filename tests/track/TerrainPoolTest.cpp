@@ -5,7 +5,7 @@
 
 #include "platform/core/Engine.h"
 #include "state/Modules.h"
-#include "support/EngineFixture.h"
+#include "support/GameEngineFixture.h"
 #include "track/CreatePoolTerrains.h"
 #include "track/TerrainInformation.h"
 #include "support/LogCapture.h"
@@ -31,7 +31,7 @@ engine::GameObject* Segment(engine::Engine& e, const std::string& code, engine::
 
 TEST(TerrainPool, BuildsOneHiddenInstancePerSlotOnePerPhysicsStep) {
   plimbury_test::ExpectErrors expected{"no segment template has the code \"Missing\""};
-  BareEngine bare;
+  GameBareEngine bare;
   engine::Engine& e = bare.Engine();
   engine::GameObject* templates = e.CreateObject("Templates", &e.TemplateRoot());
   game::ObjectRefList list;
@@ -76,7 +76,7 @@ TEST(TerrainPool, BuildsOneHiddenInstancePerSlotOnePerPhysicsStep) {
 }
 
 TEST(TerrainPool, NothingToBuildCountsAsDone) {
-  BareEngine bare;
+  GameBareEngine bare;
   auto* pool = bare->CreateObject("Pool")->AddComponent<game::CreatePoolTerrains>();
   pool->CallStart();
   EXPECT_FLOAT_EQ(pool->GetPercent(), 1);
@@ -129,7 +129,7 @@ struct ArmFixture {
     return armed;
   }
 
-  BareEngine bare;
+  GameBareEngine bare;
   engine::GameObject* root = nullptr;
   game::TerrainInformation* segment = nullptr;
   std::vector<ItemInformation*> coins;

@@ -16,7 +16,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
-#include "support/EngineFixture.h"
+#include "support/GameEngineFixture.h"
 #include "track/CreatePoolTerrains.h"
 #include "track/TerrainController.h"
 #include "track/TerrainInformation.h"
@@ -98,7 +98,7 @@ class TrackTemplates : public ::testing::Test {
 
   engine::GameObject* Template(const std::string& code) { return holder->Find(code); }
 
-  BareEngine bare;
+  GameBareEngine bare;
   engine::GameObject* holder = nullptr;
 };
 
@@ -204,7 +204,7 @@ TEST(TrackContent, ThePieceDecoratorSeesEveryPieceWithItsSubstitute) {
       EXPECT_EQ(piece.kind, PieceKind::Item);
     }
   });
-  BareEngine bare;
+  GameBareEngine bare;
   game::BuildTrackContent(bare.Engine());
   game::SetTrackPieceDecorator(nullptr);
   EXPECT_GT(pieces, 500);

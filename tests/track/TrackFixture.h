@@ -7,7 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "state/Modules.h"
-#include "support/EngineFixture.h"
+#include "support/GameEngineFixture.h"
 #include "track/CreatePoolTerrains.h"
 #include "track/TerrainController.h"
 #include "track/TerrainInformation.h"
@@ -71,7 +71,7 @@ class TrackFixture {
   game::TerrainController* chain = nullptr;
 
  private:
-  BareEngine bare_;
+  GameBareEngine bare_;
   game::ObjectRefList templates_;
 };
 

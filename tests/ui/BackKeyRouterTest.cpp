@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/input/InputSystem.h"
-#include "support/EngineFixture.h"
+#include "support/GameEngineFixture.h"
 #include "ui/BackKeyRouter.h"
 
 namespace plimbury_test {
@@ -52,7 +52,7 @@ class BackKeyRouterTest : public ::testing::Test {
     Step(2);
   }
 
-  BareEngine bare;
+  GameBareEngine bare;
   input::InputSystem* input = nullptr;
 };
 

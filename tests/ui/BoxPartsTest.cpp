@@ -6,7 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "support/EngineFixture.h"
+#include "support/GameEngineFixture.h"
 #include "ui/ButtonStatus.h"
 #include "ui/RunEffectPanel.h"
 
@@ -14,7 +14,7 @@ namespace plimbury_test {
 namespace {
 
 TEST(ButtonStatus, TakesPressesAndColoursAsEnabledOrDisabled) {
-  BareEngine bare;
+  GameBareEngine bare;
   engine::GameObject* object = bare->CreateObject("ButtonShareVideo");
   auto* background = object->AddComponent<ui::Image>();
   auto* button = object->AddComponent<ui::Button>();
@@ -43,7 +43,7 @@ TEST(ButtonStatus, TakesPressesAndColoursAsEnabledOrDisabled) {
 }
 
 TEST(RunEffectPanel, OpensAtItsStartAndGoesAfterItsTimeOnlyWhenAskedTo) {
-  BareEngine bare;
+  GameBareEngine bare;
   engine::GameObject* once = bare->CreateObject("EffectPanel");
   once->AddComponent<game::RunEffectPanel>();
   engine::GameObject* kept = bare->CreateObject("KeptPanel");

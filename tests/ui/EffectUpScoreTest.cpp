@@ -6,13 +6,13 @@
 
 #include "platform/ui/Text.h"
 #include "runner/EffectUpScore.h"
-#include "support/EngineFixture.h"
+#include "support/GameEngineFixture.h"
 
 namespace plimbury_test {
 namespace {
 
 struct CountUp {
-  BareEngine engine;
+  GameBareEngine engine;
   ui::Text* text = nullptr;
   game::EffectUpScore* effect = nullptr;
 

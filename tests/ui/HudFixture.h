@@ -14,7 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "state/Modules.h"
-#include "support/EngineFixture.h"
+#include "support/GameEngineFixture.h"
 #include "ui/HudHeroCalls.h"
 
 namespace plimbury_test {
@@ -74,7 +74,7 @@ class HudFixture : public ::testing::Test {
   engine::GameObject* Timers() { return game::Modules::containMesItems.Get(); }
   engine::GameObject* Buttons() { return game::Modules::containButtonBuy.Get(); }
 
-  BareEngine engine_;
+  GameBareEngine engine_;
   engine::GameObject* canvas_ = nullptr;
   engine::GameObject* hud_ = nullptr;
   engine::GameObject* hero_ = nullptr;

@@ -78,7 +78,7 @@ TEST_F(PopupBanner, BannerShownWithAnEarlierMessageKindIsLeftAlone) {
 }
 
 TEST(Gradient, BlendsFromEndColourAtTheBottomToStartColourAtTheTop) {
-  BareEngine engine;
+  GameBareEngine engine;
   engine::GameObject* object = engine->CreateObject("Label");
   auto* gradient = object->AddComponent<game::Gradient>();
   gradient->StartColor = {1, 1, 1, 1};

@@ -11,6 +11,7 @@
 #include "runner/HeroCollisions.h"
 #include "runner/HeroController.h"
 #include "runner/HeroPowerUps.h"
+#include "state/GameLayers.h"
 #include "state/Modules.h"
 
 namespace game::hero {
@@ -121,7 +122,7 @@ engine::GameObject* BuildHeroTemplate(engine::Engine& engine, engine::GameObject
   root->AddComponent<HeroPowerUps>();
   root->AddComponent<HeroCollisions>();
 
-  Modules::SetLayer(*root, "RVX-Hero", true);
+  Modules::SetLayer(*root, kLayerHero, true);
   return root;
 }
 

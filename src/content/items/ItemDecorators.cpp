@@ -14,6 +14,7 @@
 #include "runner/BonusRoadDown.h"
 #include "runner/ItemInformation.h"
 #include "runner/MoveToMagnet.h"
+#include "state/GameLayers.h"
 
 namespace game::items {
 namespace {
@@ -74,7 +75,7 @@ void DecorateObstacle(engine::GameObject& root, const Piece& piece, engine::Game
     controller->percentPlay = 70;
     controller->listLights = root.Find("Lights");
   }
-  const int barrierLayer = engine::Engine::Get().LayerIndex("RVX-Barrier");
+  const int barrierLayer = engine::Engine::Get().LayerIndex(kLayerBarrier);
   std::vector<engine::Collider*> colliders;
   CollectColliders(root, colliders);
   for (engine::Collider* collider : colliders) {

@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "runner/EffectUpScore.h"
 #include "state/AllLanguages.h"
+#include "state/GameLayers.h"
 #include "ui/PageHighScore.h"
 
 namespace game {
@@ -36,7 +37,7 @@ void BuildCarpet(engine::Engine& engine, engine::GameObject& root) {
   engine::GameObject* carpet = pages::Model(engine, "Carpet", &root,
                                             mesh::Box({1.7f, 0.1f, kCarpetLength}, Hex(0xc0392b)), pages::StageMaterial());
   carpet->GetTransform().SetLocalPosition(middle);
-  carpet->SetLayer(engine.LayerIndex("RVX-Terrain"));
+  carpet->SetLayer(engine.LayerIndex(kLayerTerrain));
   carpet->AddComponent<engine::BoxCollider>()->SetSize({1.7f, 0.1f, kCarpetLength});
   for (float side : {-0.9f, 0.9f}) {
     engine::GameObject* edge = pages::Model(engine, "CarpetEdge", &root,

@@ -16,6 +16,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "state/GameLayers.h"
 
 namespace game::pages {
 
@@ -103,7 +104,7 @@ engine::GameObject* Stand(engine::Engine& engine, engine::GameObject* parent, co
   mesh::AddCylinder(b, radius * 0.92f, radius * 0.92f, 0.02f, 28, top);
   engine::GameObject* stand = Model(engine, "Stand", parent, b.Build(), StageMaterial());
   stand->GetTransform().SetLocalPosition(position);
-  stand->SetLayer(engine.LayerIndex("RVX-Terrain"));
+  stand->SetLayer(engine.LayerIndex(kLayerTerrain));
   auto* collider = stand->AddComponent<engine::BoxCollider>();
   collider->SetSize({radius * 2, 0.4f, radius * 2});
   collider->SetCenter({0, -0.2f, 0});

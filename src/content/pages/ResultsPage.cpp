@@ -20,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "runner/EffectUpScore.h"
 #include "state/AllLanguages.h"
+#include "state/GameLayers.h"
 #include "state/TextLoading.h"
 #include "ui/AutoScaleUILabel.h"
 #include "ui/PageAchievement.h"
@@ -288,7 +289,7 @@ PageAchievement* BuildResultsPage(engine::Engine& engine, engine::GameObject& pa
   camera->depth = 5;
   camera->clearMode = render::ClearMode::Color;
   camera->backgroundColor = kStageBackground;
-  camera->cullingMask = 1u << engine.LayerIndex(kStageLayer);
+  camera->cullingMask = 1u << engine.LayerIndex(kLayerShowHero);
 
   auto* page = object->AddComponent<PageAchievement>();
   page->avatarDefault = MainPageSprite(MainPageIcon::Avatar);

@@ -12,6 +12,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/WorldBendController.h"
+#include "state/GameLayers.h"
 #include "state/Modules.h"
 #include "track/ChangeHeightFog.h"
 #include "track/CurvedController.h"
@@ -102,7 +103,7 @@ engine::GameObject* BuildAmbience(engine::Engine& engine, engine::GameObject& wo
 
 void AddHeroShadows(engine::Engine& engine) {
   engine::GameObject* look = ShadowTemplate(engine);
-  const uint32_t ground = (1u << engine.LayerIndex("RVX-Terrain")) | (1u << engine.LayerIndex("RVX-Barrier"));
+  const uint32_t ground = (1u << engine.LayerIndex(kLayerTerrain)) | (1u << engine.LayerIndex(kLayerBarrier));
   for (const ObjectRef& ref : Modules::listHeroUse) {
     engine::GameObject* hero = ref.Get();
     if (!hero || hero->GetComponent<ShadowFixed>()) continue;

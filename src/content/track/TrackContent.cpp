@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "runner/HeroController.h"
+#include "state/GameLayers.h"
 #include "state/Modules.h"
 #include "track/CreatePoolTerrains.h"
 #include "track/TerrainController.h"
@@ -37,7 +38,7 @@ void BuildTrackContent(engine::Engine& engine) {
 
   engine::GameObject* holder = engine.CreateObject(kTrackTemplatesName, &engine.TemplateRoot());
   track::TrackProps props;
-  track::SegmentBuildContext context{engine, props, engine.LayerIndex("RVX-Barrier"), engine.LayerIndex("RVX-Terrain"),
+  track::SegmentBuildContext context{engine, props, engine.LayerIndex(kLayerBarrier), engine.LayerIndex(kLayerTerrain),
                                      &Decorator()};
   const track::SceneryLightLooks lights;
   for (const track::TrackSceneDesign& scene : scenes)

@@ -357,9 +357,21 @@ GameObject& Engine::TemplateRoot() {
 
 // ---------------------------------------------------------------- layers
 
-int Engine::LayerIndex(std::string_view name) {
+int Engine::FindLayer(std::string_view name) const {
   for (size_t i = 0; i < layers_.size(); ++i)
     if (layers_[i] == name) return static_cast<int>(i);
+  return -1;
+}
+
+int Engine::LayerIndex(std::string_view name) const {
+  const int index = FindLayer(name);
+  if (index >= 0) return index;
+  Log::Errorf("layer \"%.*s\" is not registered; Default is used", static_cast<int>(name.size()), name.data());
+  return 0;
+}
+
+int Engine::RegisterLayer(std::string_view name) {
+  if (const int index = FindLayer(name); index >= 0) return index;
   if (layers_.size() >= kMaxLayers) {
     Log::Errorf("no room for layer %.*s; using Default", static_cast<int>(name.size()), name.data());
     return 0;

@@ -74,7 +74,12 @@ class Engine {
   void UnloadSceneObjects();
 
   // ---- layers by name ----
-  int LayerIndex(std::string_view name);  // registers a new name (at most 32)
+  // Layers are registered once, at start-up, by the program (at most 32; "Default" is 0). A lookup
+  // never makes a layer: an unknown name logs an error and gives Default.
+  int RegisterLayer(std::string_view name);
+  int LayerIndex(std::string_view name) const;
+  // The index of a registered name, or -1 (no log line).
+  int FindLayer(std::string_view name) const;
   const std::string& LayerName(int index) const;
 
   // ---- systems ----

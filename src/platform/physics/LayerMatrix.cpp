@@ -37,7 +37,11 @@ uint32_t LayerMatrix::MaskFor(int layer) const { return ValidLayer(layer) ? rows
 uint32_t LayerMaskOf(Engine& engine, std::initializer_list<std::string_view> names) {
   uint32_t mask = 0;
   for (std::string_view name : names) {
-    int index = engine.LayerIndex(name);
+    const int index = engine.FindLayer(name);
+    if (index < 0) {
+      engine.LayerIndex(name);  // logs the unknown name; it adds nothing to the mask
+      continue;
+    }
     if (ValidLayer(index)) mask |= 1u << index;
   }
   return mask;

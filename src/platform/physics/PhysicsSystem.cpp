@@ -152,7 +152,15 @@ void PhysicsSystem::IgnoreLayerCollision(std::string_view a, std::string_view b,
     Log::Error("IgnoreLayerCollision by name needs a running engine");
     return;
   }
-  IgnoreLayerCollision(engine->LayerIndex(a), engine->LayerIndex(b), ignore);
+  const int first = engine->FindLayer(a);
+  const int second = engine->FindLayer(b);
+  if (first < 0 || second < 0) {
+    // An unknown name is logged and changes nothing (not Default's collisions).
+    if (first < 0) engine->LayerIndex(a);
+    if (second < 0) engine->LayerIndex(b);
+    return;
+  }
+  IgnoreLayerCollision(first, second, ignore);
 }
 
 size_t PhysicsSystem::ColliderCount() const { return state_->colliders.size(); }

@@ -106,8 +106,8 @@ INSTANTIATE_TEST_SUITE_P(Endings, EndingTest,
 TEST_F(PhysicsTest, IgnoredLayerPairsNeverTouch) {
   engine::RigidBody* hero = Hero({0, 1, 0});
   engine::BoxCollider* ground = Box("Ground", {0, -0.5f, 0}, {6, 1, 6});
-  int heroLayer = Engine().LayerIndex("RVX-Hero");
-  int terrain = Engine().LayerIndex("RVX-Terrain");
+  int heroLayer = Engine().RegisterLayer("RVX-Hero");
+  int terrain = Engine().RegisterLayer("RVX-Terrain");
   // The layer is read from the collider's own object.
   hero->Owner().GetChild(0)->SetLayer(heroLayer);
   ground->Owner().SetLayer(terrain);

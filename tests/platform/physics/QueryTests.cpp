@@ -35,7 +35,7 @@ class RayTest : public PhysicsTest, public ::testing::WithParamInterface<RayCase
     Box("Pickup", {0, 10, 0}, {2, 2, 2})->SetTrigger(true);
     Box("Inactive", {0, -5, 0}, {2, 2, 2})->Owner().SetActive(false);
     Box("Disabled", {0, -10, 0}, {2, 2, 2})->SetEnabled(false);
-    Box("Terrain", {0, -15, 0}, {2, 2, 2})->Owner().SetLayer(Engine().LayerIndex("RVX-Terrain"));
+    Box("Terrain", {0, -15, 0}, {2, 2, 2})->Owner().SetLayer(Engine().RegisterLayer("RVX-Terrain"));
     Object("Ball", {10, 0, 0})->AddComponent<engine::SphereCollider>()->SetRadius(1);
     auto* capsule = Object("Pill", {20, 0, 0})->AddComponent<engine::CapsuleCollider>();
     capsule->SetHeight(4);  // caps included: the top is at y = 2
@@ -99,7 +99,7 @@ TEST_F(PhysicsTest, RestartingJustBelowEachHitWalksDownThroughTheStack) {
 }
 
 TEST_F(PhysicsTest, SphereOverlapFindsTriggersAndSkipsWhatIsOff) {
-  int barrier = Engine().LayerIndex("RVX-Barrier");
+  int barrier = Engine().RegisterLayer("RVX-Barrier");
   Box("Near", {0, 0, 3}, {1, 1, 1})->SetTrigger(true);
   Box("Edge", {0, 0, 5.5f}, {1, 1, 1});  // its face is exactly on the sphere
   Box("Far", {0, 0, 7}, {1, 1, 1});

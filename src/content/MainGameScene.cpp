@@ -76,8 +76,15 @@ void ShowGuideText(engine::GameObject& label, std::string_view key) {
 // What the heroes ask of the scene; set on the templates, so every copy the page makes has it.
 void WireHeroTemplates() {
   for (const ObjectRef& ref : Modules::listHeroUse) {
-    auto* hero = ref ? ref->GetComponent<HeroController>() : nullptr;
-    if (!hero) continue;
+    if (!ref) {
+      engine::Log::Error("a hero template in Modules::listHeroUse is gone; it is not wired");
+      continue;
+    }
+    auto* hero = ref->GetComponent<HeroController>();
+    if (!hero) {
+      engine::LogFailure(__FILE__, __LINE__, "a hero template without a HeroController is not wired", ref.Get());
+      continue;
+    }
     hero->hooks.showGuideText = ShowGuideText;
     hero->hooks.itemTimerRunning = HudWidgets::ItemTimerRunning;
     hero->hooks.enemyLeft = []() -> engine::GameObject* {
@@ -103,7 +110,7 @@ engine::GameObject* BuildWorldCamera(engine::Engine& engine) {
 
 void WireTrack(engine::GameObject& camera, engine::GameObject& pageObject) {
   auto* chain = camera.GetComponent<TerrainController>();
-  if (!chain) return;
+  ENGINE_FAIL_NULL_ON_MSG(chain, &camera, "the world camera carries no TerrainController; the track is not wired");
   chain->groundNearOfHero = [](engine::GameObject& hero) {
     auto* controller = hero.GetComponent<HeroController>();
     return controller ? controller->GetGroundNear() : 0.0f;
@@ -158,7 +165,10 @@ void BuildMainGameScene(engine::Engine& engine) {
   page->enemyLeft = ChaserTemplate(engine);
   page->panelFakeCity = engine.Find(kFakeCityName);
   BuildRunWidgets(engine, *pageObject, *page);
-  if (engine::GameObject* messages = MessageCanvas(*pageObject)) {
+  engine::GameObject* messages = MessageCanvas(*pageObject);
+  if (!messages) {
+    engine::LogFailure(__FILE__, __LINE__, "the main page has no message canvas; its boxes are not built", pageObject);
+  } else {
     // The run's boxes first: the settings and language boxes opened from the pause box draw over them.
     BuildSaveMeBox(engine, messages, *page);
     BuildBuyKeysBox(engine, messages, *page);

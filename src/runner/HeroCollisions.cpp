@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "runner/BarrierInformation.h"
 #include "runner/HeroCollisionLinks.h"
 #include "runner/HeroController.h"
@@ -21,11 +22,14 @@ void HeroCollisions::Awake() {
 
 HeroController* HeroCollisions::Hero() {
   if (!hero_) hero_ = Owner().GetComponent<HeroController>();
+  // The hero's parts live on one object; without the controller nothing here can act.
+  ENGINE_FAIL_NULL_ON_V_MSG(hero_.Get(), &Owner(), nullptr, "HeroCollisions finds no HeroController beside it");
   return hero_.Get();
 }
 
 HeroPowerUps* HeroCollisions::PowerUps() {
   if (!powerUps_) powerUps_ = Owner().GetComponent<HeroPowerUps>();
+  ENGINE_FAIL_NULL_ON_V_MSG(powerUps_.Get(), &Owner(), nullptr, "HeroCollisions finds no HeroPowerUps beside it");
   return powerUps_.Get();
 }
 

@@ -3,6 +3,7 @@
 #include "runner/HeroPowerUps.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
 #include "runner/HeroCollisionLinks.h"
 #include "runner/HeroController.h"
@@ -16,6 +17,8 @@ void HeroPowerUps::Awake() { hero_ = Owner().GetComponent<HeroController>(); }
 
 HeroController* HeroPowerUps::Hero() {
   if (!hero_) hero_ = Owner().GetComponent<HeroController>();
+  // The styles, flights and boards all act on the controller beside this component.
+  ENGINE_FAIL_NULL_ON_V_MSG(hero_.Get(), &Owner(), nullptr, "HeroPowerUps finds no HeroController beside it");
   return hero_.Get();
 }
 

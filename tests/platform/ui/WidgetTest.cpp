@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -32,6 +33,36 @@ struct PressScene : uitest::UiFixture {
   ui::Button* button;
   int surfaceDowns = 0, clicks = 0;
 };
+
+// A press handler that throws, a standard exception or not.
+class FaultyPress final : public engine::Component, public ui::PointerHandler {
+  ENGINE_COMPONENT(FaultyPress)
+ public:
+  bool standard = true;
+  uint32_t PointerEvents() const override { return ui::kPointerPress; }
+  void OnPointerDown(const ui::PointerEvent&) override {
+    if (standard) throw std::runtime_error("press fault");
+    throw 42;
+  }
+};
+
+TEST(Widgets, AFaultyPressHandlerIsLoggedAndLaterPressesStillArrive) {
+  for (bool standard : {true, false}) {
+    PressScene s;
+    engine::GameObject* trap = s.Widget("Trap", {0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 100});
+    trap->AddComponent<ui::Image>();
+    trap->AddComponent<FaultyPress>()->standard = standard;
+    {
+      plimbury_test::ExpectErrors expected{standard ? "FaultyPress.OnPointerDown failed on Canvas/Trap: press fault"
+                                                    : "FaultyPress.OnPointerDown failed on Canvas/Trap: an exception"};
+      s.input->Tap(20, 20);
+      s.Step(3);
+    }
+    s.input->Tap(240, 400);
+    s.Step(3);
+    EXPECT_EQ(s.clicks, 1) << "the event system goes on after the fault";
+  }
+}
 
 TEST(Widgets, TopmostTargetGetsThePressAndDisabledButtonsSwallowIt) {
   PressScene s;

@@ -17,6 +17,7 @@
 #include "state/Modules.h"
 #include "state/RunStats.h"
 #include "support/GameHarness.h"
+#include "support/LogCapture.h"
 #include "ui/PageMainGame.h"
 
 namespace plimbury_test {
@@ -52,9 +53,6 @@ bool PageShown() {
 class PhasesLeftAlone : public ::testing::TestWithParam<PhaseCase> {
  protected:
   void SetUp() override {
-    previous_ = engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
-      if (level == engine::LogLevel::Error) errors_.emplace_back(line);
-    });
     ASSERT_TRUE(harness_.WaitForScene(game::kMainScene, 30));
     harness_.StepSeconds(1);
     // A player past the tutorial and the first-run gift, which both wait for the player.
@@ -65,17 +63,15 @@ class PhasesLeftAlone : public ::testing::TestWithParam<PhaseCase> {
     harness_.StepSeconds(0.5f);
     ASSERT_NE(Hero(), nullptr);
   }
-  void TearDown() override { engine::Log::SetSink(previous_); }
 
   int StuckLines() const {
     int count = 0;
-    for (const std::string& line : errors_) count += line.find(kStuckLine) != std::string::npos;
+    for (const std::string& line : log_.Lines(engine::LogLevel::Error)) count += line.find(kStuckLine) != std::string::npos;
     return count;
   }
 
   GameHarness harness_;
-  std::vector<std::string> errors_;
-  engine::Log::Sink previous_;
+  plimbury_test::LogCapture log_;
 };
 
 TEST_P(PhasesLeftAlone, LeavesByItselfOrItsPageOrTheWatchdogEndsIt) {
@@ -90,13 +86,13 @@ TEST_P(PhasesLeftAlone, LeavesByItselfOrItsPageOrTheWatchdogEndsIt) {
       EXPECT_TRUE(left) << "still in " << game::StatusGameName(c.phase) << " after a minute";
       // Whatever follows goes on by itself too, up to a page that waits for the player.
       EXPECT_TRUE(harness_.StepUntil(PageShown, 120)) << "ended in " << game::StatusGameName(Modules::statusGame);
-      EXPECT_TRUE(errors_.empty()) << errors_.front();
+      EXPECT_EQ(log_.Count(engine::LogLevel::Error), 0u);
       break;
     }
     case Leaves::throughItsPage: {
       harness_.StepSeconds(40);
       EXPECT_TRUE(PageShown()) << "a page waits for the player";
-      EXPECT_TRUE(errors_.empty()) << errors_.front();
+      EXPECT_EQ(log_.Count(engine::LogLevel::Error), 0u);
       game::PageMainGame* main = game::FindPageMainGame();
       ASSERT_NE(main, nullptr);
       main->ResetGame();  // what each page's way home ends in
@@ -106,13 +102,15 @@ TEST_P(PhasesLeftAlone, LeavesByItselfOrItsPageOrTheWatchdogEndsIt) {
       break;
     }
     case Leaves::byTheWatchdog: {
+      plimbury_test::ExpectErrors expected{kStuckLine};
       EXPECT_TRUE(harness_.StepUntil(PageShown, 40)) << "the watchdog did not end the run";
+      const std::vector<std::string> errors = log_.Lines(engine::LogLevel::Error);
       EXPECT_EQ(StuckLines(), 1) << "one error line";
-      EXPECT_EQ(errors_.size(), 1u);
-      if (!errors_.empty()) {
-        EXPECT_NE(errors_.front().find(std::string("phase ") + game::StatusGameName(c.phase)), std::string::npos)
-            << errors_.front();
-        EXPECT_NE(errors_.front().find("hero "), std::string::npos) << errors_.front();
+      EXPECT_EQ(errors.size(), 1u);
+      if (!errors.empty()) {
+        EXPECT_NE(errors.front().find(std::string("phase ") + game::StatusGameName(c.phase)), std::string::npos)
+            << errors.front();
+        EXPECT_NE(errors.front().find("hero "), std::string::npos) << errors.front();
       }
       EXPECT_EQ(game::Stats().crashesByKind[game::kStuckCrashKind], 1);
       break;

@@ -12,6 +12,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/store/PreferencesStore.h"
+#include "support/LogCapture.h"
 #include "state/SaveLoadData.h"
 #include "support/ChildProcess.h"
 #include "support/TempDir.h"
@@ -61,13 +62,9 @@ TEST(StoreKill, KillsAtRandomMomentsNeverLoseSavedCoins) {
       ASSERT_TRUE(check.executeStep());
       ASSERT_EQ(check.getColumn(0).getString(), "ok");
     }
-    std::vector<std::string> errors;
-    engine::Log::Sink previous = engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
-      if (level == engine::LogLevel::Error) errors.emplace_back(line);
-    });
+    plimbury_test::LogCapture log;
     auto store = engine::PreferencesStore::Open(data);
-    engine::Log::SetSink(previous);
-    ASSERT_TRUE(errors.empty()) << errors[0];
+    ASSERT_EQ(log.Count(engine::LogLevel::Error), 0u);
     ASSERT_FALSE(store->IsInMemory());
     const int now = SavedCoins(*store, data / "device-id");
     ASSERT_GE(now, coins) << "coins went down (or a saved count does not verify)";

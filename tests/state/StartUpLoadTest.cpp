@@ -5,6 +5,7 @@
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
 #include "support/GameHarness.h"
+#include "support/LogCapture.h"
 
 namespace game {
 namespace {
@@ -115,6 +116,7 @@ TEST_F(StartUpLoadTest, ValuesEditedByHandOrFromAnotherDeviceFallBack) {
   other.dataDir = harness.DataDir();
   other.device.uniqueIdentifier = "Zq9Lm4XX";
   {
+    plimbury_test::ExpectErrors expected{"matches this device's key"};
     GameHarness moved(other);
     Launched(moved);
     EXPECT_EQ(Modules::totalKey, 0);

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <memory>
 #include <set>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "state/StateSettings.h"
 #include "support/ChildProcess.h"
 #include "support/GameHarness.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace game {
@@ -34,17 +36,6 @@ using plimbury_test::HarnessOptions;
 constexpr int kFixtureCoins = 1234;
 constexpr int kGain = 50;  // what the faulty session earns
 constexpr int kOtherRows = 120;  // enough rows for the table to span several pages
-
-struct CapturedErrors {
-  std::vector<std::string> lines;
-  engine::Log::Sink previous;
-  CapturedErrors() {
-    previous = engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
-      if (level == engine::LogLevel::Error) lines.emplace_back(line);
-    });
-  }
-  ~CapturedErrors() { engine::Log::SetSink(previous); }
-};
 
 std::string ReadBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -293,7 +284,9 @@ TEST_F(StoreFaultsTest, ProgressSurvivesEveryFaultButAFileThatIsNotAStore) {
       EXPECT_EQ(game.Wait(), 0) << game.ErrorText();
       errors = game.ErrorLines();
     } else {
-      CapturedErrors captured;
+      std::optional<plimbury_test::ExpectErrors> expected;
+      if (fault.errorLine) expected.emplace(fault.errorLine);
+      plimbury_test::LogCapture captured;
       GameHarness harness(install.Options());
       Launched(harness);
       EXPECT_EQ(Modules::totalCoin, fault.coinsShown);
@@ -304,7 +297,7 @@ TEST_F(StoreFaultsTest, ProgressSurvivesEveryFaultButAFileThatIsNotAStore) {
         Modules::SaveCoin();
       }
       harness.Shutdown();
-      errors = captured.lines;
+      errors = captured.Lines(engine::LogLevel::Error);
     }
     if (fault.errorLine) {
       ASSERT_EQ(errors.size(), 1u) << (errors.empty() ? "no error line" : errors[0]);
@@ -315,11 +308,11 @@ TEST_F(StoreFaultsTest, ProgressSurvivesEveryFaultButAFileThatIsNotAStore) {
     if (fault.after) fault.after(scene);
 
     ResetModules();
-    CapturedErrors next;
+    plimbury_test::LogCapture next;
     GameHarness harness(install.Options());
     Launched(harness);
     EXPECT_EQ(Modules::totalCoin, fault.coinsNext);
-    EXPECT_TRUE(next.lines.empty()) << next.lines[0];
+    EXPECT_EQ(next.Count(engine::LogLevel::Error), 0u);
     EXPECT_FALSE(harness.Store().IsInMemory());
   }
 }
@@ -329,7 +322,8 @@ TEST_F(StoreFaultsTest, AChangedAlphabetLeavesTheSavedValuesForTheRightOne) {
   MakeFixture(install);
   ResetModules();
   {
-    CapturedErrors captured;
+    plimbury_test::ExpectErrors expected{"save.alphabet"};
+    plimbury_test::LogCapture captured;
     HarnessOptions options = install.Options();
     options.boot = false;
     GameHarness harness(options);
@@ -343,8 +337,7 @@ TEST_F(StoreFaultsTest, AChangedAlphabetLeavesTheSavedValuesForTheRightOne) {
     EXPECT_TRUE(harness.Store().IsInMemory());
     Modules::totalCoin = 1;
     Modules::SaveCoin();
-    ASSERT_EQ(captured.lines.size(), 1u);
-    EXPECT_NE(captured.lines[0].find("save.alphabet"), std::string::npos);
+    EXPECT_EQ(captured.Count(engine::LogLevel::Error), 1u);
   }
   ResetModules();
   GameHarness harness(install.Options());

@@ -44,6 +44,7 @@ TEST(PreferencesStore, AnUnreadableFileIsMovedAsideWithOneLine) {
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
   store->SetInt("SaveCoin", 3);
   store->Save();
+  store.reset();  // a store still open would make the next one the second game on the folder
   EXPECT_EQ(engine::PreferencesStore::Open(dir.Path())->GetInt("SaveCoin"), 3);
 }
 
@@ -51,7 +52,7 @@ TEST(PreferencesStore, AFolderThatCannotBeWrittenGivesAnInMemoryStore) {
   plimbury_test::TempDir dir;
   // A plain file where the folder should be: no folder can be made there, not even by root.
   std::ofstream(dir.Path() / "blocker") << "x";
-  plimbury_test::ExpectErrors expected{"cannot be written"};
+  plimbury_test::ExpectErrors expected{"cannot be used"};
   plimbury_test::LogCapture log;
   auto store = engine::PreferencesStore::Open(dir.Path() / "blocker" / "data");
   EXPECT_TRUE(store->IsInMemory());

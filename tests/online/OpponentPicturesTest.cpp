@@ -42,7 +42,7 @@ std::string MakePng(int width, int height) {
   return png;
 }
 
-class MainSceneWiring : public ::testing::Test {
+class OpponentPictures : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!std::filesystem::exists(ScoreProgram())) GTEST_SKIP() << "plimbury-score is not built beside the tests";
@@ -97,7 +97,7 @@ class MainSceneWiring : public ::testing::Test {
   game::PageMainGame* main = nullptr;
 };
 
-TEST_F(MainSceneWiring, OpponentsPicturesReachThePanelAndTheLadderAndTheResetClearsThePool) {
+TEST_F(OpponentPictures, OpponentsPicturesReachThePanelAndTheLadderAndTheResetClearsThePool) {
   pictures.Server().Get("/me.png", [](const httplib::Request&, httplib::Response& response) {
     response.set_content(MakePng(24, 24), "image/png");
   });

@@ -20,7 +20,7 @@ void BM_BotSession60s(benchmark::State& state) {
   unsigned long long seed = 1;
   for (auto _ : state) {
     plimbury_test::TempDir data;
-    app::CommandLine line;
+    game::app::CommandLine line;
     line.headless = true;
     line.autoplay = true;
     line.seed = seed++;
@@ -29,14 +29,14 @@ void BM_BotSession60s(benchmark::State& state) {
     line.dataDir = data.Path().string();
     const auto start = std::chrono::steady_clock::now();
     {
-      app::GameSession session(line);
+      game::app::GameSession session(line);
       while (!session.Done()) session.Frame(session.NextFrameDelta());
       session.Finish();
     }
     wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     gameSeconds += 60;
     game::ResetGameState();
-    app::ResetEngineGlobals();
+    game::app::ResetEngineGlobals();
   }
   state.counters["gameSecondsPerSecond"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
   engine::Log::SetQuiet(false);

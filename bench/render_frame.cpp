@@ -29,7 +29,7 @@ using engine::Color;
 using engine::Vector3;
 
 // Engine-layer benchmarks do not link the game's mesh toolkit: small flat-shaded shapes here.
-std::shared_ptr<render::Mesh> Prism(float radius, float height, int sides, const Color& color, const Vector3& scale = {1, 1, 1}) {
+std::shared_ptr<engine::render::Mesh> Prism(float radius, float height, int sides, const Color& color, const Vector3& scale = {1, 1, 1}) {
   std::vector<Vector3> positions, normals;
   std::vector<uint32_t> indices;
   auto corner = [&](int i, float y) {
@@ -51,7 +51,7 @@ std::shared_ptr<render::Mesh> Prism(float radius, float height, int sides, const
     face({Vector3(0, h * scale.y, 0), t0, t1}, {0, 1, 0});
     face({Vector3(0, -h * scale.y, 0), b1, b0}, {0, -1, 0});
   }
-  auto mesh = std::make_shared<render::Mesh>();
+  auto mesh = std::make_shared<engine::render::Mesh>();
   mesh->SetPositions(std::move(positions));
   mesh->SetNormals(std::move(normals));
   mesh->SetIndices(std::move(indices));
@@ -65,33 +65,33 @@ struct RenderBench {
   engine::Device device{engine::DeviceProfile{}, dir.Path()};
   std::unique_ptr<engine::PreferencesStore> store = engine::PreferencesStore::OpenInMemory();
   engine::Engine engine{engine::EngineServices{&clock, &device, store.get(), nullptr, 1}};
-  render::RenderSystem* renderer = nullptr;
-  render::Camera* camera = nullptr;
+  engine::render::RenderSystem* renderer = nullptr;
+  engine::render::Camera* camera = nullptr;
 
   RenderBench() {
-    render::RenderSettings::Reset();
-    render::WindowOptions options;  // 480 x 800, vsync off
+    engine::render::RenderSettings::Reset();
+    engine::render::WindowOptions options;  // 480 x 800, vsync off
     options.hidden = true;
-    auto system = render::CreateRenderSystem(false, options);
+    auto system = engine::render::CreateRenderSystem(false, options);
     if (!system) return;
     renderer = engine.AddSystem(std::move(system));
     engine::GameObject* cameraObject = engine.CreateObject("Camera");
     cameraObject->GetTransform().SetPosition({0, 4, -6});
     cameraObject->GetTransform().SetLocalEulerAngles({12, 0, 0});
-    camera = cameraObject->AddComponent<render::Camera>();
-    camera->clearMode = render::ClearMode::Color;
+    camera = cameraObject->AddComponent<engine::render::Camera>();
+    camera->clearMode = engine::render::ClearMode::Color;
     camera->farClip = 200;
   }
 
   void BuildWorld() {
-    render::RenderSettings& settings = render::RenderSettings::Current();
+    engine::render::RenderSettings& settings = engine::render::RenderSettings::Current();
     settings.fog = true;
     settings.fogStart = 70;
     settings.fogEnd = 130;
-    engine.CreateObject("Bend")->AddComponent<render::WorldBendController>()->bend = {0.001f, -0.002f, 10, 10};
-    auto lit = std::make_shared<render::Material>("Lit", render::ShaderKind::Lit);
+    engine.CreateObject("Bend")->AddComponent<engine::render::WorldBendController>()->bend = {0.001f, -0.002f, 10, 10};
+    auto lit = std::make_shared<engine::render::Material>("Lit", engine::render::ShaderKind::Lit);
     const float boxRadius = std::sqrt(0.5f);  // a four-sided prism of this radius is a unit box
-    const std::shared_ptr<render::Mesh> shapes[] = {
+    const std::shared_ptr<engine::render::Mesh> shapes[] = {
         Prism(boxRadius, 0.2f, 4, {0.4f, 0.4f, 0.45f, 1}, {3, 1, 10}),     // track slab
         Prism(boxRadius, 1.2f, 8, {0.9f, 0.2f, 0.2f, 1}, {1.5f, 1, 0.4f}),  // barrier (cut corners)
         Prism(0.3f, 0.08f, 12, {1, 0.8f, 0.1f, 1}),                        // coin
@@ -102,15 +102,15 @@ struct RenderBench {
       engine::GameObject* object = engine.CreateObject("Prop");
       const float lane = static_cast<float>(i % 5) - 2.0f;
       object->GetTransform().SetPosition({lane * 3.0f, (i % 5 == 3) ? 4.0f : 0.0f, static_cast<float>(i / 5) * 3.0f});
-      object->AddComponent<render::MeshRenderer>(shapes[i % 5], lit);
+      object->AddComponent<engine::render::MeshRenderer>(shapes[i % 5], lit);
     }
   }
 
   // A page: a background, 40 images from one atlas and 20 labels of 12 glyph quads each.
-  render::Texture atlas{512, 512, render::TextureFormat::R8};
-  render::Texture icons{256, 256};
+  engine::render::Texture atlas{512, 512, engine::render::TextureFormat::R8};
+  engine::render::Texture icons{256, 256};
   void FillInterface() {
-    render::UiDrawList& ui = renderer->UiList();
+    engine::render::UiDrawList& ui = renderer->UiList();
     ui.Clear(480, 800);
     ui.AddQuad({{0, 700, 480, 100}, nullptr, {0, 0, 1, 1}, {0, 0, 0, 0.4f}});
     for (int i = 0; i < 40; ++i)

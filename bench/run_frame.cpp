@@ -6,8 +6,8 @@
 #include "platform/anim/AnimationSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsSystem.h"
-#include "runner/BarrierInformation.h"
-#include "runner/HeroController.h"
+#include "runner/obstacles/BarrierInformation.h"
+#include "runner/hero/HeroController.h"
 #include "state/Modules.h"
 #include "support/EngineFixture.h"
 

@@ -13,7 +13,7 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/RigidBody.h"
-#include "runner/HeroController.h"
+#include "runner/hero/HeroController.h"
 #include "state/Modules.h"
 #include "support/AllocationCounter.h"
 #include "support/EngineFixture.h"

@@ -30,7 +30,7 @@ void BuildPool(benchmark::State& state, bool templatesToo) {
     game::ResetModules();
     auto bare = std::make_unique<plimbury_test::BareEngine>();
     engine::Engine& e = bare->Engine();
-    app::AddEngineSystems(e, app::EngineSetupOptions{.headless = true});
+    game::app::AddEngineSystems(e, game::app::EngineSetupOptions{.headless = true});
     engine::GameObject* poolObject = e.CreateObject("PoolTerrains");
     if (!templatesToo) game::BuildTrackContent(e);
     state.ResumeTiming();

@@ -14,14 +14,14 @@
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
-#include "runner/HeroController.h"
+#include "runner/hero/HeroController.h"
 #include "state/Modules.h"
 #include "track/TerrainController.h"
-#include "ui/BoostButtons.h"
-#include "ui/ButtonItemBuy.h"
-#include "ui/PageMainGame.h"
+#include "ui/hud/BoostButtons.h"
+#include "ui/widgets/ButtonItemBuy.h"
+#include "ui/pages/PageMainGame.h"
 
-namespace app {
+namespace game::app {
 namespace {
 
 using game::Modules;
@@ -79,7 +79,7 @@ bool Autoplay::InLapse(double playTime) {
 }
 
 void Autoplay::Frame(engine::Engine& engine) {
-  auto* input = engine.GetSystem<input::InputSystem>();
+  auto* input = engine.GetSystem<engine::input::InputSystem>();
   if (!input) return;
   const double now = engine.Time().unscaledTime;
   const int phase = static_cast<int>(Modules::statusGame);
@@ -123,7 +123,7 @@ void Autoplay::Frame(engine::Engine& engine) {
   }
 }
 
-void Autoplay::LeaveScreens(engine::Engine& engine, input::InputSystem& input) {
+void Autoplay::LeaveScreens(engine::Engine& engine, engine::input::InputSystem& input) {
   // The loading screen: no page is built yet.
   if (!Modules::containMainGame) return;
   const double now = engine.Time().unscaledTime;
@@ -152,14 +152,14 @@ std::span<const std::string_view> Autoplay::BoxWords(const engine::GameObject* b
   return kBoxChoices;
 }
 
-bool Autoplay::TapButtonIn(engine::GameObject* root, input::InputSystem& input,
+bool Autoplay::TapButtonIn(engine::GameObject* root, engine::input::InputSystem& input,
                            std::span<const std::string_view> choices) {
-  static thread_local std::vector<ui::Button*> buttons;
+  static thread_local std::vector<engine::ui::Button*> buttons;
   buttons.clear();
   root->GetComponentsInChildren(buttons);
-  ui::Button* chosen = nullptr;
+  engine::ui::Button* chosen = nullptr;
   for (std::string_view word : choices) {
-    for (ui::Button* button : buttons)
+    for (engine::ui::Button* button : buttons)
       if (button->Interactable() && NameHas(button->Owner().Name(), word)) {
         chosen = button;
         break;
@@ -168,24 +168,24 @@ bool Autoplay::TapButtonIn(engine::GameObject* root, input::InputSystem& input,
   }
   if (!chosen) {
     for (std::string_view word : kBoxChoices)
-      for (ui::Button* button : buttons)
+      for (engine::ui::Button* button : buttons)
         if (!chosen && button->Interactable() && NameHas(button->Owner().Name(), word)) chosen = button;
   }
   if (!chosen) return false;
-  const auto* rect = chosen->Owner().GetComponent<ui::RectTransform>();
+  const auto* rect = chosen->Owner().GetComponent<engine::ui::RectTransform>();
   if (!rect) return false;
-  const ui::Rect bounds = rect->PixelBounds();
+  const engine::ui::Rect bounds = rect->PixelBounds();
   TapAt(input, {bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f});
   return true;
 }
 
-void Autoplay::TapAt(input::InputSystem& input, engine::Vector2 at) {
+void Autoplay::TapAt(engine::input::InputSystem& input, engine::Vector2 at) {
   input.Tap(at.x, at.y);
   busyUntil_ = input.FrameIndex() + 3;
   ++taps;
 }
 
-void Autoplay::Send(input::InputSystem& input, Gesture gesture) {
+void Autoplay::Send(engine::input::InputSystem& input, Gesture gesture) {
   // Swipes start low in the middle of the play surface, clear of the run's widgets.
   const float width = static_cast<float>(input.ScreenWidth());
   const float height = static_cast<float>(input.ScreenHeight());
@@ -206,7 +206,7 @@ void Autoplay::Send(input::InputSystem& input, Gesture gesture) {
   busyUntil_ = input.FrameIndex() + (gesture == Gesture::DoubleTap ? 6 : 4);
 }
 
-void Autoplay::PlayRun(engine::Engine& engine, input::InputSystem& input) {
+void Autoplay::PlayRun(engine::Engine& engine, engine::input::InputSystem& input) {
   game::HeroController* hero = Hero();
   if (!hero || !track_.Read(engine)) return;
   if (InLapse(engine.Time().time)) {
@@ -264,7 +264,7 @@ void Autoplay::PlayRun(engine::Engine& engine, input::InputSystem& input) {
   }
 }
 
-void Autoplay::Tutorial(engine::Engine& engine, input::InputSystem& input, float dangerZ) {
+void Autoplay::Tutorial(engine::Engine& engine, engine::input::InputSystem& input, float dangerZ) {
   (void)dangerZ;
   game::HeroController* hero = Hero();
   if (!hero || !hero->doneMoveLeftRight || !hero->doneJumpHero || hero->isDown) return;
@@ -279,13 +279,13 @@ void Autoplay::Tutorial(engine::Engine& engine, input::InputSystem& input, float
     default: {
       // The last hint asks for the head-start button.
       engine::GameObject* button = game::BoostButtons::FindButton(game::ButtonItemBuy::kHeadStart);
-      const auto* rect = button ? button->GetComponent<ui::RectTransform>() : nullptr;
+      const auto* rect = button ? button->GetComponent<engine::ui::RectTransform>() : nullptr;
       if (!rect || !Modules::allowUseHoverbike) return;
-      const ui::Rect bounds = rect->PixelBounds();
+      const engine::ui::Rect bounds = rect->PixelBounds();
       TapAt(input, {bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f});
       break;
     }
   }
 }
 
-}  // namespace app
+}  // namespace game::app

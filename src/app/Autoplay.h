@@ -17,14 +17,14 @@ namespace engine {
 class Engine;
 class GameObject;
 }  // namespace engine
-namespace input {
+namespace engine::input {
 class InputSystem;
 }
 namespace game {
 class PageMainGame;
 }
 
-namespace app {
+namespace game::app {
 
 struct AutoplayOptions {
   uint64_t seed = 1;
@@ -47,17 +47,17 @@ class Autoplay {
  private:
   enum class Gesture { Left, Right, Up, Down, DoubleTap };
 
-  void PlayRun(engine::Engine& engine, input::InputSystem& input);
-  void Tutorial(engine::Engine& engine, input::InputSystem& input, float dangerZ);
-  void LeaveScreens(engine::Engine& engine, input::InputSystem& input);
+  void PlayRun(engine::Engine& engine, engine::input::InputSystem& input);
+  void Tutorial(engine::Engine& engine, engine::input::InputSystem& input, float dangerZ);
+  void LeaveScreens(engine::Engine& engine, engine::input::InputSystem& input);
   // Taps the first interactable button whose name holds one of the words, most wanted first.
-  bool TapButtonIn(engine::GameObject* root, input::InputSystem& input, std::span<const std::string_view> choices);
+  bool TapButtonIn(engine::GameObject* root, engine::input::InputSystem& input, std::span<const std::string_view> choices);
   std::span<const std::string_view> BoxWords(const engine::GameObject* box, const game::PageMainGame& page) const;
   // True while the bot looks away; schedules the next lapse when one ends.
   bool InLapse(double playTime);
   void ScheduleLapse(double from);
-  void Send(input::InputSystem& input, Gesture gesture);
-  void TapAt(input::InputSystem& input, engine::Vector2 at);
+  void Send(engine::input::InputSystem& input, Gesture gesture);
+  void TapAt(engine::input::InputSystem& input, engine::Vector2 at);
 
   AutoplayOptions options_;
   std::mt19937_64 lapseRandom_;
@@ -75,4 +75,4 @@ class Autoplay {
   float heroZ_ = 0;
 };
 
-}  // namespace app
+}  // namespace game::app

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace app {
+namespace game::app {
 
 float AutoplayLanes::WallAhead(int lane, float joinZ, bool withAvoid) const {
   const float fromZ = heroZ_;
@@ -110,4 +110,4 @@ LaneChoice AutoplayLanes::Choose(int lane) const {
   return choice;
 }
 
-}  // namespace app
+}  // namespace game::app

@@ -3,7 +3,7 @@
 // way, and not too much swerving. Reads one frame's view of the track; keeps nothing.
 #include "app/AutoplayTrack.h"
 
-namespace app {
+namespace game::app {
 
 struct LaneChoice {
   int target = 0;       // the lane to be in
@@ -37,4 +37,4 @@ class AutoplayLanes {
   float heroZ_, speed_;
 };
 
-}  // namespace app
+}  // namespace game::app

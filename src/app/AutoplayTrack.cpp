@@ -5,11 +5,11 @@
 #include "content/track/SegmentBuilder.h"
 #include "content/track/SegmentDesign.h"
 #include "platform/core/Engine.h"
-#include "runner/ItemInformation.h"
+#include "runner/items/ItemInformation.h"
 #include "track/TerrainController.h"
 #include "track/TerrainInformation.h"
 
-namespace app {
+namespace game::app {
 namespace {
 
 constexpr float kLookBehind = -6;   // pieces this far behind the hero no longer matter
@@ -136,4 +136,4 @@ void AutoplayTrack::ReadPickup(const engine::GameObject& piece) {
   pickups_.push_back({LaneOfX(at.x), at.z, at.y, worth});
 }
 
-}  // namespace app
+}  // namespace game::app

@@ -11,7 +11,7 @@ class Engine;
 class GameObject;
 }
 
-namespace app {
+namespace game::app {
 
 // Avoid: a pick-up the bot leaves alone (the balloon, whose flight does not yet come down in every
 // scene).
@@ -66,4 +66,4 @@ class AutoplayTrack {
 
 int LaneOfX(float x);
 
-}  // namespace app
+}  // namespace game::app

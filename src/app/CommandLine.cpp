@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace app {
+namespace game::app {
 
 namespace {
 
@@ -127,4 +127,4 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
   return line;
 }
 
-}  // namespace app
+}  // namespace game::app

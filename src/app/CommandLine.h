@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace app {
+namespace game::app {
 
 struct CommandLine {
   bool headless = false;
@@ -26,4 +26,4 @@ struct CommandLine {
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
 const char* UsageText();
 
-}  // namespace app
+}  // namespace game::app

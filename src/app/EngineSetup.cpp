@@ -17,12 +17,12 @@
 #include "platform/ui/UiSystem.h"
 #include "state/GameLayers.h"
 
-namespace app {
+namespace game::app {
 
 namespace {
 
-render::WindowOptions WindowFor(const EngineSetupOptions& options) {
-  render::WindowOptions window;
+engine::render::WindowOptions WindowFor(const EngineSetupOptions& options) {
+  engine::render::WindowOptions window;
   if (options.windowWidth > 0 && options.windowHeight > 0) {
     window.width = options.windowWidth;
     window.height = options.windowHeight;
@@ -38,35 +38,35 @@ bool AddEngineSystems(engine::Engine& engine, const EngineSetupOptions& options)
 
   // Within each phase of the frame the systems run in the order they are added here. The renderer
   // comes first: its input phase pumps the window's events into the input layer.
-  std::unique_ptr<render::RenderSystem> created = render::CreateRenderSystem(options.headless, WindowFor(options));
+  std::unique_ptr<engine::render::RenderSystem> created = engine::render::CreateRenderSystem(options.headless, WindowFor(options));
   if (!created) return false;
-  render::RenderSystem* renderer = engine.AddSystem(std::move(created));
+  engine::render::RenderSystem* renderer = engine.AddSystem(std::move(created));
   renderer->SetTargetFrameRate(60);
   renderer->SetVSync(false);
 
   const int width = engine.GetDevice().ScreenWidth();
   const int height = engine.GetDevice().ScreenHeight();
-  auto* input = engine.AddSystem(std::make_unique<input::InputSystem>(width, height));
-  if (render::Window* window = renderer->GetWindow()) window->SetEventSink(input->SdlSink());
-  auto* interface = engine.AddSystem(std::make_unique<ui::UiSystem>(width, height));
+  auto* input = engine.AddSystem(std::make_unique<engine::input::InputSystem>(width, height));
+  if (engine::render::Window* window = renderer->GetWindow()) window->SetEventSink(input->SdlSink());
+  auto* interface = engine.AddSystem(std::make_unique<engine::ui::UiSystem>(width, height));
   renderer->SetUiDrawList(&interface->DrawList());
 
   engine.AddSystem(std::make_unique<engine::PhysicsSystem>());
   engine.AddSystem(std::make_unique<engine::AnimationSystem>());
   engine.AddSystem(std::make_unique<engine::ParticleSystem>());
   // Web answers are handed to the game in the input phase, on the main thread.
-  engine.AddSystem(std::make_unique<net::WebSystem>());
+  engine.AddSystem(std::make_unique<engine::net::WebSystem>());
   auto* audio = engine.AddSystem(std::make_unique<engine::AudioSystem>(
       options.headless ? engine::AudioMode::Null : engine::AudioMode::Real, engine.GetSettings().Get("audio.device")));
   // The game goes quiet while its window is in the background.
-  if (render::Window* window = renderer->GetWindow())
+  if (engine::render::Window* window = renderer->GetWindow())
     window->Focus().AddListener([audio](bool hasFocus) { audio->SetPaused(!hasFocus); });
   return true;
 }
 
 void ResetEngineGlobals() {
-  render::RenderSettings::Reset();
-  render::named_textures::Clear();
+  engine::render::RenderSettings::Reset();
+  engine::render::named_textures::Clear();
 }
 
-}  // namespace app
+}  // namespace game::app

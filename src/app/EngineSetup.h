@@ -4,7 +4,7 @@ namespace engine {
 class Engine;
 }
 
-namespace app {
+namespace game::app {
 
 struct EngineSetupOptions {
   bool headless = true;  // no window, GPU or sound device; every state is still kept
@@ -16,4 +16,4 @@ bool AddEngineSystems(engine::Engine& engine, const EngineSetupOptions& options)
 // Clears what the render layer keeps for the process, before a new engine starts in the same one.
 void ResetEngineGlobals();
 
-}  // namespace app
+}  // namespace game::app

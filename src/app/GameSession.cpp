@@ -15,7 +15,7 @@
 #include "state/Modules.h"
 #include "state/RunStats.h"
 
-namespace app {
+namespace game::app {
 
 namespace {
 constexpr double kTargetFrameSeconds = 1.0 / 60;
@@ -120,7 +120,7 @@ int GameSession::Finish() {
   if (!line_.screenshotFile.empty()) {
     if (line_.headless) {
       engine::Log::Warning("--screenshot needs a window; none is taken in a headless run");
-    } else if (auto* renderer = engine_->GetSystem<render::RenderSystem>();
+    } else if (auto* renderer = engine_->GetSystem<engine::render::RenderSystem>();
                !renderer || !renderer->SaveScreenshot(line_.screenshotFile)) {
       code = 1;
     }
@@ -129,4 +129,4 @@ int GameSession::Finish() {
   return code;
 }
 
-}  // namespace app
+}  // namespace game::app

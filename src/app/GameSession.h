@@ -14,7 +14,7 @@
 #include "platform/device/Device.h"
 #include "platform/store/PreferencesStore.h"
 
-namespace app {
+namespace game::app {
 
 class GameSession {
  public:
@@ -46,9 +46,9 @@ class GameSession {
   std::unique_ptr<engine::PreferencesStore> store_;
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<Autoplay> autoplay_;
-  render::FramePacer pacer_{60};
+  engine::render::FramePacer pacer_{60};
   std::chrono::steady_clock::time_point started_;
   bool failed_ = false;
 };
 
-}  // namespace app
+}  // namespace game::app

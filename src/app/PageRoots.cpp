@@ -1,6 +1,6 @@
 #include "app/PageRoots.h"
 
-namespace app {
+namespace game::app {
 
 using game::Modules;
 
@@ -20,4 +20,4 @@ engine::GameObject* ShownPageRoot() {
   return nullptr;
 }
 
-}  // namespace app
+}  // namespace game::app

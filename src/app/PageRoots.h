@@ -5,7 +5,7 @@
 
 #include "state/Modules.h"
 
-namespace app {
+namespace game::app {
 
 struct PageRoot {
   const game::ObjectRef* root;
@@ -16,4 +16,4 @@ std::span<const PageRoot> GamePageRoots();
 // The page root shown now, or nothing (before the main scene is built).
 engine::GameObject* ShownPageRoot();
 
-}  // namespace app
+}  // namespace game::app

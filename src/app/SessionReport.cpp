@@ -9,7 +9,7 @@
 #include "state/Modules.h"
 #include "state/RunStats.h"
 
-namespace app {
+namespace game::app {
 
 nlohmann::json BuildSessionReport(const engine::Engine& engine, double wallSeconds, bool windowed) {
   using game::Modules;
@@ -70,4 +70,4 @@ bool WriteSessionReport(const engine::Engine& engine, double wallSeconds, bool w
   return true;
 }
 
-}  // namespace app
+}  // namespace game::app

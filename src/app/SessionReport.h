@@ -8,11 +8,11 @@ namespace engine {
 class Engine;
 }
 
-namespace app {
+namespace game::app {
 
 // windowed: a window was open, so the mean frame rate means something.
 nlohmann::json BuildSessionReport(const engine::Engine& engine, double wallSeconds, bool windowed);
 // Writes the report; false (with a log line) when the file cannot be written.
 bool WriteSessionReport(const engine::Engine& engine, double wallSeconds, bool windowed, const std::string& file);
 
-}  // namespace app
+}  // namespace game::app

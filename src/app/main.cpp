@@ -8,14 +8,14 @@
 
 int main(int argc, char** argv) {
   std::string error;
-  auto line = app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
+  auto line = game::app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!line || line->help) {
     if (!line) std::fprintf(stderr, "plimbury: %s\n", error.c_str());
-    std::fprintf(line ? stdout : stderr, "%s\n", app::UsageText());
+    std::fprintf(line ? stdout : stderr, "%s\n", game::app::UsageText());
     return line ? 0 : 2;
   }
 
-  app::GameSession session(*line);
+  game::app::GameSession session(*line);
   while (!session.Done()) {
     session.Frame(session.NextFrameDelta());
   }

@@ -87,7 +87,7 @@ struct LoadingScreen {
   engine::GameObject* root = nullptr;
   engine::GameObject* waitText = nullptr;     // carries the resources holder
   engine::GameObject* loadingText = nullptr;  // carries TextLoading
-  ui::Image* bar = nullptr;
+  engine::ui::Image* bar = nullptr;
 };
 
 LoadingScreen BuildScreen(engine::Engine& engine) {
@@ -96,36 +96,36 @@ LoadingScreen BuildScreen(engine::Engine& engine) {
   const int language = Modules::indexLanguage;
   LoadingScreen screen;
   engine::GameObject* cameraObject = engine.CreateObject("LoadingCamera", nullptr, false);
-  auto* camera = cameraObject->AddComponent<render::Camera>();
-  camera->clearMode = render::ClearMode::Color;
+  auto* camera = cameraObject->AddComponent<engine::render::Camera>();
+  camera->clearMode = engine::render::ClearMode::Color;
   camera->backgroundColor = engine::Color{0.12f, 0.2f, 0.36f, 1};
   camera->cullingMask = 0;  // nothing of the world: the interface draws over the clear colour
   cameraObject->SetActive(true);
 
   screen.root = engine.CreateObject("LoadingCanvas", nullptr, false);
-  screen.root->AddComponent<ui::RectTransform>();
-  screen.root->AddComponent<ui::Canvas>();
+  screen.root->AddComponent<engine::ui::RectTransform>();
+  screen.root->AddComponent<engine::ui::Canvas>();
 
   engine::GameObject* title = Widget(engine, "Title", screen.root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
                                      {0, 150}, {440, 90});
-  Label(*title, language, 64, text::TextAnchor::MiddleCenter, {1, 0.85f, 0.25f, 1})->SetText(AllLanguages::gameName);
+  Label(*title, language, 64, engine::text::TextAnchor::MiddleCenter, {1, 0.85f, 0.25f, 1})->SetText(AllLanguages::gameName);
 
   screen.waitText = Widget(engine, "ListResourcesGame", screen.root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
                            {0, 40}, {440, 40});
-  Label(*screen.waitText, language, 24, text::TextAnchor::MiddleCenter, {0.85f, 0.9f, 1, 1});
+  Label(*screen.waitText, language, 24, engine::text::TextAnchor::MiddleCenter, {0.85f, 0.9f, 1, 1});
 
   engine::GameObject* track = Widget(engine, "ProgressBack", screen.root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
                                      {0, -30}, {360, 22});
-  track->AddComponent<ui::Image>()->SetColor({0.05f, 0.08f, 0.16f, 1});
+  track->AddComponent<engine::ui::Image>()->SetColor({0.05f, 0.08f, 0.16f, 1});
   engine::GameObject* fill = Widget(engine, "Progress", track, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-6, -6});
-  screen.bar = fill->AddComponent<ui::Image>();
-  screen.bar->SetType(ui::ImageType::Filled);
-  screen.bar->SetFillMethod(ui::FillMethod::Horizontal);
+  screen.bar = fill->AddComponent<engine::ui::Image>();
+  screen.bar->SetType(engine::ui::ImageType::Filled);
+  screen.bar->SetFillMethod(engine::ui::FillMethod::Horizontal);
   screen.bar->SetFillAmount(0);
 
   screen.loadingText = Widget(engine, "TextLoading", screen.root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
                               {0, -80}, {300, 40});
-  Label(*screen.loadingText, language, 26, text::TextAnchor::MiddleCenter, {1, 1, 1, 1});
+  Label(*screen.loadingText, language, 26, engine::text::TextAnchor::MiddleCenter, {1, 1, 1, 1});
   return screen;
 }
 

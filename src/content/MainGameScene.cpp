@@ -29,15 +29,15 @@
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
-#include "runner/HeroController.h"
+#include "runner/hero/HeroController.h"
 #include "runner/RunWatchdog.h"
 #include "state/AllLanguages.h"
 #include "state/Modules.h"
 #include "track/TerrainController.h"
-#include "ui/BoostButtons.h"
-#include "ui/HudWidgets.h"
-#include "ui/LanguageAssets.h"
-#include "ui/PageMainGame.h"
+#include "ui/hud/BoostButtons.h"
+#include "ui/hud/HudWidgets.h"
+#include "ui/language/LanguageAssets.h"
+#include "ui/pages/PageMainGame.h"
 
 namespace game {
 namespace {
@@ -63,7 +63,7 @@ const LangText* GuideText(std::string_view key) {
 }
 
 void ShowGuideText(engine::GameObject& label, std::string_view key) {
-  auto* text = label.GetComponent<ui::Text>();
+  auto* text = label.GetComponent<engine::ui::Text>();
   const LangText* value = GuideText(key);
   if (!text || !value) {
     engine::Log::Warningf("no tutorial text \"%.*s\" for the hint", static_cast<int>(key.size()), key.data());
@@ -98,7 +98,7 @@ engine::GameObject* BuildWorldCamera(engine::Engine& engine) {
   engine::GameObject* camera = engine.CreateObject("MainCamera");
   camera->GetTransform().SetPosition(kCameraOffset + engine::Vector3(0, Modules::pointHeroTerrain, 0));
   camera->GetTransform().SetEulerAngles({kCameraPitch, 0, 0});
-  auto* view = camera->AddComponent<render::Camera>();
+  auto* view = camera->AddComponent<engine::render::Camera>();
   view->fieldOfView = 62;
   view->farClip = 400;
   BuildTrackInScene(engine, camera);

@@ -2,9 +2,9 @@
 
 #include "online/LoadListEnemy.h"
 #include "platform/core/Engine.h"
-#include "runner/EnemyController.h"
-#include "runner/HeroController.h"
-#include "runner/ItemClearing.h"
+#include "runner/chaser/EnemyController.h"
+#include "runner/hero/HeroController.h"
+#include "runner/items/ItemClearing.h"
 #include "state/Modules.h"
 #include "state/RunHooks.h"
 #include "track/TerrainController.h"

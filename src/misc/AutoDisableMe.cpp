@@ -5,7 +5,7 @@
 namespace game {
 
 void AutoDisableMe::FixedUpdate() {
-  if (const ui::Image* image = imageCheck.Get(); image && image->HasSprite()) Owner().SetActive(false);
+  if (const engine::ui::Image* image = imageCheck.Get(); image && image->HasSprite()) Owner().SetActive(false);
 }
 
 }  // namespace game

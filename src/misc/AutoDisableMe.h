@@ -10,7 +10,7 @@ namespace game {
 class AutoDisableMe final : public engine::Component {
   ENGINE_COMPONENT(AutoDisableMe)
  public:
-  engine::Ref<ui::Image> imageCheck;
+  engine::Ref<engine::ui::Image> imageCheck;
 
   void FixedUpdate() override;
   void VisitRefs(engine::RefVisitor& v) override { v(imageCheck); }

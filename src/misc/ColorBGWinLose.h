@@ -5,7 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
-namespace render {
+namespace engine::render {
 class Material;
 }
 
@@ -14,7 +14,7 @@ namespace game {
 class ColorBGWinLose final : public engine::Component {
   ENGINE_COMPONENT(ColorBGWinLose)
  public:
-  std::shared_ptr<render::Material> matBackground, matGlow;
+  std::shared_ptr<engine::render::Material> matBackground, matGlow;
   engine::Color winBackground{1, 1, 1, 1}, loseBackground{1, 1, 1, 1}, winGlow{1, 1, 1, 1}, loseGlow{1, 1, 1, 1};
 
   void SetColor(bool winStatus);

@@ -8,7 +8,7 @@
 namespace game {
 
 void DebugController::AppendLine(std::string_view line) {
-  ui::Text* text = published.Get();
+  engine::ui::Text* text = published.Get();
   if (!text) return;
   std::string value = text->GetText();
   value += '\n';
@@ -36,7 +36,7 @@ std::string DebugController::FpsLine(float smoothDeltaTime) {
 }
 
 void DebugController::ShowFPS() {
-  ui::Text* text = textDebug.Get();
+  engine::ui::Text* text = textDebug.Get();
   if (!text) return;
   const std::string line = FpsLine(engine::Engine::Get().Time().smoothDeltaTime);
   if (line.empty()) return;  // paused: no frame rate to tell
@@ -48,7 +48,7 @@ void DebugController::ShowFPS() {
 }
 
 void DebugController::ClearText() {
-  ui::Text* text = textDebug.Get();
+  engine::ui::Text* text = textDebug.Get();
   if (!text) return;
   const std::string& value = text->GetText();
   if (std::string cut = LastLines(value, kMaxLines); cut.size() != value.size()) text->SetText(cut);

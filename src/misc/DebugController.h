@@ -16,11 +16,11 @@ class DebugController final : public engine::Component {
  public:
   static constexpr size_t kMaxLines = 30;
 
-  engine::Ref<ui::Text> textDebug;
+  engine::Ref<engine::ui::Text> textDebug;
   bool checkFPS = true;
 
   // The read-out of the running controller, published at its creation; null when there is none.
-  static inline engine::Ref<ui::Text> published;
+  static inline engine::Ref<engine::ui::Text> published;
   // Appends a line to the published read-out, if any.
   static void AppendLine(std::string_view line);
 

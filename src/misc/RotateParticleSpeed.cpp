@@ -18,7 +18,7 @@ void RotateParticleSpeed::Update() {
   engine::Engine& engine = engine::Engine::Get();
   int width = 0, height = 0;
   // The input service follows the window's size; the device knows it when there is no input.
-  if (const auto* input = engine.GetSystem<input::InputSystem>()) {
+  if (const auto* input = engine.GetSystem<engine::input::InputSystem>()) {
     width = input->ScreenWidth();
     height = input->ScreenHeight();
   } else {

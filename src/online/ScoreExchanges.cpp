@@ -22,7 +22,7 @@ const char* BoardName(BoardKind kind) {
 
 }  // namespace
 
-engine::Routine WaitForFormRequest(net::WebRequestHandle request) {
+engine::Routine WaitForFormRequest(engine::net::WebRequestHandle request) {
   // A zero or negative step would never add up to maxTime; the request still ends the wait.
   const float step = Modules::requestTime > 0 ? Modules::requestTime : kFallbackRequestTime;
   float waited = 0;
@@ -30,7 +30,7 @@ engine::Routine WaitForFormRequest(net::WebRequestHandle request) {
     waited += step;
     co_await engine::WaitSeconds{step};
   }
-  co_await net::WaitRequest{request};
+  co_await engine::net::WaitRequest{request};
 }
 
 engine::Routine PostScoreRoutine(PostScoreCallback onResult) {
@@ -40,7 +40,7 @@ engine::Routine PostScoreRoutine(PostScoreCallback onResult) {
     if (onResult) onResult(true);
     co_return;
   }
-  net::WebRequestHandle request = net::PostForm(Modules::linkPost, PostScoreForm(values));
+  engine::net::WebRequestHandle request = engine::net::PostForm(Modules::linkPost, PostScoreForm(values));
   co_await WaitForFormRequest(request);
   const bool acknowledged = request->Succeeded() && request->Body() == "Done";
   if (acknowledged) {
@@ -59,11 +59,11 @@ engine::Routine PostScoreRoutine(bool& statusPost) {
 }
 
 engine::Routine GetBoardRoutine(BoardKind kind, BoardCallback onAnswer) {
-  net::WebRequestHandle request;
+  engine::net::WebRequestHandle request;
   switch (kind) {
-    case BoardKind::Country: request = net::PostForm(Modules::linkGetCountry, CountryBoardForm(StoredCountryCode())); break;
-    case BoardKind::Multiplayer: request = net::PostForm(Modules::linkGetDataMultiplayer, RankingBoardForm()); break;
-    case BoardKind::World: request = net::PostForm(Modules::linkGet, RankingBoardForm()); break;
+    case BoardKind::Country: request = engine::net::PostForm(Modules::linkGetCountry, CountryBoardForm(StoredCountryCode())); break;
+    case BoardKind::Multiplayer: request = engine::net::PostForm(Modules::linkGetDataMultiplayer, RankingBoardForm()); break;
+    case BoardKind::World: request = engine::net::PostForm(Modules::linkGet, RankingBoardForm()); break;
   }
   co_await WaitForFormRequest(request);
   BoardAnswer answer;

@@ -21,7 +21,7 @@ using BoardCallback = std::function<void(const BoardAnswer& answer)>;
 
 // Waits for a form request: polls every requestTime while less than maxTime has passed, then
 // waits with no limit of its own (the transport time-out ends a stalled request as failed).
-engine::Routine WaitForFormRequest(net::WebRequestHandle request);
+engine::Routine WaitForFormRequest(engine::net::WebRequestHandle request);
 
 // Posts the best score with the race counts. acknowledged: the body was exactly "Done" (the
 // counts sent are then taken off winNow / loseNow / failNow), or the device identifier is "Null"

@@ -37,8 +37,8 @@ PostScoreValues CurrentPostScoreValues() {
   return values;
 }
 
-net::WebForm PostScoreForm(const PostScoreValues& values) {
-  net::WebForm form;
+engine::net::WebForm PostScoreForm(const PostScoreValues& values) {
+  engine::net::WebForm form;
   form.AddField("table", kScoreTable);
   form.AddField("idUser", values.idUser);
   form.AddField("name", OrNull(values.name));
@@ -51,16 +51,16 @@ net::WebForm PostScoreForm(const PostScoreValues& values) {
   return form;
 }
 
-net::WebForm CountryBoardForm(const std::string& country) {
-  net::WebForm form;
+engine::net::WebForm CountryBoardForm(const std::string& country) {
+  engine::net::WebForm form;
   form.AddField("table", kScoreTable);
   form.AddField("limit", kBoardLimitText);
   form.AddField("country", OrNull(country));
   return form;
 }
 
-net::WebForm RankingBoardForm() {
-  net::WebForm form;
+engine::net::WebForm RankingBoardForm() {
+  engine::net::WebForm form;
   form.AddField("table", kScoreTable);
   form.AddField("limit", kBoardLimitText);
   return form;

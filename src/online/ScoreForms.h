@@ -35,10 +35,10 @@ PostScoreValues CurrentPostScoreValues();
 // The stored "CodeCountry" (verified read), or "Null" when none is stored.
 std::string StoredCountryCode();
 
-net::WebForm PostScoreForm(const PostScoreValues& values);
-net::WebForm CountryBoardForm(const std::string& country);
+engine::net::WebForm PostScoreForm(const PostScoreValues& values);
+engine::net::WebForm CountryBoardForm(const std::string& country);
 // The multiplayer and the world boards share this form.
-net::WebForm RankingBoardForm();
+engine::net::WebForm RankingBoardForm();
 
 // An acknowledged post takes back what it reported: races decided while it was in flight stay
 // for the next post. Never below zero.

@@ -5,11 +5,11 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "runner/HeroController.h"
+#include "runner/hero/HeroController.h"
 #include "state/EnumNames.h"
 #include "state/Modules.h"
 #include "state/RunStats.h"
-#include "ui/PageMainGame.h"
+#include "ui/pages/PageMainGame.h"
 
 namespace game {
 namespace {

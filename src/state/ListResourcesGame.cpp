@@ -13,7 +13,7 @@ void ListResourcesGame::Awake() {
   GAME_SOUND_CLIPS(GAME_COPY_CLIP, _)
 #undef GAME_COPY_CLIP
   textWaitAMoment = AllLanguages::menuWaitMoment[Modules::indexLanguage];
-  if (auto* label = Owner().GetComponent<ui::Text>()) label->SetText(textWaitAMoment);
+  if (auto* label = Owner().GetComponent<engine::ui::Text>()) label->SetText(textWaitAMoment);
 }
 
 }  // namespace game

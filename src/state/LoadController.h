@@ -23,7 +23,7 @@ class LoadController final : public engine::Component {
   engine::Color colorEnd{1, 1, 1, 1};
   ObjectRef effectPanel;   // the closing effect shown when loading ends
 
-  engine::Ref<ui::Image> imgProgress;  // the bar, drawn as a fill amount 0 to 1
+  engine::Ref<engine::ui::Image> imgProgress;  // the bar, drawn as a fill amount 0 to 1
   // How far the pool's builder (a track component) is, 0 to 1; wired by the loading scene's content.
   std::function<float(engine::GameObject& pool)> readPoolProgress;
 

@@ -2,6 +2,13 @@
 // The one process-wide holder of game state: wallet and records, settings, the run in progress,
 // power-up flags and durations, tuning constants, server links and the scene references that
 // components publish at creation. Every component reads and writes these members directly.
+//
+// Where its functions live:
+//   Modules.cpp       The members' definitions and their defaults
+//   ModulesLoad.cpp   The load at start-up: every saved value, read once per launch
+//   ModulesSave.cpp   The save operations: one per persisted member, each durable at once
+//   ModulesRun.cpp    The run lifecycle: reset before each run, continue, first-crash gift and end of run
+//   ModulesSound.cpp  One-shot sounds from the shared pool and the looping music
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,13 +22,13 @@
 #include "platform/device/Clock.h"
 #include "state/Enums.h"
 
-namespace ui {
+namespace engine::ui {
 struct Sprite;
 }
 
 namespace game {
 
-using SpriteHandle = std::shared_ptr<const ui::Sprite>;
+using SpriteHandle = std::shared_ptr<const engine::ui::Sprite>;
 using SpriteList = std::vector<SpriteHandle>;
 using ObjectRef = engine::Ref<engine::GameObject>;
 using ObjectRefList = std::vector<ObjectRef>;

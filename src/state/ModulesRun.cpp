@@ -94,18 +94,18 @@ void Modules::ResetGame() {
     if (panelGameGuide) {
       for (size_t i = 0; i < panelGameGuide->ChildCount(); ++i) panelGameGuide->GetChild(i)->SetActive(true);
       if (engine::GameObject* label = panelGameGuide->Find("TextGuide"))
-        if (auto* text = label->GetComponent<ui::Text>()) text->SetText("Swipe left");
+        if (auto* text = label->GetComponent<engine::ui::Text>()) text->SetText("Swipe left");
       if (engine::GameObject* arrow = panelGameGuide->Find("ArrowGuide"))
         arrow->GetTransform().SetLocalRotation(engine::Quaternion(1, 0, 0, 0));
       if (engine::GameObject* icon = panelGameGuide->Find("IconItemBuy"))
-        if (auto* image = icon->GetComponent<ui::Image>()) image->SetEnabled(false);
+        if (auto* image = icon->GetComponent<engine::ui::Image>()) image->SetEnabled(false);
     }
   }
 
   DestroyChildren(containButtonBuy);
   DestroyChildren(containMesItems);
   if (textXPointPlay)
-    if (auto* text = textXPointPlay->GetComponent<ui::Text>()) text->SetText("x" + std::to_string(xPointPlayer));
+    if (auto* text = textXPointPlay->GetComponent<engine::ui::Text>()) text->SetText("x" + std::to_string(xPointPlayer));
   // Coins and power-ups of a flight the run left in the air must not float into the menu.
   if (poolOthers) poolOthers->SendMessage("ResetAllItems");
 
@@ -213,7 +213,7 @@ void Modules::SetAllowHoverbike(bool allow) {
   engine::GameObject* headStart = buttons->Find("headStart");
   engine::GameObject* lock = headStart ? headStart->Find("IconLock") : nullptr;
   if (!lock) return;
-  if (auto* image = lock->GetComponent<ui::Image>()) image->SetEnabled(!allow);
+  if (auto* image = lock->GetComponent<engine::ui::Image>()) image->SetEnabled(!allow);
   for (size_t i = 0; i < lock->ChildCount(); ++i) lock->GetChild(i)->SetActive(!allow);
 }
 

@@ -17,7 +17,7 @@ void TextLoading::UpdateText() {
   numDots = numDots + 1 > kMaxDots ? 0 : numDots + 1;
   textLoading = originText;
   textLoading.append(static_cast<size_t>(numDots), '.');
-  if (auto* label = Owner().GetComponent<ui::Text>()) label->SetText(textLoading);
+  if (auto* label = Owner().GetComponent<engine::ui::Text>()) label->SetText(textLoading);
   Invoke("UpdateText", 1);
 }
 

@@ -11,7 +11,7 @@
 namespace game {
 
 void ChangeHeightFog::ResetValue() {
-  render::RenderSettings& settings = render::RenderSettings::Current();
+  engine::render::RenderSettings& settings = engine::render::RenderSettings::Current();
   settings.fogStart = fogOrigin.x;
   settings.fogEnd = fogOrigin.y;
   if (matBGFakeCity) matBGFakeCity->SetColor("_Color", colorOrigin);
@@ -34,7 +34,7 @@ void ChangeHeightFog::FixedUpdate() {
                           static_cast<double>(maxHeight));
   }
   const Look look = LookAtHeight(hero->GetTransform().Position().y);
-  render::RenderSettings& settings = render::RenderSettings::Current();
+  engine::render::RenderSettings& settings = engine::render::RenderSettings::Current();
   settings.fogStart = look.fogStart;
   settings.fogEnd = look.fogEnd;
   if (matBGFakeCity)

@@ -16,7 +16,7 @@ class ChangeHeightFog final : public engine::Component {
   float maxHeight = 50;                   // hero height of the closest fog and an invisible backdrop
   engine::Vector2 fogOrigin{70, 130};     // normal fog (start, end)
   engine::Vector2 fogMinValue{0, 30};     // closest fog (start, end)
-  std::shared_ptr<render::Material> matBGFakeCity;
+  std::shared_ptr<engine::render::Material> matBGFakeCity;
   engine::Color colorOrigin{1, 1, 1, 1};  // the backdrop's normal colour
 
   static void BindMethods(engine::MethodTable& table) { table.Bind<&ChangeHeightFog::ResetValue>("ResetValue"); }

@@ -8,7 +8,7 @@ namespace game {
 
 void ChangeLightFence::Awake() {
   lightRedNow = true;
-  myMesh = Owner().GetComponent<render::MeshRenderer>();
+  myMesh = Owner().GetComponent<engine::render::MeshRenderer>();
   if (!myMesh) engine::Log::Warning("a scenery light has no renderer; its colour changes are not seen");
   ScheduleNext();
 }
@@ -28,8 +28,8 @@ void ChangeLightFence::UpdateNewLight() {
   ScheduleNext();
 }
 
-void ChangeLightFence::Show(const std::shared_ptr<render::Material>& look, const char* name) {
-  render::MeshRenderer* renderer = myMesh.Get();
+void ChangeLightFence::Show(const std::shared_ptr<engine::render::Material>& look, const char* name) {
+  engine::render::MeshRenderer* renderer = myMesh.Get();
   if (!renderer) return;
   // A missing look keeps the material it has rather than making the light vanish.
   if (!look) {

@@ -17,13 +17,13 @@ namespace game {
 class ChangeLightFence final : public engine::Component {
   ENGINE_COMPONENT(ChangeLightFence)
  public:
-  std::shared_ptr<render::Material> lightRed;
-  std::shared_ptr<render::Material> lightGreen;
-  std::shared_ptr<render::Material> lightYellow;  // optional: without it the light has two phases
+  std::shared_ptr<engine::render::Material> lightRed;
+  std::shared_ptr<engine::render::Material> lightGreen;
+  std::shared_ptr<engine::render::Material> lightYellow;  // optional: without it the light has two phases
   engine::Vector2 timeChange{5, 10};              // (minimum, maximum) length of a phase, seconds
   bool lightRedNow = true;
   bool lightYellowNow = false;  // yellow since it was last green
-  engine::Ref<render::MeshRenderer> myMesh;
+  engine::Ref<engine::render::MeshRenderer> myMesh;
 
   static void BindMethods(engine::MethodTable& table) {
     table.Bind<&ChangeLightFence::UpdateNewLight>("UpdateNewLight");
@@ -35,7 +35,7 @@ class ChangeLightFence final : public engine::Component {
   void UpdateNewLight();
 
  private:
-  void Show(const std::shared_ptr<render::Material>& look, const char* name);
+  void Show(const std::shared_ptr<engine::render::Material>& look, const char* name);
   void ScheduleNext();
 };
 

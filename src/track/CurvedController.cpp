@@ -8,7 +8,7 @@
 namespace game {
 
 void CurvedController::Awake() {
-  myCurved = Owner().GetComponent<render::WorldBendController>();
+  myCurved = Owner().GetComponent<engine::render::WorldBendController>();
   if (!myCurved) engine::Log::Warning("the world bending object has no bend controller: the world stays flat");
   // Bending switched off: the settings box shows the object again when the player switches it on.
   if (Modules::curvedWorld == 0) Owner().SetActive(false);
@@ -16,9 +16,9 @@ void CurvedController::Awake() {
 
 void CurvedController::FixedUpdate() {
   if (Modules::statusGame != StatusGame::play) return;
-  render::WorldBendController* controller = myCurved.Get();
+  engine::render::WorldBendController* controller = myCurved.Get();
   if (!controller) return;
-  render::WorldBend& bend = controller->bend;
+  engine::render::WorldBend& bend = controller->bend;
   DriveChannel(bend.bendX, mesRunXBend, valueXBend, minXBend, maxXBend, speedXBend);
   DriveChannel(bend.bendY, mesRunYBend, valueYBend, minYBend, maxYBend, speedYBend);
   DriveChannel(bend.biasX, mesRunXBias, valueXBias, minXBias, maxXBias, speedXBias);

@@ -14,7 +14,7 @@ namespace game {
 class CurvedController final : public engine::Component {
   ENGINE_COMPONENT(CurvedController)
  public:
-  engine::Ref<render::WorldBendController> myCurved;
+  engine::Ref<engine::render::WorldBendController> myCurved;
 
   // Bounds of each channel; all zero keeps the world unbent.
   float minXBend = 0, maxXBend = 0;

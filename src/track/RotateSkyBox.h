@@ -11,7 +11,7 @@ namespace game {
 class RotateSkyBox final : public engine::Component {
   ENGINE_COMPONENT(RotateSkyBox)
  public:
-  std::shared_ptr<render::Material> myMatSky;
+  std::shared_ptr<engine::render::Material> myMatSky;
   float speed = 1;  // degrees per second of engine time
 
   void Update() override;

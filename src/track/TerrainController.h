@@ -4,6 +4,12 @@
 // enough behind and lays the next slot of the scene ahead. It also owns the speed ramp of a run,
 // the bonus-road rewind and turn, the knock-back after a fatal crash, the distance score, the
 // resume point of the next run and the in-run ladder of opponents' scores.
+//
+// Where its methods live:
+//   TerrainController.cpp        The chain itself
+//   TerrainControllerLadder.cpp  The distance score and the ladder of opponents' scores that the …
+//   TerrainControllerResume.cpp  The resume point
+//   TerrainControllerScenes.cpp  Changing the track scene
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,10 +24,10 @@
 #include "platform/core/Routine.h"
 #include "state/Modules.h"
 
-namespace render {
+namespace engine::render {
 class Texture;
 }
-namespace ui {
+namespace engine::ui {
 struct Sprite;
 }
 
@@ -71,7 +77,7 @@ class TerrainController final : public engine::Component {
   // Fetches a picture by address and hands it to `done` (null on failure); the web layer wires it.
   // Unset, every opponent keeps the placeholder picture.
   using PictureFetch = std::function<engine::Routine(
-      std::string address, std::function<void(std::shared_ptr<const render::Texture>)> done)>;
+      std::string address, std::function<void(std::shared_ptr<const engine::render::Texture>)> done)>;
   PictureFetch fetchPicture;
 
   static void BindMethods(engine::MethodTable& table) {
@@ -104,7 +110,7 @@ class TerrainController final : public engine::Component {
   void GetListCodeTerrainNow();
   void UpdateSpeedMap();
   void UpdateSpeedBack();
-  void CreateEffectAvatar(const std::shared_ptr<const ui::Sprite>& picture, std::string_view name);
+  void CreateEffectAvatar(const std::shared_ptr<const engine::ui::Sprite>& picture, std::string_view name);
   void LoadImage(std::string address);
 
   // The scene's code count and default instance of a slot (null when out of range or unbuilt).
@@ -126,7 +132,7 @@ class TerrainController final : public engine::Component {
   void CountScore(float step);
   void UpdateLadder();
   void ShowPointsToGo();
-  void ShowOpponentPicture(const std::shared_ptr<const render::Texture>& texture);
+  void ShowOpponentPicture(const std::shared_ptr<const engine::render::Texture>& texture);
 
   char textBuffer_[32] = {};
   bool warnedNoGroundProbe_ = false;

@@ -21,13 +21,13 @@ constexpr int kPictureSide = 128;   // opponents' pictures are cut to at most th
 
 void SetText(engine::GameObject* widget, std::string_view text) {
   if (!widget) return;
-  if (ui::Text* label = widget->GetComponent<ui::Text>())
+  if (engine::ui::Text* label = widget->GetComponent<engine::ui::Text>())
     if (label->GetText() != text) label->SetText(text);
 }
 
-void SetPicture(engine::GameObject* widget, const std::shared_ptr<const ui::Sprite>& picture) {
+void SetPicture(engine::GameObject* widget, const std::shared_ptr<const engine::ui::Sprite>& picture) {
   if (!widget) return;
-  if (ui::Image* image = widget->GetComponent<ui::Image>()) image->SetSprite(picture);
+  if (engine::ui::Image* image = widget->GetComponent<engine::ui::Image>()) image->SetSprite(picture);
 }
 
 engine::GameObject* PanelChild(const char* name) {
@@ -37,7 +37,7 @@ engine::GameObject* PanelChild(const char* name) {
 double Now() { return engine::Engine::Get().Time().time; }
 
 // The picture an opponent shows until its own arrives.
-std::shared_ptr<const ui::Sprite> PlaceholderAvatar() { return Modules::iconAvatarNull; }
+std::shared_ptr<const engine::ui::Sprite> PlaceholderAvatar() { return Modules::iconAvatarNull; }
 
 }  // namespace
 
@@ -65,8 +65,8 @@ void TerrainController::UpdateLadder() {
 
   engine::GameObject* avatar = panel->Find("Avatar");
   engine::GameObject* nameLabel = panel->Find("TextHighScore");
-  std::shared_ptr<const ui::Sprite> picture;
-  if (ui::Image* image = avatar ? avatar->GetComponent<ui::Image>() : nullptr) picture = image->GetSprite();
+  std::shared_ptr<const engine::ui::Sprite> picture;
+  if (engine::ui::Image* image = avatar ? avatar->GetComponent<engine::ui::Image>() : nullptr) picture = image->GetSprite();
 
   FloatList& scores = Modules::fbHighScore;
   StringList& names = Modules::fbNameEnemy;
@@ -78,7 +78,7 @@ void TerrainController::UpdateLadder() {
   }
 
   std::string passedName;
-  if (ui::Text* label = nameLabel ? nameLabel->GetComponent<ui::Text>() : nullptr) passedName = label->GetText();
+  if (engine::ui::Text* label = nameLabel ? nameLabel->GetComponent<engine::ui::Text>() : nullptr) passedName = label->GetText();
   CreateEffectAvatar(picture, passedName);
   if (scores.size() < 2) {
     panel->SetActive(false);
@@ -88,7 +88,7 @@ void TerrainController::UpdateLadder() {
     size_t next = scores.size() - 2;
     SetPicture(avatar, PlaceholderAvatar());
     LoadImage(next < addresses.size() ? addresses[next] : std::string("Null"));
-    SetText(nameLabel, next < names.size() ? text::ToUpperUtf8(names[next]) : std::string());
+    SetText(nameLabel, next < names.size() ? engine::text::ToUpperUtf8(names[next]) : std::string());
     Modules::totalScoreNow = scores[next];
   }
   scores.pop_back();
@@ -96,7 +96,7 @@ void TerrainController::UpdateLadder() {
   if (!addresses.empty()) addresses.pop_back();
 }
 
-void TerrainController::CreateEffectAvatar(const std::shared_ptr<const ui::Sprite>& picture, std::string_view name) {
+void TerrainController::CreateEffectAvatar(const std::shared_ptr<const engine::ui::Sprite>& picture, std::string_view name) {
   double now = Now();
   if (now - oldTimeEffect < kEffectGap) return;
   oldTimeEffect = now;
@@ -118,16 +118,16 @@ void TerrainController::LoadImage(std::string address) {
   if (now - oldTimeLoad < kEffectGap) return;  // the placeholder stays
   oldTimeLoad = now;
   if (address == "Null" || !fetchPicture) return;
-  StartRoutine(fetchPicture(std::move(address), [this](std::shared_ptr<const render::Texture> texture) {
+  StartRoutine(fetchPicture(std::move(address), [this](std::shared_ptr<const engine::render::Texture> texture) {
     ShowOpponentPicture(texture);
   }));
 }
 
-void TerrainController::ShowOpponentPicture(const std::shared_ptr<const render::Texture>& texture) {
+void TerrainController::ShowOpponentPicture(const std::shared_ptr<const engine::render::Texture>& texture) {
   if (!texture || texture->Width() <= 0 || texture->Height() <= 0) return;
-  ui::Rect rect{0, 0, static_cast<float>(std::min(texture->Width(), kPictureSide)),
+  engine::ui::Rect rect{0, 0, static_cast<float>(std::min(texture->Width(), kPictureSide)),
                 static_cast<float>(std::min(texture->Height(), kPictureSide))};
-  SetPicture(PanelChild("Avatar"), ui::Sprite::Create(texture, rect, engine::Vector2(0, 0)));
+  SetPicture(PanelChild("Avatar"), engine::ui::Sprite::Create(texture, rect, engine::Vector2(0, 0)));
 }
 
 }  // namespace game

@@ -10,12 +10,12 @@
 namespace plimbury_test {
 namespace {
 
-using app::AutoplayLanes;
-using app::AutoplayTrack;
-using app::ObstacleKind;
-using app::TrackCoin;
-using app::TrackObstacle;
-using app::TrackPickup;
+using game::app::AutoplayLanes;
+using game::app::AutoplayTrack;
+using game::app::ObstacleKind;
+using game::app::TrackCoin;
+using game::app::TrackObstacle;
+using game::app::TrackPickup;
 
 constexpr float kSpeed = 20;  // track units per second at the start of a run
 constexpr int kKey = 24;
@@ -41,7 +41,7 @@ TEST(AutoplayLanes, GoesForKeysItCanReachSafely) {
   for (const LaneCase& c : cases) {
     AutoplayTrack track;
     track.Set(c.obstacles, {}, c.pickups);
-    const app::LaneChoice choice = AutoplayLanes(track, 0, kSpeed).Choose(c.heroLane);
+    const game::app::LaneChoice choice = AutoplayLanes(track, 0, kSpeed).Choose(c.heroLane);
     EXPECT_EQ(choice.change, c.change) << c.name;
     if (c.change) {
       EXPECT_EQ(choice.target, c.target) << c.name;
@@ -54,7 +54,7 @@ TEST(AutoplayLanes, KeyOutweighsARowOfCoins) {
   std::vector<TrackCoin> coins;
   for (int i = 0; i < 8; ++i) coins.push_back({-1, 10.0f + 2.5f * static_cast<float>(i), 1});
   track.Set({}, coins, {{1, 20, 0, kKey}});
-  const app::LaneChoice choice = AutoplayLanes(track, 0, kSpeed).Choose(0);
+  const game::app::LaneChoice choice = AutoplayLanes(track, 0, kSpeed).Choose(0);
   EXPECT_TRUE(choice.change);
   EXPECT_EQ(choice.target, 1);
 }
@@ -65,7 +65,7 @@ TEST(AutoplayLanes, RampAheadInTheNextLaneIsAWayUp) {
   AutoplayTrack track;
   TrackObstacle ramp{ObstacleKind::RampTrain, 1, 20, 70, 32};
   track.Set({{ObstacleKind::Wall, 0, 32, 70}, {ObstacleKind::Wall, -1, 32, 70}, ramp}, {}, {});
-  const app::LaneChoice choice = AutoplayLanes(track, 0, kSpeed).Choose(0);
+  const game::app::LaneChoice choice = AutoplayLanes(track, 0, kSpeed).Choose(0);
   EXPECT_TRUE(choice.change);
   EXPECT_EQ(choice.target, 1);
 }
@@ -73,7 +73,7 @@ TEST(AutoplayLanes, RampAheadInTheNextLaneIsAWayUp) {
 TEST(AutoplayLanes, LeavesTheLaneOfAPickUpToAvoid) {
   AutoplayTrack track;
   track.Set({{ObstacleKind::Avoid, 0, 30, 32}}, {}, {});
-  const app::LaneChoice choice = AutoplayLanes(track, 0, kSpeed).Choose(0);
+  const game::app::LaneChoice choice = AutoplayLanes(track, 0, kSpeed).Choose(0);
   EXPECT_TRUE(choice.change);
   EXPECT_NE(choice.target, 0);
   // It is no crash: the board is not called for it.

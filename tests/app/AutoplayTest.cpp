@@ -32,7 +32,7 @@ Session Play(uint64_t seed, float seconds) {
   HarnessOptions options;
   options.seed = seed;
   GameHarness harness(options);
-  app::Autoplay bot;
+  game::app::Autoplay bot;
   Session session;
   const int frames = static_cast<int>(seconds * 60);
   for (int i = 0; i < frames; ++i) {

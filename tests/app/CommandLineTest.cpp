@@ -7,7 +7,7 @@ namespace {
 
 TEST(CommandLine, ReadsEveryFlag) {
   std::string error;
-  auto line = app::ParseCommandLine({"--headless", "--data-dir", "/tmp/x", "--seed", "42", "--fixed-dt", "0.0166667",
+  auto line = game::app::ParseCommandLine({"--headless", "--data-dir", "/tmp/x", "--seed", "42", "--fixed-dt", "0.0166667",
                                      "--seconds", "30", "--report", "r.json", "--autoplay", "--lang", "JP",
                                      "--screenshot", "s.png", "--score-server", "http://127.0.0.1:1",
                                      "--autoplay-continue", "no", "--autoplay-lapses", "0", "--window-size", "1080x1920"},
@@ -38,11 +38,11 @@ TEST(CommandLine, RefusesUnknownAndMalformedFlags) {
   };
   for (const auto& args : bad) {
     std::string error;
-    EXPECT_FALSE(app::ParseCommandLine(args, error)) << args[0];
+    EXPECT_FALSE(game::app::ParseCommandLine(args, error)) << args[0];
     EXPECT_FALSE(error.empty());
   }
   std::string error;
-  EXPECT_TRUE(app::ParseCommandLine({"--fixed-dt", "0.001"}, error)) << "the shortest frame allowed";
+  EXPECT_TRUE(game::app::ParseCommandLine({"--fixed-dt", "0.001"}, error)) << "the shortest frame allowed";
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ TEST(HeroOnlyRuns, RunsScoresLaysSegmentsAndCrashes) {
   ASSERT_TRUE(harness.WaitForScene(game::kMainScene, 30));
   harness.StepSeconds(1);
   Modules::gameGuide = "NO";  // a player past the tutorial, which waits for the swipes it teaches
-  auto* input = harness.Engine().GetSystem<input::InputSystem>();
+  auto* input = harness.Engine().GetSystem<engine::input::InputSystem>();
   ASSERT_NE(input, nullptr);
   input->Tap(240, 400);
   ASSERT_TRUE(harness.StepUntil([] { return Modules::statusGame == game::StatusGame::play; }, 10));

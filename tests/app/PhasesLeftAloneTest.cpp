@@ -10,15 +10,15 @@
 #include "content/MainGameScene.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
-#include "runner/HeroCollisions.h"
-#include "runner/HeroController.h"
-#include "runner/HeroPowerUps.h"
+#include "runner/hero/HeroCollisions.h"
+#include "runner/hero/HeroController.h"
+#include "runner/hero/HeroPowerUps.h"
 #include "state/EnumNames.h"
 #include "state/Modules.h"
 #include "state/RunStats.h"
 #include "support/GameHarness.h"
 #include "support/LogCapture.h"
-#include "ui/PageMainGame.h"
+#include "ui/pages/PageMainGame.h"
 
 namespace plimbury_test {
 namespace {
@@ -58,7 +58,7 @@ class PhasesLeftAlone : public ::testing::TestWithParam<PhaseCase> {
     // A player past the tutorial and the first-run gift, which both wait for the player.
     Modules::gameGuide = "NO";
     Modules::bonusFirst = 1;
-    harness_.Engine().GetSystem<input::InputSystem>()->Tap(240, 400);
+    harness_.Engine().GetSystem<engine::input::InputSystem>()->Tap(240, 400);
     ASSERT_TRUE(harness_.StepUntil([] { return Modules::statusGame == StatusGame::play; }, 10));
     harness_.StepSeconds(0.5f);
     ASSERT_NE(Hero(), nullptr);

@@ -9,16 +9,16 @@
 
 #include "content/GameBoot.h"
 #include "platform/core/Engine.h"
-#include "runner/HeroController.h"
-#include "runner/HeroPowerUps.h"
+#include "runner/hero/HeroController.h"
+#include "runner/hero/HeroPowerUps.h"
 #include "state/LoadController.h"
 #include "state/Modules.h"
 #include "state/RunHooks.h"
 #include "support/GameHarness.h"
 #include "track/TerrainController.h"
-#include "ui/HudHeroCalls.h"
-#include "ui/PageAchievement.h"
-#include "ui/PageMainGame.h"
+#include "ui/hud/HudHeroCalls.h"
+#include "ui/pages/PageAchievement.h"
+#include "ui/pages/PageMainGame.h"
 
 namespace plimbury_test {
 namespace {

@@ -18,12 +18,12 @@
 #include "platform/device/Device.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/store/PreferencesStore.h"
-#include "runner/HeroPowerUps.h"
+#include "runner/hero/HeroPowerUps.h"
 #include "state/LoadController.h"
 #include "state/Modules.h"
 #include "support/TempDir.h"
-#include "ui/PageAchievement.h"
-#include "ui/PageMainGame.h"
+#include "ui/pages/PageAchievement.h"
+#include "ui/pages/PageMainGame.h"
 
 namespace plimbury_test {
 namespace {
@@ -46,8 +46,8 @@ TEST(SceneShots, ShuttersStarPlayButtonAndSpeedLines) {
   services.store = store.get();
   services.seed = 3;
   engine::Engine engine(services);
-  ASSERT_TRUE(app::AddEngineSystems(engine, app::EngineSetupOptions{.headless = false}));
-  auto* renderer = engine.GetSystem<render::RenderSystem>();
+  ASSERT_TRUE(game::app::AddEngineSystems(engine, game::app::EngineSetupOptions{.headless = false}));
+  auto* renderer = engine.GetSystem<engine::render::RenderSystem>();
   const auto stepUntil = [&](const std::function<bool()>& done, float seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
       if (done()) return true;

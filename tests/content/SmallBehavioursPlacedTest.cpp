@@ -16,8 +16,8 @@
 #include "state/LoadController.h"
 #include "state/Modules.h"
 #include "support/GameHarness.h"
-#include "ui/AutoScaleUILabel.h"
-#include "ui/RunEffectPanel.h"
+#include "ui/widgets/AutoScaleUILabel.h"
+#include "ui/widgets/RunEffectPanel.h"
 
 namespace plimbury_test {
 namespace {
@@ -73,7 +73,7 @@ TEST(SmallBehavioursPlaced, TheScenesCarryThemAndTheyShow) {
   engine::GameObject* lines = Modules::mainCharacter ? Modules::mainCharacter->Find("ParSpeedFly") : nullptr;
   ASSERT_NE(lines, nullptr);
   ASSERT_NE(lines->GetComponent<game::RotateParticleSpeed>(), nullptr);
-  auto* input = harness.Engine().GetSystem<input::InputSystem>();
+  auto* input = harness.Engine().GetSystem<engine::input::InputSystem>();
   harness.StepFrames(1);
   EXPECT_NEAR(Yaw(lines->GetTransform()), -135, 0.1f);
   engine::GameObject* streaks = lines->Find("Streaks");
@@ -93,7 +93,7 @@ TEST(SmallBehavioursPlaced, TheScenesCarryThemAndTheyShow) {
   ASSERT_NE(play, nullptr);
   engine::GameObject* label = play->Find("Label");
   ASSERT_NE(label->GetComponent<game::AutoScaleUILabel>(), nullptr);
-  EXPECT_FLOAT_EQ(play->GetComponent<ui::RectTransform>()->Width(), 100 + 7 * 4) << "\"PLAY\"";
+  EXPECT_FLOAT_EQ(play->GetComponent<engine::ui::RectTransform>()->Width(), 100 + 7 * 4) << "\"PLAY\"";
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ TEST(DebugControllerText, FrameRateLine) {
 TEST_F(SmallBehaviours, DebugReadOutNeverGrowsPastThirtyLinesWithOrWithoutTheFrameRate) {
   for (bool checkFPS : {true, false}) {
     engine::GameObject* object = bare->CreateObject("Debug", nullptr, false);
-    auto* text = object->AddComponent<ui::Text>();
+    auto* text = object->AddComponent<engine::ui::Text>();
     text->SetText(Lines(1, 40));
     auto* debug = object->AddComponent<DebugController>();
     debug->textDebug = text;
@@ -180,11 +180,11 @@ TEST_F(SmallBehaviours, WatchersHideTheirObjects) {
   // AutoDisableMe steps aside once the watched image shows a picture.
   engine::GameObject* placeholder = bare->CreateObject("Placeholder");
   engine::GameObject* avatar = bare->CreateObject("Avatar");
-  auto* image = avatar->AddComponent<ui::Image>();
+  auto* image = avatar->AddComponent<engine::ui::Image>();
   placeholder->AddComponent<AutoDisableMe>()->imageCheck = image;
   bare.Step(kDt, 3);
   EXPECT_TRUE(placeholder->ActiveSelf());
-  auto picture = std::make_shared<ui::Sprite>();
+  auto picture = std::make_shared<engine::ui::Sprite>();
   image->SetSprite(picture);
   bare.Step(kDt, 3);
   EXPECT_FALSE(placeholder->ActiveSelf());

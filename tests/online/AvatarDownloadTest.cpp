@@ -28,8 +28,8 @@ class AvatarTest : public OnlineTest {
  protected:
   AvatarTest() {
     engine::GameObject* object = web.Engine().CreateObject("Avatar");
-    object->AddComponent<ui::RectTransform>();
-    image = object->AddComponent<ui::Image>();
+    object->AddComponent<engine::ui::RectTransform>();
+    image = object->AddComponent<engine::ui::Image>();
   }
   void Serve(const std::string& path, std::string bytes) {
     server.Server().Get(path, [bytes](const httplib::Request&, httplib::Response& response) {
@@ -39,11 +39,11 @@ class AvatarTest : public OnlineTest {
   // Starts the download and steps until the server has answered it (or nothing was asked).
   void Load(const std::string& url) {
     pictures = 0;
-    game::LoadAvatar(*owner, url, image, [this](std::shared_ptr<const ui::Sprite>) { ++pictures; });
+    game::LoadAvatar(*owner, url, image, [this](std::shared_ptr<const engine::ui::Sprite>) { ++pictures; });
     web.StepUntil([this] { return web.Web().InFlight() == 0; });
     web.Engine().Step(0.05f);
   }
-  ui::Image* image = nullptr;
+  engine::ui::Image* image = nullptr;
   int pictures = 0;
 };
 
@@ -58,9 +58,9 @@ TEST_F(AvatarTest, ShowsTheLowerLeftCornerOfAtMost128Pixels) {
     image->SetSprite(nullptr);
     Load(server.Url(path) + "?g&width=128");
     ASSERT_TRUE(image->HasSprite()) << path;
-    const ui::Sprite& sprite = *image->GetSprite();
+    const engine::ui::Sprite& sprite = *image->GetSprite();
     EXPECT_EQ(sprite.texture->Width(), c.width);
-    EXPECT_EQ(sprite.rect, (ui::Rect{0, 0, c.shownWidth, c.shownHeight})) << path;
+    EXPECT_EQ(sprite.rect, (engine::ui::Rect{0, 0, c.shownWidth, c.shownHeight})) << path;
     EXPECT_EQ(sprite.pivot.x, 0);
     EXPECT_EQ(sprite.pivot.y, 0);
     EXPECT_EQ(pictures, 1);
@@ -102,7 +102,7 @@ TEST_F(AvatarTest, APictureArrivingAfterItsImageIsGoneIsDropped) {
     server.HoldUntilReleased(5);
     response.set_content(MakePng(8, 8), "image/png");
   });
-  game::LoadAvatar(*owner, server.Url("/slow"), image, [this](std::shared_ptr<const ui::Sprite>) { ++pictures; });
+  game::LoadAvatar(*owner, server.Url("/slow"), image, [this](std::shared_ptr<const engine::ui::Sprite>) { ++pictures; });
   web.Engine().Step(0.05f);
   web.Engine().Destroy(&image->Owner());
   web.Engine().Step(0.05f);
@@ -116,10 +116,10 @@ TEST_F(AvatarTest, APictureArrivingAfterItsImageIsGoneIsDropped) {
 
 TEST_F(AvatarTest, WithoutATargetOnlyTheCallbackGetsThePicture) {
   Serve("/own", MakePng(16, 16));
-  std::shared_ptr<const ui::Sprite> got;
-  game::LoadAvatar(*owner, server.Url("/own"), nullptr, [&](std::shared_ptr<const ui::Sprite> sprite) { got = sprite; });
+  std::shared_ptr<const engine::ui::Sprite> got;
+  game::LoadAvatar(*owner, server.Url("/own"), nullptr, [&](std::shared_ptr<const engine::ui::Sprite> sprite) { got = sprite; });
   ASSERT_TRUE(web.StepUntil([&] { return got != nullptr; }));
-  EXPECT_EQ(got->rect, (ui::Rect{0, 0, 16, 16}));
+  EXPECT_EQ(got->rect, (engine::ui::Rect{0, 0, 16, 16}));
 }
 
 }  // namespace

@@ -17,13 +17,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UiSystem.h"
-#include "runner/HeroPowerUps.h"
-#include "runner/HighItemsController.h"
+#include "runner/hero/HeroPowerUps.h"
+#include "runner/items/HighItemsController.h"
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
 #include "support/GameHarness.h"
 #include "support/TempDir.h"
-#include "ui/PageMainGame.h"
+#include "ui/pages/PageMainGame.h"
 
 #include "ScoreServerProgram.h"
 
@@ -61,7 +61,7 @@ class OpponentPictures : public ::testing::Test {
     harness->Settings().Set("score.server", "http://127.0.0.1:" + std::to_string(port) + "/");
     engine::Engine& engine = harness->Engine();
     EnsureWebSystem(engine);
-    if (!engine.GetSystem<ui::UiSystem>()) engine.AddSystem(std::make_unique<ui::UiSystem>(480, 800));
+    if (!engine.GetSystem<engine::ui::UiSystem>()) engine.AddSystem(std::make_unique<engine::ui::UiSystem>(480, 800));
     game::BootGame(engine);
     ASSERT_TRUE(harness->WaitForScene("MainGame"));
     game::Modules::RefreshServerLinks();
@@ -79,13 +79,13 @@ class OpponentPictures : public ::testing::Test {
   }
   bool Wait(const std::function<bool()>& done) { return StepUntilWall(harness->Engine(), done, 8); }
 
-  ui::Image* ScoreToBeatAvatar() const {
+  engine::ui::Image* ScoreToBeatAvatar() const {
     engine::GameObject* panel = Modules::panelHighScoreNow.Get();
     engine::GameObject* avatar = panel ? panel->Find("Avatar") : nullptr;
-    return avatar ? avatar->GetComponent<ui::Image>() : nullptr;
+    return avatar ? avatar->GetComponent<engine::ui::Image>() : nullptr;
   }
   int AvatarWidth() const {
-    ui::Image* image = ScoreToBeatAvatar();
+    engine::ui::Image* image = ScoreToBeatAvatar();
     return image && image->GetSprite() && image->GetSprite()->texture ? image->GetSprite()->texture->Width() : 0;
   }
 
@@ -116,7 +116,7 @@ TEST_F(OpponentPictures, OpponentsPicturesReachThePanelAndTheLadderAndTheResetCl
   main->ResetGame();
   ASSERT_TRUE(Wait([] { return Modules::fbHighScore.size() == 2; })) << Modules::fbHighScore.size() << " opponents";
   EXPECT_EQ(Modules::fbNameEnemy.front(), "Bob");
-  harness->Engine().GetSystem<input::InputSystem>()->Tap(240, 400);
+  harness->Engine().GetSystem<engine::input::InputSystem>()->Tap(240, 400);
   ASSERT_TRUE(harness->StepUntil([] { return Modules::statusGame == game::StatusGame::play; }, 5));
   ASSERT_TRUE(Wait([this] { return AvatarWidth() == 24; })) << "the score-to-beat panel shows the first picture";
 

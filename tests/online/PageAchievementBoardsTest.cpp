@@ -72,11 +72,11 @@ TEST_F(PageAchievementBoards, ABoardOfThreeRowsBuildsThreeNumberedRowsWithTheSec
     EXPECT_EQ(TextOf(rows[i], "Name"), names[i]);
     EXPECT_EQ(TextOf(rows[i], "Score"), scores[i]);
   }
-  const engine::Color& first = rows[0]->GetComponent<ui::Image>()->GetColor();
+  const engine::Color& first = rows[0]->GetComponent<engine::ui::Image>()->GetColor();
   EXPECT_TRUE(SameColor(first, {1, 1, 1, 1}));
-  EXPECT_TRUE(SameColor(rows[1]->GetComponent<ui::Image>()->GetColor(), Modules::colorListLine));
+  EXPECT_TRUE(SameColor(rows[1]->GetComponent<engine::ui::Image>()->GetColor(), Modules::colorListLine));
   // The player (no name, best 1000) finds their own row marked.
-  EXPECT_TRUE(SameColor(rows[2]->GetComponent<ui::Image>()->GetColor(), page->colorOwnRow));
+  EXPECT_TRUE(SameColor(rows[2]->GetComponent<engine::ui::Image>()->GetColor(), page->colorOwnRow));
   EXPECT_EQ(page->listAvatarCountry.size(), 3u);
   EXPECT_FALSE(page->panelLoadingC->ActiveSelf());
   EXPECT_EQ(Rows(page->panelTopMultiplayer).size(), 1u);
@@ -106,8 +106,8 @@ TEST_F(PageAchievementBoards, AvatarsArriveInTheirRowsAndNullKeepsTheDefault) {
   const auto rows = Rows(page->panelTopCountry);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_FALSE(page->listAvatarCountry[0]);
-  EXPECT_EQ(rows[0]->Find("Avatar")->GetComponent<ui::Image>()->GetSprite(), page->avatarDefault);
-  EXPECT_EQ(rows[1]->Find("Avatar")->GetComponent<ui::Image>()->GetSprite(), page->listAvatarCountry[1]);
+  EXPECT_EQ(rows[0]->Find("Avatar")->GetComponent<engine::ui::Image>()->GetSprite(), page->avatarDefault);
+  EXPECT_EQ(rows[1]->Find("Avatar")->GetComponent<engine::ui::Image>()->GetSprite(), page->listAvatarCountry[1]);
   EXPECT_EQ(server.RecordedAt("/a.bmp").size(), 1u) << "nothing is fetched for \"Null\"";
 }
 

@@ -17,8 +17,8 @@
 #include "state/SaveLoadData.h"
 #include "support/GameHarness.h"
 #include "support/TempDir.h"
-#include "ui/PageAchievement.h"
-#include "ui/PageMainGame.h"
+#include "ui/pages/PageAchievement.h"
+#include "ui/pages/PageMainGame.h"
 
 #include "ScoreServerProgram.h"
 
@@ -64,7 +64,7 @@ class PageAchievementEndToEnd : public ::testing::Test {
     harness->Settings().Set("score.server", "http://127.0.0.1:" + std::to_string(port) + "/");
     engine::Engine& engine = harness->Engine();
     EnsureWebSystem(engine);
-    if (!engine.GetSystem<ui::UiSystem>()) engine.AddSystem(std::make_unique<ui::UiSystem>(480, 800));
+    if (!engine.GetSystem<engine::ui::UiSystem>()) engine.AddSystem(std::make_unique<engine::ui::UiSystem>(480, 800));
     game::BootGame(engine);
     ASSERT_TRUE(harness->WaitForScene("MainGame"));
     game::Modules::RefreshServerLinks();
@@ -115,12 +115,12 @@ TEST_F(PageAchievementEndToEnd, ARunEndsPostsTheBestAndTheBoardAndNextOpponentsF
     if (content->GetChild(i)->ActiveSelf()) rows.push_back(content->GetChild(i));
   ASSERT_EQ(rows.size(), 4u) << "the country board has no player of another country";
   auto text = [](engine::GameObject* row, const char* child) {
-    return row->Find(child)->GetComponent<ui::Text>()->GetText();
+    return row->Find(child)->GetComponent<engine::ui::Text>()->GetText();
   };
   EXPECT_EQ(text(rows[2], "Name"), noName);
   EXPECT_EQ(text(rows[2], "Score"), "1000");
   EXPECT_EQ(text(rows[2], "Index"), "3");
-  const engine::Color own = rows[2]->GetComponent<ui::Image>()->GetColor();
+  const engine::Color own = rows[2]->GetComponent<engine::ui::Image>()->GetColor();
   EXPECT_TRUE(own.r == page->colorOwnRow.r && own.g == page->colorOwnRow.g && own.b == page->colorOwnRow.b)
       << "the player's own row is marked";
 

@@ -16,8 +16,8 @@
 #include "platform/ui/UiSystem.h"
 #include "state/Modules.h"
 #include "support/GameHarness.h"
-#include "ui/PageAchievement.h"
-#include "ui/PageMainGame.h"
+#include "ui/pages/PageAchievement.h"
+#include "ui/pages/PageMainGame.h"
 
 namespace plimbury_test {
 
@@ -65,8 +65,8 @@ class PageAchievementFixture : public ::testing::Test {
     harness->Settings().Set("score.server", server.Base());
     engine::Engine& engine = harness->Engine();
     EnsureWebSystem(engine);
-    input = engine.GetSystem<input::InputSystem>();
-    if (!engine.GetSystem<ui::UiSystem>()) engine.AddSystem(std::make_unique<ui::UiSystem>(480, 800));
+    input = engine.GetSystem<engine::input::InputSystem>();
+    if (!engine.GetSystem<engine::ui::UiSystem>()) engine.AddSystem(std::make_unique<engine::ui::UiSystem>(480, 800));
     game::BootGame(engine);
     ASSERT_TRUE(harness->WaitForScene("MainGame"));
     game::Modules::RefreshServerLinks();
@@ -86,10 +86,10 @@ class PageAchievementFixture : public ::testing::Test {
   void Frames(int count) { harness->StepFrames(count); }
 
   bool PageShown() const { return main->containAchievement->ActiveSelf(); }
-  static std::string TextOf(const engine::Ref<ui::Text>& text) { return text ? text->GetText() : "<none>"; }
+  static std::string TextOf(const engine::Ref<engine::ui::Text>& text) { return text ? text->GetText() : "<none>"; }
   static std::string TextOf(engine::GameObject* row, const char* child) {
     engine::GameObject* object = row ? row->Find(child) : nullptr;
-    auto* text = object ? object->GetComponent<ui::Text>() : nullptr;
+    auto* text = object ? object->GetComponent<engine::ui::Text>() : nullptr;
     return text ? text->GetText() : "<none>";
   }
   // The rows shown on a board panel.
@@ -105,7 +105,7 @@ class PageAchievementFixture : public ::testing::Test {
   CannedScoreServer canned;  // outlives the server, whose handlers read it
   TestHttpServer server;
   std::unique_ptr<GameHarness> harness;
-  input::InputSystem* input = nullptr;
+  engine::input::InputSystem* input = nullptr;
   game::PageMainGame* main = nullptr;
   game::PageAchievement* page = nullptr;
 };

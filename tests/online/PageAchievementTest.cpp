@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "online/PageAchievementFixture.h"
-#include "runner/HeroController.h"
+#include "runner/hero/HeroController.h"
 #include "state/AllLanguages.h"
 #include "state/SaveLoadData.h"
 
@@ -31,7 +31,7 @@ class PageAchievementPage : public PageAchievementFixture {
     Frames(90);  // the count-up runs to its end
   }
 
-  ui::Graphic* DoubleCoinFace() const { return page->doubleCoin->TargetGraphic(); }
+  engine::ui::Graphic* DoubleCoinFace() const { return page->doubleCoin->TargetGraphic(); }
 };
 
 TEST_F(PageAchievementPage, FromTheMenuShowsTheBestScoreAndWalletAndTheOfferIsNotLive) {
@@ -138,9 +138,9 @@ TEST_F(PageAchievementPage, HomeAndTheBackKeyGoToTheMenuAndEndThePagesSteps) {
   main->ButtonRankingClick();
   Frames(3);
   ASSERT_TRUE(PageShown());
-  input->InjectKey(input::Key::Escape, true);
+  input->InjectKey(engine::input::Key::Escape, true);
   Frames(1);
-  input->InjectKey(input::Key::Escape, false);
+  input->InjectKey(engine::input::Key::Escape, false);
   Frames(3);
   EXPECT_FALSE(PageShown());
   EXPECT_TRUE(main->containUIMenu->ActiveSelf());

@@ -2,7 +2,7 @@
 // the roof compensation, parking, and the snap at a crash into the scenery.
 #include <cmath>
 
-#include "runner/CameraSpring.h"
+#include "runner/camera/CameraSpring.h"
 #include "runner/ChaserFixture.h"
 
 namespace plimbury_test {

@@ -47,7 +47,7 @@ TEST_F(HeroBoardTest, CallingTheBoardSpendsOneAndSavesTheStock) {
 
 TEST_F(HeroBoardTest, TheTutorialTakesTheBoardOnlyAtItsBoardStep) {
   engine::GameObject* guide = Engine().CreateObject("Guide");
-  auto* label = Engine().CreateObject("TextGuide", guide)->AddComponent<ui::Text>();
+  auto* label = Engine().CreateObject("TextGuide", guide)->AddComponent<engine::ui::Text>();
   Modules::panelGameGuide = guide;
   Modules::gameGuide = "YES";
   Modules::totalHeadStart = 0;

@@ -1,6 +1,6 @@
 // How contacts count, and the push-back into the old lane after a side contact.
 #include "HeroFixture.h"
-#include "runner/ContactClassifier.h"
+#include "runner/hero/ContactClassifier.h"
 
 namespace plimbury_test {
 namespace {

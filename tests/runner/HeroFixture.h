@@ -12,9 +12,9 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsSystem.h"
-#include "runner/BarrierInformation.h"
-#include "runner/HeroCollisions.h"
-#include "runner/HeroController.h"
+#include "runner/obstacles/BarrierInformation.h"
+#include "runner/hero/HeroCollisions.h"
+#include "runner/hero/HeroController.h"
 #include "state/Modules.h"
 #include "support/GameEngineFixture.h"
 

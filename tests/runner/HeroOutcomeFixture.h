@@ -14,11 +14,11 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
-#include "runner/BarrierInformation.h"
-#include "runner/HeroCollisions.h"
-#include "runner/HeroController.h"
-#include "runner/HeroPowerUps.h"
-#include "runner/ItemInformation.h"
+#include "runner/obstacles/BarrierInformation.h"
+#include "runner/hero/HeroCollisions.h"
+#include "runner/hero/HeroController.h"
+#include "runner/hero/HeroPowerUps.h"
+#include "runner/items/ItemInformation.h"
 #include "state/EnumNames.h"
 #include "state/Modules.h"
 #include "state/RunStats.h"
@@ -78,8 +78,8 @@ class HeroOutcomeTest : public ::testing::Test {
   // The timer panels and pop-ups of the run.
   void BuildHud() {
     engine::GameObject* canvas = Engine().CreateObject("Canvas");
-    canvas->AddComponent<ui::RectTransform>();
-    canvas->AddComponent<ui::Canvas>();
+    canvas->AddComponent<engine::ui::RectTransform>();
+    canvas->AddComponent<engine::ui::Canvas>();
     game::BuildRunHud(Engine(), canvas);
   }
 

@@ -1,7 +1,7 @@
 // Pick-ups and obstacles decide at their start whether they appear, then live until the hero has
 // left them behind; coins show only once the hero comes close.
 #include "ItemsFixture.h"
-#include "runner/BarrierController.h"
+#include "runner/obstacles/BarrierController.h"
 
 namespace plimbury_test {
 namespace {

@@ -6,9 +6,9 @@
 #include "ItemsFixture.h"
 #include "platform/physics/Collision.h"
 #include "platform/ui/Text.h"
-#include "runner/BonusRoadDown.h"
-#include "runner/CheckUseSkis.h"
-#include "runner/EffectUpScore.h"
+#include "runner/obstacles/BonusRoadDown.h"
+#include "runner/hero/CheckUseSkis.h"
+#include "ui/widgets/EffectUpScore.h"
 
 namespace plimbury_test {
 namespace {
@@ -19,7 +19,7 @@ class ItemVisualsTest : public ItemsTest {
  protected:
   game::EffectUpScore* Counter(int timeEffect) {
     engine::GameObject* label = Engine().CreateObject("Label", nullptr, false);
-    auto* text = label->AddComponent<ui::Text>();
+    auto* text = label->AddComponent<engine::ui::Text>();
     text->SetFontSize(20);
     text->SetColor({1, 1, 1, 1});
     auto* effect = label->AddComponent<game::EffectUpScore>();
@@ -32,7 +32,7 @@ class ItemVisualsTest : public ItemsTest {
 
 TEST_F(ItemVisualsTest, CountUpOvershootsThenSettlesOnTheTargetWithTheWidgetRestored) {
   game::EffectUpScore* effect = Counter(10);
-  auto* text = effect->Owner().GetComponent<ui::Text>();
+  auto* text = effect->Owner().GetComponent<engine::ui::Text>();
   effect->StartEffect(100);
   std::vector<std::string> shown;
   std::vector<float> sizes;
@@ -55,7 +55,7 @@ TEST_F(ItemVisualsTest, CountsTooShortToHaveHalvesShowTheTargetAtOnce) {
   for (int timeEffect : {1, 0}) {
     SCOPED_TRACE(timeEffect);
     game::EffectUpScore* effect = Counter(timeEffect);
-    auto* text = effect->Owner().GetComponent<ui::Text>();
+    auto* text = effect->Owner().GetComponent<engine::ui::Text>();
     effect->StartEffect(250);
     Step(3);
     EXPECT_EQ(text->GetText(), "250");

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "ItemsFixture.h"
-#include "runner/MagnetController.h"
-#include "runner/MoveToMagnet.h"
+#include "runner/items/MagnetController.h"
+#include "runner/items/MoveToMagnet.h"
 
 namespace plimbury_test {
 namespace {

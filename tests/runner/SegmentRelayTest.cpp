@@ -4,11 +4,11 @@
 #include "content/items/ItemContent.h"
 #include "content/track/TrackContent.h"
 #include "platform/render/MeshRenderer.h"
-#include "runner/BarrierController.h"
-#include "runner/BarrierInformation.h"
-#include "runner/BonusRoadDown.h"
-#include "runner/MagnetController.h"
-#include "runner/MoveToMagnet.h"
+#include "runner/obstacles/BarrierController.h"
+#include "runner/obstacles/BarrierInformation.h"
+#include "runner/obstacles/BonusRoadDown.h"
+#include "runner/items/MagnetController.h"
+#include "runner/items/MoveToMagnet.h"
 #include "track/TerrainInformation.h"
 
 namespace plimbury_test {

@@ -28,7 +28,7 @@ TEST_F(LoadingSceneTest, ShowsTheLoadingWordWithDotsThenLoadsTheMainScene) {
   auto* text = harness.FindComponent<TextLoading>("LoadingCanvas/TextLoading");
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(harness.FindComponent<ListResourcesGame>("LoadingCanvas/ListResourcesGame")->textWaitAMoment, "Wait a moment...");
-  auto* waitLabel = harness.FindComponent<ui::Text>("LoadingCanvas/ListResourcesGame");
+  auto* waitLabel = harness.FindComponent<engine::ui::Text>("LoadingCanvas/ListResourcesGame");
   ASSERT_NE(waitLabel, nullptr);
   EXPECT_EQ(waitLabel->GetText(), "Wait a moment...") << "the player sees what the holder holds";
 

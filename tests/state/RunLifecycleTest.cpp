@@ -123,10 +123,10 @@ TEST_F(RunLifecycleTest, ResetClearsTheRunAndItsHud) {
   Modules::panelGameGuide = engine.CreateObject("PanelGameGuide");
   engine::GameObject* arrow = engine.CreateObject("ArrowGuide", Modules::panelGameGuide.Get(), false);
   arrow->GetTransform().SetLocalEulerAngles(engine::Vector3(0, 0, 90));
-  auto* guide = engine.CreateObject("TextGuide", Modules::panelGameGuide.Get())->AddComponent<ui::Text>();
-  auto* icon = engine.CreateObject("IconItemBuy", Modules::panelGameGuide.Get())->AddComponent<ui::Image>();
+  auto* guide = engine.CreateObject("TextGuide", Modules::panelGameGuide.Get())->AddComponent<engine::ui::Text>();
+  auto* icon = engine.CreateObject("IconItemBuy", Modules::panelGameGuide.Get())->AddComponent<engine::ui::Image>();
   Modules::textXPointPlay = engine.CreateObject("TextXPointPlay");
-  auto* multiplier = Modules::textXPointPlay->AddComponent<ui::Text>();
+  auto* multiplier = Modules::textXPointPlay->AddComponent<engine::ui::Text>();
   multiplier->SetText("x4");
 
   Modules::statusGame = StatusGame::over;
@@ -181,7 +181,7 @@ TEST(HeadStartLock, ShowsTheLockOnlyOnTheHeadStartButton) {
   auto makeButton = [&](const char* code) {
     engine::GameObject* button = engine.CreateObject(code, buttons);
     engine::GameObject* lock = engine.CreateObject("IconLock", button);
-    lock->AddComponent<ui::Image>();
+    lock->AddComponent<engine::ui::Image>();
     engine.CreateObject("Chain", lock);
     return lock;
   };
@@ -191,10 +191,10 @@ TEST(HeadStartLock, ShowsTheLockOnlyOnTheHeadStartButton) {
 
   game::Modules::SetAllowHoverbike(false);
   EXPECT_FALSE(game::Modules::allowUseHoverbike);
-  EXPECT_TRUE(headLock->GetComponent<ui::Image>()->Enabled());
+  EXPECT_TRUE(headLock->GetComponent<engine::ui::Image>()->Enabled());
   EXPECT_TRUE(headLock->Find("Chain")->ActiveSelf());
   game::Modules::SetAllowHoverbike(true);
-  EXPECT_FALSE(headLock->GetComponent<ui::Image>()->Enabled());
+  EXPECT_FALSE(headLock->GetComponent<engine::ui::Image>()->Enabled());
   EXPECT_FALSE(headLock->Find("Chain")->ActiveSelf());
   EXPECT_TRUE(boosterLock->Find("Chain")->ActiveSelf()) << "other buttons are not touched";
 

@@ -32,7 +32,7 @@ void GameHarness::Boot() {
   services.settings = &settings_;
   services.seed = options_.seed;
   engine_ = std::make_unique<engine::Engine>(services);
-  app::AddEngineSystems(*engine_, app::EngineSetupOptions{.headless = true});
+  game::app::AddEngineSystems(*engine_, game::app::EngineSetupOptions{.headless = true});
   if (options_.boot) game::BootGame(*engine_);
 }
 
@@ -41,7 +41,7 @@ void GameHarness::Shutdown() {
   store_.reset();
   device_.reset();
   game::ResetGameState();
-  app::ResetEngineGlobals();
+  game::app::ResetEngineGlobals();
 }
 
 void GameHarness::Restart() {

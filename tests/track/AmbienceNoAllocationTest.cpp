@@ -28,7 +28,7 @@ using game::Modules;
 
 TEST(AmbienceNoAllocation, WorkingFramesAllocateNoMoreThanIdleOnes) {
   game::ResetModules();
-  render::RenderSettings::Reset();
+  engine::render::RenderSettings::Reset();
   GameBareEngine bare;
   bare->AddSystem(std::make_unique<engine::PhysicsSystem>());
   const int groundLayer = bare->RegisterLayer("Ground");
@@ -47,19 +47,19 @@ TEST(AmbienceNoAllocation, WorkingFramesAllocateNoMoreThanIdleOnes) {
   const long idle = allocationsOver(300);  // the same frames with no ambience at all
 
   engine::GameObject* world = bare->CreateObject("CurvedWorld");
-  world->AddComponent<render::WorldBendController>();
+  world->AddComponent<engine::render::WorldBendController>();
   auto* curved = world->AddComponent<game::CurvedController>();
   curved->minXBend = -1, curved->maxXBend = 1;
   curved->minYBias = 0, curved->maxYBias = 1;
 
-  auto city = std::make_shared<render::Material>("City");
+  auto city = std::make_shared<engine::render::Material>("City");
   auto* fog = bare->CreateObject("MainCamera")->AddComponent<game::ChangeHeightFog>();
   fog->matBGFakeCity = city;
   auto* sky = bare->CreateObject("Sky")->AddComponent<game::RotateSkyBox>();
-  sky->myMatSky = std::make_shared<render::Material>("Sky", render::ShaderKind::Sky);
+  sky->myMatSky = std::make_shared<engine::render::Material>("Sky", engine::render::ShaderKind::Sky);
 
   engine::GameObject* look = bare->CreateObject("FakeShadow", &bare->TemplateRoot());
-  look->AddComponent<render::BlobShadow>();
+  look->AddComponent<engine::render::BlobShadow>();
   engine::GameObject* hero = bare->CreateObject("Hero");
   hero->GetTransform().SetPosition({0, 2, 0});
   Modules::mainCharacter = hero;
@@ -68,10 +68,10 @@ TEST(AmbienceNoAllocation, WorkingFramesAllocateNoMoreThanIdleOnes) {
   shadow->pointRaycast = hero;
   shadow->colliderAllow = 1u << groundLayer;
 
-  auto red = std::make_shared<render::Material>("red"), green = std::make_shared<render::Material>("green");
+  auto red = std::make_shared<engine::render::Material>("red"), green = std::make_shared<engine::render::Material>("green");
   for (int i = 0; i < 20; ++i) {
     engine::GameObject* lamp = bare->CreateObject("LightFence");
-    lamp->AddComponent<render::MeshRenderer>(nullptr, red);
+    lamp->AddComponent<engine::render::MeshRenderer>(nullptr, red);
     auto* light = lamp->AddComponent<game::ChangeLightFence>();
     light->lightRed = red;
     light->lightGreen = green;
@@ -89,7 +89,7 @@ TEST(AmbienceNoAllocation, WorkingFramesAllocateNoMoreThanIdleOnes) {
   EXPECT_LE(playing, idle) << "playing " << playing << ", idle " << idle;
   EXPECT_LE(flying, idle) << "flying " << flying << ", idle " << idle;
   game::ResetModules();
-  render::RenderSettings::Reset();
+  engine::render::RenderSettings::Reset();
 }
 
 }  // namespace

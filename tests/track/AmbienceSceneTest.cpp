@@ -34,20 +34,20 @@ TEST(AmbienceScene, TheWorldCameraCarriesBendingFogAndSkyOverTheBackdrop) {
   EXPECT_TRUE(curved->ActiveSelf());
   ASSERT_NE(curved->GetComponent<game::CurvedController>(), nullptr);
   EXPECT_EQ(curved->GetComponent<game::CurvedController>()->myCurved.Get(),
-            curved->GetComponent<render::WorldBendController>());
-  EXPECT_NE(render::CurrentWorldBend(), render::WorldBend{});
+            curved->GetComponent<engine::render::WorldBendController>());
+  EXPECT_NE(engine::render::CurrentWorldBend(), engine::render::WorldBend{});
 
   auto* fog = harness.FindComponent<game::ChangeHeightFog>("MainCamera");
   ASSERT_NE(fog, nullptr);
   EXPECT_FALSE(fog->Enabled()) << "on only for a balloon flight";
   ASSERT_TRUE(Modules::panelFakeCity);
-  auto* backdrop = Modules::panelFakeCity->GetComponent<render::MeshRenderer>();
+  auto* backdrop = Modules::panelFakeCity->GetComponent<engine::render::MeshRenderer>();
   ASSERT_NE(backdrop, nullptr);
   EXPECT_EQ(fog->matBGFakeCity, backdrop->material);
 
   auto* sky = harness.FindComponent<game::RotateSkyBox>("MainCamera");
   ASSERT_NE(sky, nullptr);
-  EXPECT_EQ(sky->myMatSky, render::RenderSettings::Current().skyMaterial);
+  EXPECT_EQ(sky->myMatSky, engine::render::RenderSettings::Current().skyMaterial);
   EXPECT_NE(sky->myMatSky->MainTexture(), nullptr);
 
   for (const game::ObjectRef& hero : Modules::listHeroUse) {
@@ -92,7 +92,7 @@ TEST(AmbienceScene, BendingSwitchedOffInTheSettingsKeepsTheWorldFlatFromTheStart
   ASSERT_NE(curved, nullptr);
   EXPECT_FALSE(curved->ActiveSelf());
   harness.StepSeconds(1);
-  EXPECT_EQ(render::CurrentWorldBend(), render::WorldBend{});
+  EXPECT_EQ(engine::render::CurrentWorldBend(), engine::render::WorldBend{});
   game::ResetModules();
 }
 

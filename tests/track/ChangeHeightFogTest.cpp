@@ -22,7 +22,7 @@ using game::StatusGame;
 struct BalloonFog {
   BalloonFog() {
     game::ResetModules();
-    render::RenderSettings::Reset();
+    engine::render::RenderSettings::Reset();
     hero = bare->CreateObject("Hero");
     Modules::mainCharacter = hero;
     Modules::statusGame = StatusGame::flyScene;
@@ -32,19 +32,19 @@ struct BalloonFog {
   }
   ~BalloonFog() {
     game::ResetModules();
-    render::RenderSettings::Reset();
+    engine::render::RenderSettings::Reset();
   }
   void FlyAt(float height) {
     hero->GetTransform().SetPosition({0, height, 0});
     bare.Step(0.02f);
   }
-  float Start() const { return render::RenderSettings::Current().fogStart; }
-  float End() const { return render::RenderSettings::Current().fogEnd; }
+  float Start() const { return engine::render::RenderSettings::Current().fogStart; }
+  float End() const { return engine::render::RenderSettings::Current().fogEnd; }
   float Alpha() const { return backdrop->Color().a; }
 
   GameBareEngine bare;
   engine::GameObject* hero;
-  std::shared_ptr<render::Material> backdrop = std::make_shared<render::Material>("City", render::ShaderKind::Unlit);
+  std::shared_ptr<engine::render::Material> backdrop = std::make_shared<engine::render::Material>("City", engine::render::ShaderKind::Unlit);
   ChangeHeightFog* fog;
 };
 

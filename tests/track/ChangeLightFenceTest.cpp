@@ -26,7 +26,7 @@ struct Lamp {
   explicit Lamp(bool withYellow) {
     game::ResetModules();
     object = bare->CreateObject("LightFence", nullptr, false);
-    renderer = object->AddComponent<render::MeshRenderer>(nullptr, yellow);  // any start look
+    renderer = object->AddComponent<engine::render::MeshRenderer>(nullptr, yellow);  // any start look
     light = object->AddComponent<game::ChangeLightFence>();
     light->lightRed = red;
     light->lightGreen = green;
@@ -39,7 +39,7 @@ struct Lamp {
     object->SetActive(true);
     if (hideAfterCreation) object->SetActive(false);
     std::vector<Change> changes;
-    const render::Material* shown = renderer->material.get();
+    const engine::render::Material* shown = renderer->material.get();
     for (float t = kFrame; t <= seconds + 1e-4f; t += kFrame) {
       bare.Step(kFrame);
       if (renderer->material.get() == shown) continue;
@@ -49,12 +49,12 @@ struct Lamp {
     return changes;
   }
 
-  static std::shared_ptr<render::Material> Look(const char* name) { return std::make_shared<render::Material>(name); }
+  static std::shared_ptr<engine::render::Material> Look(const char* name) { return std::make_shared<engine::render::Material>(name); }
 
   GameBareEngine bare;
-  std::shared_ptr<render::Material> red = Look("red"), green = Look("green"), yellow = Look("yellow");
+  std::shared_ptr<engine::render::Material> red = Look("red"), green = Look("green"), yellow = Look("yellow");
   engine::GameObject* object;
-  render::MeshRenderer* renderer;
+  engine::render::MeshRenderer* renderer;
   game::ChangeLightFence* light;
 };
 

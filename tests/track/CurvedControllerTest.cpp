@@ -21,7 +21,7 @@ struct Bending {
   explicit Bending(uint64_t seed = 7) : bare(seed) {
     game::ResetModules();
     object = bare->CreateObject("CurvedWorld", nullptr, false);
-    bend = object->AddComponent<render::WorldBendController>();
+    bend = object->AddComponent<engine::render::WorldBendController>();
     driver = object->AddComponent<CurvedController>();
     driver->minXBend = -0.002f, driver->maxXBend = 0.002f;
     driver->minYBend = -0.003f, driver->maxYBend = -0.001f;
@@ -33,11 +33,11 @@ struct Bending {
   ~Bending() { game::ResetModules(); }
   void Show() { object->SetActive(true); }
   void Step(int steps = 1) { bare.Step(kStep, steps); }
-  render::WorldBend& Values() { return bend->bend; }
+  engine::render::WorldBend& Values() { return bend->bend; }
 
   GameBareEngine bare;
   engine::GameObject* object;
-  render::WorldBendController* bend;
+  engine::render::WorldBendController* bend;
   CurvedController* driver;
 };
 
@@ -47,10 +47,10 @@ TEST(CurvedController, EveryChannelDriftsBetweenItsBoundsAndReachesBoth) {
   world.Values() = {0, -0.002f, 5, 7};
   Modules::statusGame = StatusGame::play;
   Modules::speedGame = 1.5f;
-  render::WorldBend low = world.Values(), high = world.Values();
+  engine::render::WorldBend low = world.Values(), high = world.Values();
   for (int i = 0; i < 20000; ++i) {
     world.Step();
-    const render::WorldBend& now = world.Values();
+    const engine::render::WorldBend& now = world.Values();
     ASSERT_GE(now.bendX, -0.002f);
     ASSERT_LE(now.bendX, 0.002f);
     ASSERT_GE(now.bendY, -0.003f);
@@ -64,8 +64,8 @@ TEST(CurvedController, EveryChannelDriftsBetweenItsBoundsAndReachesBoth) {
     high = {std::max(high.bendX, now.bendX), std::max(high.bendY, now.bendY), std::max(high.biasX, now.biasX),
             std::max(high.biasY, now.biasY)};
   }
-  EXPECT_EQ(low, (render::WorldBend{-0.002f, -0.003f, 0, 2}));
-  EXPECT_EQ(high, (render::WorldBend{0.002f, -0.001f, 10, 12}));
+  EXPECT_EQ(low, (engine::render::WorldBend{-0.002f, -0.003f, 0, 2}));
+  EXPECT_EQ(high, (engine::render::WorldBend{0.002f, -0.001f, 10, 12}));
 }
 
 // The rates one step draws with a given seed and game speed, then the x bias after three more steps
@@ -131,7 +131,7 @@ TEST(CurvedController, StandsStillOutsidePlay) {
                            StatusGame::bonusEffect, StatusGame::stop}) {
     Modules::statusGame = phase;
     world.Step(50);
-    EXPECT_EQ(world.Values(), (render::WorldBend{0.001f, -0.002f, 5, 7})) << static_cast<int>(phase);
+    EXPECT_EQ(world.Values(), (engine::render::WorldBend{0.001f, -0.002f, 5, 7})) << static_cast<int>(phase);
   }
 }
 
@@ -143,15 +143,15 @@ TEST(CurvedController, BendingOffAtCreationHidesTheObjectAndDrawsTheWorldFlat) {
   world.Show();  // the first showing is its creation
   EXPECT_FALSE(world.object->ActiveSelf());
   world.Step(50);
-  EXPECT_EQ(render::CurrentWorldBend(), render::WorldBend{});
-  EXPECT_EQ(world.Values(), (render::WorldBend{0.001f, -0.002f, 5, 7})) << "no channel is driven";
+  EXPECT_EQ(engine::render::CurrentWorldBend(), engine::render::WorldBend{});
+  EXPECT_EQ(world.Values(), (engine::render::WorldBend{0.001f, -0.002f, 5, 7})) << "no channel is driven";
 
   // The settings box shows it again when bending is switched on.
   Modules::curvedWorld = 1;
   world.object->SetActive(true);
-  EXPECT_EQ(render::CurrentWorldBend(), (render::WorldBend{0.001f, -0.002f, 5, 7}));
+  EXPECT_EQ(engine::render::CurrentWorldBend(), (engine::render::WorldBend{0.001f, -0.002f, 5, 7}));
   world.Step(10);
-  EXPECT_NE(world.Values(), (render::WorldBend{0.001f, -0.002f, 5, 7}));
+  EXPECT_NE(world.Values(), (engine::render::WorldBend{0.001f, -0.002f, 5, 7}));
 }
 
 TEST(CurvedController, HidingTheObjectDuringPlayFlattensTheWorldAndStopsTheDrift) {
@@ -160,11 +160,11 @@ TEST(CurvedController, HidingTheObjectDuringPlayFlattensTheWorldAndStopsTheDrift
   Modules::statusGame = StatusGame::play;
   Modules::speedGame = 1;
   world.Step(100);
-  ASSERT_NE(render::CurrentWorldBend(), render::WorldBend{});
+  ASSERT_NE(engine::render::CurrentWorldBend(), engine::render::WorldBend{});
   world.object->SetActive(false);
-  const render::WorldBend held = world.Values();
+  const engine::render::WorldBend held = world.Values();
   world.Step(100);
-  EXPECT_EQ(render::CurrentWorldBend(), render::WorldBend{});
+  EXPECT_EQ(engine::render::CurrentWorldBend(), engine::render::WorldBend{});
   EXPECT_EQ(world.Values(), held);
 }
 

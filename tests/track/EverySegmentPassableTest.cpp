@@ -20,14 +20,14 @@
 #include "content/track/TrackContent.h"
 #include "content/track/TrackScenes.h"
 #include "platform/input/InputSystem.h"
-#include "runner/HeroController.h"
+#include "runner/hero/HeroController.h"
 #include "state/Modules.h"
 #include "state/RunStats.h"
 #include "support/GameHarness.h"
 #include "track/CreatePoolTerrains.h"
 #include "track/TerrainController.h"
 #include "track/TerrainInformation.h"
-#include "ui/PageMainGame.h"
+#include "ui/pages/PageMainGame.h"
 
 namespace plimbury_test {
 namespace {
@@ -97,7 +97,7 @@ class EverySegmentPassable : public ::testing::Test {
     Modules::listCodeTerrain.clear();
     chain_->ResetTerrain();
     harness_->StepFrames(30);
-    auto* input = harness_->Engine().GetSystem<input::InputSystem>();
+    auto* input = harness_->Engine().GetSystem<engine::input::InputSystem>();
     if (!input) return false;
     input->Tap(240, 400);
     if (!harness_->StepUntil([] { return Modules::statusGame == game::StatusGame::play; }, 10)) return false;

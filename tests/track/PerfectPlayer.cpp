@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "runner/HeroController.h"
+#include "runner/hero/HeroController.h"
 #include "track/TerrainController.h"
 #include "track/TerrainInformation.h"
 

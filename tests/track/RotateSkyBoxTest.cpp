@@ -18,7 +18,7 @@ using game::Modules;
 TEST(RotateSkyBox, TurnsWithTimeAtLevelsZeroAndOneAndHoldsAtTwo) {
   game::ResetModules();
   GameBareEngine bare;
-  auto sky = std::make_shared<render::Material>("Sky", render::ShaderKind::Sky);
+  auto sky = std::make_shared<engine::render::Material>("Sky", engine::render::ShaderKind::Sky);
   auto* turning = bare->CreateObject("Sky")->AddComponent<game::RotateSkyBox>();
   turning->myMatSky = sky;
   turning->speed = 3;

@@ -39,7 +39,7 @@ struct ShadowScene {
     Box("Pickup", groundLayer, {-8, 1.5f, -8}, {3, 3, 3})->GetComponent<engine::BoxCollider>()->SetTrigger(true);
 
     engine::GameObject* look = bare->CreateObject("FakeShadow", &bare->TemplateRoot());
-    look->AddComponent<render::BlobShadow>();
+    look->AddComponent<engine::render::BlobShadow>();
     hero = bare->CreateObject("Hero");
     engine::GameObject* point = bare->CreateObject("PointCheckRay", hero);
     point->GetTransform().SetLocalPosition({0, 1, 0});
@@ -82,7 +82,7 @@ TEST(ShadowFixed, FollowsTheHeroOnTheGroundUnderTheShownPage) {
   scene.HeroAt({2, 0, 3});
   ASSERT_TRUE(scene.Shown());
   EXPECT_EQ(scene.Copy()->Parent(), scene.mainPage);
-  EXPECT_NE(scene.Copy()->GetComponent<render::BlobShadow>(), nullptr);
+  EXPECT_NE(scene.Copy()->GetComponent<engine::render::BlobShadow>(), nullptr);
   ExpectNear(scene.Copy()->GetTransform().Position(), {2, 0.1f, 3});
 
   // Jumping and moving across: it stays on the ground under the hero; one copy throughout.

@@ -105,7 +105,7 @@ TEST(TerrainChain, SpeedRampAddsAThousandthEveryThreeSecondsAndClampsAfterOneOve
 TEST(TerrainChain, ScoreIsTheDistanceTimesTheMultiplierAndShowsSevenDigits) {
   TrackFixture track = MakeTrack();
   engine::GameObject* label = track.Engine().CreateObject("TextScorePlay");
-  auto* text = label->AddComponent<ui::Text>();
+  auto* text = label->AddComponent<engine::ui::Text>();
   Modules::textScorePlay = label;
   track.chain->numEditSpeed = 10;
   track.chain->pointBySpeed = 2;

@@ -15,11 +15,11 @@ using game::Modules;
 
 engine::GameObject* Label(engine::Engine& e, const char* name, engine::GameObject* parent) {
   engine::GameObject* object = e.CreateObject(name, parent);
-  object->AddComponent<ui::Text>();
+  object->AddComponent<engine::ui::Text>();
   return object;
 }
 
-std::string TextOf(engine::GameObject* object) { return object->GetComponent<ui::Text>()->GetText(); }
+std::string TextOf(engine::GameObject* object) { return object->GetComponent<engine::ui::Text>()->GetText(); }
 
 struct LadderFixture {
   LadderFixture()
@@ -27,14 +27,14 @@ struct LadderFixture {
               {{"A0", "A1", "A2", "A3", "A4"}, {"B0", "B0", "B0", "B0", "B0"}, {"C0", "C0", "C0", "C0", "C0"}}) {
     engine::Engine& e = track.Engine();
     panel = e.CreateObject("PanelHighScoreNow");
-    e.CreateObject("Avatar", panel)->AddComponent<ui::Image>();
+    e.CreateObject("Avatar", panel)->AddComponent<engine::ui::Image>();
     name = Label(e, "TextHighScore", panel);
     toGo = Label(e, "TextHighScore", nullptr);
     Modules::panelHighScoreNow = panel;
     Modules::textHighScore = toGo;
 
     engine::GameObject* effect = e.CreateObject("EffectAvatar", &e.TemplateRoot(), false);
-    e.CreateObject("Avatar", effect)->AddComponent<ui::Image>();
+    e.CreateObject("Avatar", effect)->AddComponent<engine::ui::Image>();
     Label(e, "TextHighScore", effect);
     effects = e.CreateObject("ContainEffectAvatar");
     track.chain->effectAvatar = effect;
@@ -66,7 +66,7 @@ TEST(TerrainLadder, OpponentsArePassedOneByOneWithOneEffectEach) {
   Modules::fbNameEnemy = {"zoë", "bob", "ann"};
   Modules::fbAvatarEnemy = {"Null", "Null", "Null"};
   Modules::totalScoreNow = 100;
-  ladder.name->GetComponent<ui::Text>()->SetText("ANN");
+  ladder.name->GetComponent<engine::ui::Text>()->SetText("ANN");
 
   ladder.Score(40.5f);
   EXPECT_EQ(TextOf(ladder.toGo), "60");  // 59.5 rounds to the even 60
@@ -116,11 +116,11 @@ TEST(TerrainLadder, TheNextOpponentsPictureIsCutToAtMost128PixelsAndRequestsAreS
   LadderFixture ladder;
   std::vector<std::string> requested;
   ladder.track.chain->fetchPicture = [&](std::string address,
-                                         std::function<void(std::shared_ptr<const render::Texture>)> done)
+                                         std::function<void(std::shared_ptr<const engine::render::Texture>)> done)
       -> engine::Routine {
     requested.push_back(address);
     co_await engine::NextFrame{};
-    done(std::make_shared<render::Texture>(address == "wide" ? 200 : 64, 100));
+    done(std::make_shared<engine::render::Texture>(address == "wide" ? 200 : 64, 100));
   };
   Modules::fbHighScore = {400, 300, 200, 100};
   Modules::fbNameEnemy = {"d", "c", "b", "a"};
@@ -130,9 +130,9 @@ TEST(TerrainLadder, TheNextOpponentsPictureIsCutToAtMost128PixelsAndRequestsAreS
   ladder.Score(100);
   ladder.track.Step(2);
   ASSERT_EQ(requested, (std::vector<std::string>{"wide"}));
-  auto* avatar = ladder.panel->Find("Avatar")->GetComponent<ui::Image>();
+  auto* avatar = ladder.panel->Find("Avatar")->GetComponent<engine::ui::Image>();
   ASSERT_TRUE(avatar->HasSprite());
-  EXPECT_EQ(avatar->GetSprite()->rect, (ui::Rect{0, 0, 128, 100}));
+  EXPECT_EQ(avatar->GetSprite()->rect, (engine::ui::Rect{0, 0, 128, 100}));
   EXPECT_EQ(avatar->GetSprite()->pivot, engine::Vector2(0, 0));
 
   // Passed again within 0.2 s: the ladder moves on, but that picture is not asked for.

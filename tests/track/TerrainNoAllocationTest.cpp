@@ -37,7 +37,7 @@ TEST(TerrainNoAllocation, RunningFramesAllocateNoMoreThanFramesAtRest) {
       segment->GetStart();
     }
   engine::GameObject* label = track.Engine().CreateObject("TextScorePlay");
-  label->AddComponent<ui::Text>()->SetText("0000000");
+  label->AddComponent<engine::ui::Text>()->SetText("0000000");
   Modules::textScorePlay = label;
   track.chain->numEditSpeed = 30;
   Modules::speedGame = 1;

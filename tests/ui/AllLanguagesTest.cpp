@@ -13,7 +13,7 @@
 #include "platform/text/Utf8.h"
 #include "state/AllLanguages.h"
 #include "state/Modules.h"
-#include "ui/FontCoverage.h"
+#include "ui/language/FontCoverage.h"
 
 namespace game {
 namespace {
@@ -156,7 +156,7 @@ TEST(AllLanguagesTest, EachSlotIsInItsOwnScript) {
     for (int i = 1; i < kLanguageCount; ++i) {
       if (std::string_view(row.texts[i]) == row.texts[kLangEnglish]) continue;
       std::u32string text;
-      text::DecodeUtf8(row.texts[i], text);
+      engine::text::DecodeUtf8(row.texts[i], text);
       if (std::all_of(text.begin(), text.end(), [](char32_t c) { return c < 0x80; })) continue;
       const auto any = [&text](auto test) { return std::any_of(text.begin(), text.end(), test); };
       switch (i) {

@@ -4,7 +4,7 @@
 
 #include "platform/ui/Image.h"
 #include "platform/ui/UiFixture.h"
-#include "ui/AutoScaleUILabel.h"
+#include "ui/widgets/AutoScaleUILabel.h"
 
 namespace game {
 namespace {
@@ -13,19 +13,19 @@ namespace {
 struct LabelScene : uitest::UiFixture {
   LabelScene() {
     back = Widget("Background", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {150, 50});
-    back->AddComponent<ui::Image>();
+    back->AddComponent<engine::ui::Image>();
     engine::GameObject* labelObject =
         Widget("Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {130, 40}, back);
-    label = labelObject->AddComponent<ui::Text>();
+    label = labelObject->AddComponent<engine::ui::Text>();
     fit = labelObject->AddComponent<AutoScaleUILabel>();
-    fit->background = back->GetComponent<ui::RectTransform>();
+    fit->background = back->GetComponent<engine::ui::RectTransform>();
     Step();
   }
-  float BackWidth() const { return back->GetComponent<ui::RectTransform>()->Width(); }
-  const ui::RectTransform& LabelRect() const { return *label->Owner().GetComponent<ui::RectTransform>(); }
+  float BackWidth() const { return back->GetComponent<engine::ui::RectTransform>()->Width(); }
+  const engine::ui::RectTransform& LabelRect() const { return *label->Owner().GetComponent<engine::ui::RectTransform>(); }
 
   engine::GameObject* back;
-  ui::Text* label;
+  engine::ui::Text* label;
   AutoScaleUILabel* fit;
 };
 
@@ -49,7 +49,7 @@ TEST(AutoScaleUILabel, BackgroundGrowsWithTheTextAndTheLabelKeepsItsMargin) {
     s.label->SetText(c.text);
     s.Step(2);
     EXPECT_FLOAT_EQ(s.BackWidth(), c.width);
-    EXPECT_FLOAT_EQ(s.back->GetComponent<ui::RectTransform>()->Height(), 50) << "the height stays";
+    EXPECT_FLOAT_EQ(s.back->GetComponent<engine::ui::RectTransform>()->Height(), 50) << "the height stays";
     EXPECT_FLOAT_EQ(s.LabelRect().Width(), c.width - 20);
     EXPECT_FLOAT_EQ(s.LabelRect().Height(), 50) << "the label takes the background's height";
   }
@@ -58,7 +58,7 @@ TEST(AutoScaleUILabel, BackgroundGrowsWithTheTextAndTheLabelKeepsItsMargin) {
 TEST(AutoScaleUILabel, ALongLabelFitsInsideItsWidenedBackground) {
   LabelScene s;
   s.label->SetFontSize(12);
-  s.label->SetHorizontalOverflow(text::HorizontalOverflow::Overflow);
+  s.label->SetHorizontalOverflow(engine::text::HorizontalOverflow::Overflow);
   const std::string line = "COMPETITOR (Need to reset) - LEVEL OF EFFECTS - BACKGROUND MUSIC";
   s.label->SetText(line);
   s.Step(2);

@@ -6,7 +6,7 @@
 
 #include "platform/input/InputSystem.h"
 #include "support/GameEngineFixture.h"
-#include "ui/BackKeyRouter.h"
+#include "ui/boxes/BackKeyRouter.h"
 
 namespace plimbury_test {
 namespace {
@@ -31,7 +31,7 @@ class Opener final : public engine::Component {
  public:
   engine::Ref<engine::GameObject> opens;
   void Update() override {
-    const auto* input = engine::Engine::Get().GetSystem<input::InputSystem>();
+    const auto* input = engine::Engine::Get().GetSystem<engine::input::InputSystem>();
     if (opens && input->BackKeyDown()) opens->SetActive(true);
   }
 };
@@ -40,7 +40,7 @@ class BackKeyRouterTest : public ::testing::Test {
  protected:
   BackKeyRouterTest() {
     game::BackKeyRouter::Clear();
-    input = bare->AddSystem(std::make_unique<input::InputSystem>());
+    input = bare->AddSystem(std::make_unique<engine::input::InputSystem>());
   }
   BackReceiver* Box(const char* name, bool shown = true) {
     engine::GameObject* object = bare->CreateObject(name, nullptr, shown);
@@ -48,12 +48,12 @@ class BackKeyRouterTest : public ::testing::Test {
   }
   void Step(int frames = 1) { bare.Step(1.0f / 60, frames); }
   void PressBack() {
-    input->PressKey(input::Key::Escape);
+    input->PressKey(engine::input::Key::Escape);
     Step(2);
   }
 
   GameBareEngine bare;
-  input::InputSystem* input = nullptr;
+  engine::input::InputSystem* input = nullptr;
 };
 
 TEST_F(BackKeyRouterTest, OnePressReachesOnlyTheTopmostShownReceiver) {

@@ -7,8 +7,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/GameEngineFixture.h"
-#include "ui/ButtonStatus.h"
-#include "ui/RunEffectPanel.h"
+#include "ui/widgets/ButtonStatus.h"
+#include "ui/widgets/RunEffectPanel.h"
 
 namespace plimbury_test {
 namespace {
@@ -16,9 +16,9 @@ namespace {
 TEST(ButtonStatus, TakesPressesAndColoursAsEnabledOrDisabled) {
   GameBareEngine bare;
   engine::GameObject* object = bare->CreateObject("ButtonShareVideo");
-  auto* background = object->AddComponent<ui::Image>();
-  auto* button = object->AddComponent<ui::Button>();
-  auto* text = bare->CreateObject("Text", object)->AddComponent<ui::Text>();
+  auto* background = object->AddComponent<engine::ui::Image>();
+  auto* button = object->AddComponent<engine::ui::Button>();
+  auto* text = bare->CreateObject("Text", object)->AddComponent<engine::ui::Text>();
   auto* status = object->AddComponent<game::ButtonStatus>();
   status->myBackground = background;
   status->myText = text;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/ui/Text.h"
-#include "runner/EffectUpScore.h"
+#include "ui/widgets/EffectUpScore.h"
 #include "support/GameEngineFixture.h"
 
 namespace plimbury_test {
@@ -13,12 +13,12 @@ namespace {
 
 struct CountUp {
   GameBareEngine engine;
-  ui::Text* text = nullptr;
+  engine::ui::Text* text = nullptr;
   game::EffectUpScore* effect = nullptr;
 
   explicit CountUp(int timeEffect) {
     engine::GameObject* label = engine->CreateObject("Score");
-    text = label->AddComponent<ui::Text>();
+    text = label->AddComponent<engine::ui::Text>();
     text->SetColor({1, 1, 1, 1});
     text->SetFontSize(20);
     effect = label->AddComponent<game::EffectUpScore>();

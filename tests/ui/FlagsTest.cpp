@@ -14,7 +14,7 @@ struct Rgb {
 };
 
 // The colour at a point given as fractions of the flag (0, 0 top-left).
-Rgb At(const render::Texture& flag, float u, float v) {
+Rgb At(const engine::render::Texture& flag, float u, float v) {
   const engine::Color c =
       flag.GetPixel(static_cast<int>(u * (kFlagWidth - 1)), static_cast<int>(v * (kFlagHeight - 1)));
   return {c.r, c.g, c.b};

@@ -1,4 +1,4 @@
-#include "ui/FontCoverage.h"
+#include "ui/language/FontCoverage.h"
 
 #include <gtest/gtest.h>
 

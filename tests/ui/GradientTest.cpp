@@ -4,13 +4,13 @@
 
 #include <cmath>
 
-#include "ui/Gradient.h"
+#include "ui/widgets/Gradient.h"
 
 namespace game {
 namespace {
 
-ui::UiMesh MeshAt(std::initializer_list<engine::Vector2> points) {
-  ui::UiMesh mesh;
+engine::ui::UiMesh MeshAt(std::initializer_list<engine::Vector2> points) {
+  engine::ui::UiMesh mesh;
   for (const engine::Vector2& p : points) mesh.vertices.push_back({p, {0, 0}, {0.5f, 0.5f, 0.5f, 1}});
   return mesh;
 }
@@ -44,7 +44,7 @@ TEST(Gradient, BlendsAlongTheChosenAxis) {
     Gradient gradient;
     gradient.GradientType = c.type;
     gradient.Offset = c.offset;
-    ui::UiMesh mesh = MeshAt({{0, 0}, {20, 10}, c.vertex});
+    engine::ui::UiMesh mesh = MeshAt({{0, 0}, {20, 10}, c.vertex});
     gradient.ModifyMesh(mesh);
     ExpectColor(mesh.vertices[2].color, c.expected, c.what);
   }
@@ -55,14 +55,14 @@ TEST(Gradient, FlatLabelTakesTheStartColourAndAnEmptyMeshIsLeftAlone) {
   gradient.StartColor = {1, 0.59f, 0, 1};
   for (Gradient::Type type : {Gradient::Type::Vertical, Gradient::Type::Horizontal}) {
     gradient.GradientType = type;
-    ui::UiMesh mesh = MeshAt({{3, 3}, {3, 3}, {3, 3}});
+    engine::ui::UiMesh mesh = MeshAt({{3, 3}, {3, 3}, {3, 3}});
     gradient.ModifyMesh(mesh);
     for (const auto& vertex : mesh.vertices) {
       ASSERT_TRUE(std::isfinite(vertex.color.r) && std::isfinite(vertex.color.a));
       ExpectColor(vertex.color, gradient.StartColor, "flat");
     }
   }
-  ui::UiMesh empty;
+  engine::ui::UiMesh empty;
   gradient.ModifyMesh(empty);
   EXPECT_TRUE(empty.vertices.empty());
 }

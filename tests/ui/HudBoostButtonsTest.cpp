@@ -9,8 +9,8 @@
 #include "platform/ui/Text.h"
 #include "state/AllLanguages.h"
 #include "state/SaveLoadData.h"
-#include "ui/BoostButtons.h"
-#include "ui/ButtonItemBuy.h"
+#include "ui/hud/BoostButtons.h"
+#include "ui/widgets/ButtonItemBuy.h"
 
 namespace plimbury_test {
 namespace {
@@ -23,13 +23,13 @@ class BoostButtonsTest : public HudFixture {
  protected:
   engine::GameObject* Button(const char* code) { return BoostButtons::FindButton(code); }
   static std::string Number(engine::GameObject* button) {
-    return button->Find("Number")->GetComponent<ui::Text>()->GetText();
+    return button->Find("Number")->GetComponent<engine::ui::Text>()->GetText();
   }
   static bool LockShown(engine::GameObject* button) {
     engine::GameObject* lock = button->Find("IconLock");
-    return lock->GetComponent<ui::Image>()->Enabled() && lock->GetChild(0)->ActiveSelf();
+    return lock->GetComponent<engine::ui::Image>()->Enabled() && lock->GetChild(0)->ActiveSelf();
   }
-  static void Tap(engine::GameObject* button) { button->GetComponent<ui::Button>()->Click(); }
+  static void Tap(engine::GameObject* button) { button->GetComponent<engine::ui::Button>()->Click(); }
   static std::string Saved(const char* key) { return game::SaveLoadData::LoadData(key, true); }
 };
 
@@ -112,9 +112,9 @@ TEST_F(BoostButtonsTest, TheLastBoostClosesItsButtonAndTheOtherDropsIntoItsPlace
 
 TEST_F(BoostButtonsTest, DuringTheTutorialOnlyTheHeadStartAtItsStepWorks) {
   engine::GameObject* guide = engine_->CreateObject("panelGameGuide", canvas_);
-  engine_->CreateObject("TextGuide", guide)->AddComponent<ui::Text>();
+  engine_->CreateObject("TextGuide", guide)->AddComponent<engine::ui::Text>();
   engine::GameObject* icon = engine_->CreateObject("IconItemBuy", guide);
-  icon->AddComponent<ui::Image>();
+  icon->AddComponent<engine::ui::Image>();
   Modules::panelGameGuide = guide;
   Modules::totalHeadStart = 1;
   Modules::totalScoreBooster = 1;
@@ -134,9 +134,9 @@ TEST_F(BoostButtonsTest, DuringTheTutorialOnlyTheHeadStartAtItsStepWorks) {
   EXPECT_EQ(Modules::stepGuide, 6);
   EXPECT_EQ(Modules::gameGuide, "NO");
   EXPECT_EQ(Saved("SaveGameGuide"), "NO");
-  EXPECT_EQ(guide->Find("TextGuide")->GetComponent<ui::Text>()->GetText(),
+  EXPECT_EQ(guide->Find("TextGuide")->GetComponent<engine::ui::Text>()->GetText(),
             game::AllLanguages::playBeginMove[Modules::indexLanguage]);
-  EXPECT_FALSE(icon->GetComponent<ui::Image>()->Enabled());
+  EXPECT_FALSE(icon->GetComponent<engine::ui::Image>()->Enabled());
   // The hint goes a second later, even though the spent button has closed by then.
   Seconds(1.1f);
   EXPECT_FALSE(guide->ActiveSelf());

@@ -15,7 +15,7 @@
 #include "platform/ui/UiSystem.h"
 #include "state/Modules.h"
 #include "support/GameEngineFixture.h"
-#include "ui/HudHeroCalls.h"
+#include "ui/hud/HudHeroCalls.h"
 
 namespace plimbury_test {
 
@@ -50,10 +50,10 @@ class HudFixture : public ::testing::Test {
     game::ResetModules();
     engine_->AddSystem(std::make_unique<engine::AnimationSystem>());
     // Laid out every frame, as in the game: the layout must keep the places the widgets are given.
-    engine_->AddSystem(std::make_unique<ui::UiSystem>());
+    engine_->AddSystem(std::make_unique<engine::ui::UiSystem>());
     canvas_ = engine_->CreateObject("Canvas");
-    canvas_->AddComponent<ui::RectTransform>();
-    canvas_->AddComponent<ui::Canvas>();
+    canvas_->AddComponent<engine::ui::RectTransform>();
+    canvas_->AddComponent<engine::ui::Canvas>();
     hud_ = game::BuildRunHud(engine_.Engine(), canvas_);
     hero_ = engine_->CreateObject("Hero");
     hero_->GetTransform().SetPosition({5, 0, 0});

@@ -8,8 +8,8 @@
 #include "platform/anim/Animator.h"
 #include "platform/ui/Text.h"
 #include "state/AllLanguages.h"
-#include "ui/Gradient.h"
-#include "ui/HudWidgets.h"
+#include "ui/widgets/Gradient.h"
+#include "ui/hud/HudWidgets.h"
 
 namespace plimbury_test {
 namespace {
@@ -30,7 +30,7 @@ TEST_F(PopupBanner, PopupShowsUnderItsParentAndGoesAfterItsTime) {
   ASSERT_TRUE(popup);
   EXPECT_EQ(popup->Parent(), anchor);
   EXPECT_EQ(popup->GetTransform().LocalPosition(), engine::Vector3(10, 20, 0));
-  EXPECT_EQ(popup->Find("TextXPoint")->GetComponent<ui::Text>()->GetText(), "-2");
+  EXPECT_EQ(popup->Find("TextXPoint")->GetComponent<engine::ui::Text>()->GetText(), "-2");
   Seconds(0.4f);
   EXPECT_TRUE(popup);
   Seconds(0.2f);
@@ -50,8 +50,8 @@ TEST_F(PopupBanner, BannerShowsBonusRoadInTheLanguageThenHidesItself) {
   ASSERT_TRUE(banner->ActiveSelf());
   engine::GameObject* top = banner->GetChild(1)->GetChild(0);
   engine::GameObject* bottom = banner->GetChild(1)->GetChild(1);
-  EXPECT_EQ(top->GetComponent<ui::Text>()->GetText(), game::AllLanguages::playBonus[game::kLangFrench]);
-  EXPECT_EQ(bottom->GetComponent<ui::Text>()->GetText(), game::AllLanguages::playRoad[game::kLangFrench]);
+  EXPECT_EQ(top->GetComponent<engine::ui::Text>()->GetText(), game::AllLanguages::playBonus[game::kLangFrench]);
+  EXPECT_EQ(bottom->GetComponent<engine::ui::Text>()->GetText(), game::AllLanguages::playRoad[game::kLangFrench]);
   const engine::Color orange{1, 0.59f, 0, 1};
   EXPECT_EQ(top->GetComponent<game::Gradient>()->EndColor, orange);
   EXPECT_EQ(bottom->GetComponent<game::Gradient>()->EndColor, orange);
@@ -65,16 +65,16 @@ TEST_F(PopupBanner, BannerShowsBonusRoadInTheLanguageThenHidesItself) {
 TEST_F(PopupBanner, BannerShownWithAnEarlierMessageKindIsLeftAlone) {
   engine::GameObject* banner = Modules::panelTextEffectBonus.Get();
   engine::GameObject* top = banner->GetChild(1)->GetChild(0);
-  top->GetComponent<ui::Text>()->SetText("kept");
+  top->GetComponent<engine::ui::Text>()->SetText("kept");
   banner->SetActive(true);
   Modules::oldTypeMessage = 1;
   HudWidgets::ShowMessageBonusRoad(2);
-  EXPECT_EQ(top->GetComponent<ui::Text>()->GetText(), "kept");
+  EXPECT_EQ(top->GetComponent<engine::ui::Text>()->GetText(), "kept");
   EXPECT_EQ(Modules::oldTypeMessage, 1);
   // After a bonus-road banner (kind 2) it plays again.
   Modules::oldTypeMessage = 2;
   HudWidgets::ShowMessageBonusRoad(2);
-  EXPECT_EQ(top->GetComponent<ui::Text>()->GetText(), game::AllLanguages::playBonus[Modules::indexLanguage]);
+  EXPECT_EQ(top->GetComponent<engine::ui::Text>()->GetText(), game::AllLanguages::playBonus[Modules::indexLanguage]);
 }
 
 TEST(Gradient, BlendsFromEndColourAtTheBottomToStartColourAtTheTop) {
@@ -83,7 +83,7 @@ TEST(Gradient, BlendsFromEndColourAtTheBottomToStartColourAtTheTop) {
   auto* gradient = object->AddComponent<game::Gradient>();
   gradient->StartColor = {1, 1, 1, 1};
   gradient->EndColor = {1, 0.5f, 0, 1};
-  ui::UiMesh mesh;
+  engine::ui::UiMesh mesh;
   mesh.AddQuad({0, 0}, {10, 20}, {}, {0, 0, 1, 1});
   gradient->ModifyMesh(mesh);
   EXPECT_EQ(mesh.vertices[0].color, gradient->EndColor);    // bottom
@@ -96,7 +96,7 @@ TEST(Gradient, BlendsFromEndColourAtTheBottomToStartColourAtTheTop) {
   EXPECT_EQ(mesh.vertices[0].color, gradient->EndColor);
 
   // A flat label has no span: one defined colour, no NaN.
-  ui::UiMesh flat;
+  engine::ui::UiMesh flat;
   flat.AddQuad({0, 5}, {10, 5}, {}, {0, 0, 1, 1});
   gradient->ModifyMesh(flat);
   EXPECT_EQ(flat.vertices[0].color, gradient->StartColor);

@@ -6,9 +6,9 @@
 #include "platform/anim/Animator.h"
 #include "platform/ui/Image.h"
 #include "HudFixture.h"
-#include "ui/HudSettleBody.h"
-#include "ui/HudWidgets.h"
-#include "ui/PanelShowUseItem.h"
+#include "ui/hud/HudSettleBody.h"
+#include "ui/hud/HudWidgets.h"
+#include "ui/hud/PanelShowUseItem.h"
 #include "platform/ui/Text.h"
 
 namespace plimbury_test {
@@ -57,7 +57,7 @@ class TimerPanels : public HudFixture {
     return panel->Owner().GetTransform().LocalPosition();
   }
   static float Fill(const PanelShowUseItem* panel) {
-    return panel->Owner().Find("RunTime")->GetComponent<ui::Image>()->FillAmount();
+    return panel->Owner().Find("RunTime")->GetComponent<engine::ui::Image>()->FillAmount();
   }
   size_t LiveCount() {
     size_t count = 0;
@@ -221,8 +221,8 @@ TEST_F(TimerPanels, HoverboardPanelShowsTheBoardsLeft) {
   Modules::totalSkis = 4;
   HudWidgets::SetPanelShowItem(TypeItems::hoverboard, nullptr);
   HudWidgets::SetPanelShowItem(TypeItems::magnet, nullptr);
-  EXPECT_EQ(Panel(TypeItems::hoverboard)->Owner().Find("Number")->GetComponent<ui::Text>()->GetText(), "3");
-  EXPECT_EQ(Panel(TypeItems::magnet)->Owner().Find("Number")->GetComponent<ui::Text>()->GetText(), "");
+  EXPECT_EQ(Panel(TypeItems::hoverboard)->Owner().Find("Number")->GetComponent<engine::ui::Text>()->GetText(), "3");
+  EXPECT_EQ(Panel(TypeItems::magnet)->Owner().Find("Number")->GetComponent<engine::ui::Text>()->GetText(), "");
 }
 
 }  // namespace

@@ -18,9 +18,9 @@
 #include "state/AllLanguages.h"
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
-#include "ui/ButtonLanguage.h"
-#include "ui/LanguageAssets.h"
-#include "ui/MessageListLanguage.h"
+#include "ui/language/ButtonLanguage.h"
+#include "ui/language/LanguageAssets.h"
+#include "ui/boxes/MessageListLanguage.h"
 
 namespace game {
 namespace {
@@ -72,7 +72,7 @@ struct ListBoxScene : uitest::UiFixture {
     return rows;
   }
   void TapRow(engine::GameObject* row) {
-    const ui::Rect bounds = row->GetComponent<ui::RectTransform>()->PixelBounds();
+    const engine::ui::Rect bounds = row->GetComponent<engine::ui::RectTransform>()->PixelBounds();
     input->Tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
     Step(2);
   }
@@ -101,16 +101,16 @@ TEST(LanguageListBox, EveryOpeningShowsEachLanguageOnceInItsOwnFontAndFlag) {
       SCOPED_TRACE(i);
       engine::GameObject* row = rows[static_cast<size_t>(i)];
       names.insert(row->Name());
-      auto* label = row->Find("Name")->GetComponent<ui::Text>();
+      auto* label = row->Find("Name")->GetComponent<engine::ui::Text>();
       EXPECT_EQ(label->GetText(), AllLanguages::listLanguage[i]);
       EXPECT_EQ(label->GetFont(), LanguageAssets::FontA(i));
-      EXPECT_EQ(row->Find("Avatar")->GetComponent<ui::Image>()->GetSprite(),
+      EXPECT_EQ(row->Find("Avatar")->GetComponent<engine::ui::Image>()->GetSprite(),
                 LanguageAssets::listIconLang[static_cast<size_t>(i)]);
       auto* button = row->GetComponent<ButtonLanguage>();
       EXPECT_EQ(button->indexLang, i);
       EXPECT_EQ(button->listLanguageBox.Get(), s.message);
       // Laid out top to bottom in language order.
-      const float y = row->GetComponent<ui::RectTransform>()->PixelBounds().y;
+      const float y = row->GetComponent<engine::ui::RectTransform>()->PixelBounds().y;
       EXPECT_LT(y, lastY);
       lastY = y;
     }
@@ -146,17 +146,17 @@ TEST(LanguageListBox, TappingARowSwitchesSavesRelabelsAndCloses) {
 TEST(LanguageListBox, ArabicTitleDrawsInTheArabicFaceWithNoMissingGlyph) {
   ListBoxScene s;
   s.Open();
-  ASSERT_TRUE(s.ShownRows()[kLangArabic]->GetComponent<ui::Button>()->Click());
+  ASSERT_TRUE(s.ShownRows()[kLangArabic]->GetComponent<engine::ui::Button>()->Click());
   EXPECT_EQ(Modules::indexLanguage, kLangArabic);
   EXPECT_EQ(SaveLoadData::LoadData("SaveSetLanguage", true), "SA");
-  ui::Text* title = s.message->textTitle.Get();
+  engine::ui::Text* title = s.message->textTitle.Get();
   EXPECT_EQ(title->GetFont(), LanguageAssets::FontA(kLangArabic));
-  const text::TextLayout& layout = title->Layout();
+  const engine::text::TextLayout& layout = title->Layout();
   EXPECT_EQ(layout.MissingCount(), 0u);
   std::u32string plain;
-  text::DecodeUtf8(title->GetText(), plain);
+  engine::text::DecodeUtf8(title->GetText(), plain);
   int arabic = 0;
-  for (const text::LaidGlyph& glyph : layout.Glyphs()) {
+  for (const engine::text::LaidGlyph& glyph : layout.Glyphs()) {
     const char32_t c = plain[glyph.charIndex];
     if (c >= 0x0600 && c <= 0x06FF) {
       ++arabic;
@@ -170,7 +170,7 @@ TEST(LanguageListBox, BackKeyClosesWhilePausedAndNothingChanges) {
   ListBoxScene s;
   s.Engine().Time().timeScale = 0;  // opened over the paused game
   s.Open();
-  s.input->PressKey(input::Key::Escape);
+  s.input->PressKey(engine::input::Key::Escape);
   s.Step(20);
   EXPECT_FALSE(s.box->ActiveSelf()) << "the box animates on real time";
   EXPECT_EQ(Modules::indexLanguage, kLangEnglish);

@@ -12,7 +12,7 @@
 #include "state/Modules.h"
 #include "state/RunStats.h"
 #include "support/GameHarness.h"
-#include "ui/PageMainGame.h"
+#include "ui/pages/PageMainGame.h"
 
 namespace plimbury_test {
 
@@ -23,10 +23,10 @@ class MainPageFixture : public ::testing::Test {
     options.boot = false;
     harness = std::make_unique<GameHarness>(options);
     engine::Engine& engine = harness->Engine();
-    input = engine.GetSystem<input::InputSystem>();
-    if (!input) input = engine.AddSystem(std::make_unique<input::InputSystem>(width, height));
+    input = engine.GetSystem<engine::input::InputSystem>();
+    if (!input) input = engine.AddSystem(std::make_unique<engine::input::InputSystem>(width, height));
     input->SetScreenSize(width, height);
-    if (!engine.GetSystem<ui::UiSystem>()) engine.AddSystem(std::make_unique<ui::UiSystem>(width, height));
+    if (!engine.GetSystem<engine::ui::UiSystem>()) engine.AddSystem(std::make_unique<engine::ui::UiSystem>(width, height));
     game::BootGame(engine);
     ASSERT_TRUE(harness->WaitForScene("MainGame"));
     page = game::FindPageMainGame();
@@ -41,17 +41,17 @@ class MainPageFixture : public ::testing::Test {
   }
 
   // A press at from, held at from + move on the next frame, released on the frame after.
-  void Drag(engine::Vector2 from, engine::Vector2 move, int id = input::kMouseTouchId) {
-    input->InjectTouch(input::TouchPhase::Began, from.x, from.y, id);
+  void Drag(engine::Vector2 from, engine::Vector2 move, int id = engine::input::kMouseTouchId) {
+    input->InjectTouch(engine::input::TouchPhase::Began, from.x, from.y, id);
     harness->StepFrames(1);
-    input->InjectTouch(input::TouchPhase::Moved, from.x + move.x, from.y + move.y, id);
+    input->InjectTouch(engine::input::TouchPhase::Moved, from.x + move.x, from.y + move.y, id);
     harness->StepFrames(1);
-    input->InjectTouch(input::TouchPhase::Ended, from.x + move.x, from.y + move.y, id);
+    input->InjectTouch(engine::input::TouchPhase::Ended, from.x + move.x, from.y + move.y, id);
     harness->StepFrames(1);
   }
 
   void TapWidget(engine::GameObject* widget) {
-    const ui::Rect bounds = widget->GetComponent<ui::RectTransform>()->PixelBounds();
+    const engine::ui::Rect bounds = widget->GetComponent<engine::ui::RectTransform>()->PixelBounds();
     input->Tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
     harness->StepFrames(3);
   }
@@ -66,7 +66,7 @@ class MainPageFixture : public ::testing::Test {
   float Height() const { return static_cast<float>(input->ScreenHeight()); }
 
   std::unique_ptr<GameHarness> harness;
-  input::InputSystem* input = nullptr;
+  engine::input::InputSystem* input = nullptr;
   game::PageMainGame* page = nullptr;
 };
 

@@ -6,7 +6,7 @@
 #include "platform/core/Settings.h"
 #include "state/AllLanguages.h"
 #include "state/Modules.h"
-#include "ui/OutsideLinks.h"
+#include "ui/widgets/OutsideLinks.h"
 
 namespace plimbury_test {
 namespace {
@@ -39,7 +39,7 @@ TEST_F(SettingsBoxFixture, RateBoxClosesByItsButtonAndByTheBackKeyWithoutAVisit)
   EXPECT_TRUE(WaitHidden(RateBox()));
   page->ButtonRateClick();
   harness->StepSeconds(0.5f);
-  input->PressKey(input::Key::Escape);
+  input->PressKey(engine::input::Key::Escape);
   EXPECT_TRUE(WaitHidden(RateBox()));
   EXPECT_EQ(Modules::clickRate, 0);
   EXPECT_TRUE(harness->Device().OpenedUrls().empty());

@@ -9,7 +9,7 @@
 #include "state/AllLanguages.h"
 #include "state/LangText.h"
 #include "state/Modules.h"
-#include "ui/MessageListLanguage.h"
+#include "ui/boxes/MessageListLanguage.h"
 
 namespace plimbury_test {
 namespace {
@@ -34,7 +34,7 @@ TEST_F(SettingsBoxFixture, BackKeyOnTheMenuOpensTheBoxAndAgainClosesIt) {
   EXPECT_EQ(TextOf(Setting()->textTitle), AllLanguages::menuSetting[0]);
   harness->StepSeconds(1);
   EXPECT_TRUE(Box()->ActiveSelf()) << "the key press that opened the box must not close it";
-  input->PressKey(input::Key::Escape);
+  input->PressKey(engine::input::Key::Escape);
   EXPECT_TRUE(WaitHidden(Box()));
   // The close button does the same.
   OpenSettings();
@@ -71,7 +71,7 @@ TEST_F(SettingsBoxFixture, EverySwitchActsAtOnceAndSurvivesARelaunch) {
   // A drag on the slider to about three quarters.
   engine::GameObject* slider = Box()->Find("Panel/RowSensitivity/SliderSensitivity");
   ASSERT_NE(slider, nullptr);
-  const ui::Rect bounds = slider->GetComponent<ui::RectTransform>()->PixelBounds();
+  const engine::ui::Rect bounds = slider->GetComponent<engine::ui::RectTransform>()->PixelBounds();
   Drag({bounds.x + 4, bounds.y + bounds.height / 2}, {bounds.width * 0.73f - 4, 0});
   EXPECT_NEAR(Modules::valueSensitivity, 73, 2);
   const int sensitivity = Modules::valueSensitivity;
@@ -130,7 +130,7 @@ TEST_F(SettingsBoxFixture, ALanguageChosenFromTheListRelabelsTheBoxAndTheBackKey
   ASSERT_TRUE(list->ActiveSelf());
   harness->StepSeconds(0.5f);
   // The back key closes the list, and the settings box stays.
-  input->PressKey(input::Key::Escape);
+  input->PressKey(engine::input::Key::Escape);
   EXPECT_TRUE(WaitHidden(list));
   harness->StepSeconds(0.5f);
   EXPECT_TRUE(Box()->ActiveSelf());
@@ -143,7 +143,7 @@ TEST_F(SettingsBoxFixture, ALanguageChosenFromTheListRelabelsTheBoxAndTheBackKey
   EXPECT_EQ(TextOf(Setting()->valueVolumeBG), AllLanguages::menuOn[game::kLangArabic]);
   // Arabic reads from the right: each label moves to the right of its value, and back again.
   const auto centreX = [](engine::GameObject* widget) {
-    const ui::Rect bounds = widget->GetComponent<ui::RectTransform>()->PixelBounds();
+    const engine::ui::Rect bounds = widget->GetComponent<engine::ui::RectTransform>()->PixelBounds();
     return bounds.x + bounds.width / 2;
   };
   engine::GameObject* row = Box()->Find("Panel/RowMusic");
@@ -184,7 +184,7 @@ TEST_F(SettingsBoxFixture, PrivacyButtonShowsAndOpensOnlyForAConfiguredWebAddres
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->ActiveSelf(), c.offered) << c.address;
     if (c.offered) Press(Box(), "Panel/ButtonPrivacyPolicy");
-    input->PressKey(input::Key::Escape);
+    input->PressKey(engine::input::Key::Escape);
     ASSERT_TRUE(WaitHidden(Box())) << c.address;
   }
   ASSERT_EQ(harness->Device().OpenedUrls().size(), 1u);

@@ -1,7 +1,7 @@
 // The rules behind a mystery-box prize: the roll table and the rounding of coin amounts.
 #include <gtest/gtest.h>
 
-#include "ui/MysteryBoxPrize.h"
+#include "ui/pages/MysteryBoxPrize.h"
 
 namespace game {
 namespace {

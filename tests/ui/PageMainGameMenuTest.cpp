@@ -56,7 +56,7 @@ TEST_F(MainPageMenu, TapToPlayRunsTheIntroThenPlay) {
   EXPECT_TRUE(page->containUIPlay->ActiveSelf());
   ASSERT_TRUE(Modules::panelGameGuide);
   EXPECT_TRUE(Modules::panelGameGuide->ActiveSelf());
-  EXPECT_EQ(Modules::panelGameGuide->Find("TextGuide")->GetComponent<ui::Text>()->GetText(),
+  EXPECT_EQ(Modules::panelGameGuide->Find("TextGuide")->GetComponent<engine::ui::Text>()->GetText(),
             game::AllLanguages::playSwipeLeft[0]);
   EXPECT_EQ(Modules::distanceEnemy, 2);
 

@@ -2,7 +2,7 @@
 // of the running game.
 #include <gtest/gtest.h>
 
-#include "runner/HeroController.h"
+#include "runner/hero/HeroController.h"
 #include "ui/MainPageFixture.h"
 
 namespace plimbury_test {
@@ -62,15 +62,15 @@ class MainPageSwipe : public MainPageFixture {
 };
 
 TEST_F(MainPageSwipe, OnePressGivesOneMoveAndTheHeroTakesIt) {
-  input->InjectTouch(input::TouchPhase::Began, start.x, start.y);
+  input->InjectTouch(engine::input::TouchPhase::Began, start.x, start.y);
   harness->StepFrames(1);
   for (float x : {60.0f, 120.0f, 200.0f}) {  // on and on to the right, then upwards
-    input->InjectTouch(input::TouchPhase::Moved, start.x + x, start.y);
+    input->InjectTouch(engine::input::TouchPhase::Moved, start.x + x, start.y);
     harness->StepFrames(1);
   }
-  input->InjectTouch(input::TouchPhase::Moved, start.x + 200, start.y + 300);
+  input->InjectTouch(engine::input::TouchPhase::Moved, start.x + 200, start.y + 300);
   harness->StepFrames(1);
-  input->InjectTouch(input::TouchPhase::Ended, start.x + 200, start.y + 300);
+  input->InjectTouch(engine::input::TouchPhase::Ended, start.x + 200, start.y + 300);
   harness->StepFrames(1);
   EXPECT_EQ(AllSwipes(), 1);
   EXPECT_EQ(Swipes(SwipeKind::right), 1);
@@ -86,13 +86,13 @@ TEST_F(MainPageSwipe, ASwipeWhileAnEarlierPressIsHeldDoesNotQueue) {
   harness->StepSeconds(1);
   ASSERT_EQ(Hero()->QueuedMove(), 0);
   // A finger keeps its swipe pressed while a second one swipes: that move is not queued.
-  input->InjectTouch(input::TouchPhase::Began, start.x, start.y, 1);
+  input->InjectTouch(engine::input::TouchPhase::Began, start.x, start.y, 1);
   harness->StepFrames(1);
-  input->InjectTouch(input::TouchPhase::Moved, start.x + 80, start.y, 1);
+  input->InjectTouch(engine::input::TouchPhase::Moved, start.x + 80, start.y, 1);
   harness->StepFrames(1);
-  input->InjectTouch(input::TouchPhase::Began, start.x, start.y + 100, 2);
+  input->InjectTouch(engine::input::TouchPhase::Began, start.x, start.y + 100, 2);
   harness->StepFrames(1);
-  input->InjectTouch(input::TouchPhase::Moved, start.x - 80, start.y + 100, 2);
+  input->InjectTouch(engine::input::TouchPhase::Moved, start.x - 80, start.y + 100, 2);
   harness->StepFrames(1);
   EXPECT_EQ(Swipes(SwipeKind::left), 2);
   EXPECT_EQ(Hero()->QueuedMove(), 0);
@@ -127,26 +127,26 @@ TEST_F(MainPageSwipe, TwoTapsCloseInTimeAndPlaceAreADoubleTap) {
 }
 
 TEST_F(MainPageSwipe, APauseForgetsThePress) {
-  input->InjectTouch(input::TouchPhase::Began, start.x, start.y);
+  input->InjectTouch(engine::input::TouchPhase::Began, start.x, start.y);
   harness->StepFrames(1);
   harness->Engine().Time().timeScale = 0;
-  input->InjectTouch(input::TouchPhase::Moved, start.x + 30, start.y);
+  input->InjectTouch(engine::input::TouchPhase::Moved, start.x + 30, start.y);
   harness->StepFrames(2);
   harness->Engine().Time().timeScale = 1;
-  input->InjectTouch(input::TouchPhase::Moved, start.x + 200, start.y);
+  input->InjectTouch(engine::input::TouchPhase::Moved, start.x + 200, start.y);
   harness->StepFrames(2);
-  input->InjectTouch(input::TouchPhase::Ended, start.x + 200, start.y);
+  input->InjectTouch(engine::input::TouchPhase::Ended, start.x + 200, start.y);
   harness->StepFrames(1);
   EXPECT_EQ(AllSwipes(), 0);
 }
 
 TEST_F(MainPageSwipe, DesktopKeysMakeTheSameGestures) {
   // Key gestures all start at the screen centre, so they are spaced past the double-tap window.
-  input->PressKey(input::Key::Right);
+  input->PressKey(engine::input::Key::Right);
   harness->StepSeconds(0.4f);
-  input->PressKey(input::Key::W);
+  input->PressKey(engine::input::Key::W);
   harness->StepSeconds(0.4f);
-  input->PressKey(input::Key::Space);
+  input->PressKey(engine::input::Key::Space);
   harness->StepFrames(8);
   EXPECT_EQ(Swipes(SwipeKind::right), 1);
   EXPECT_EQ(Swipes(SwipeKind::up), 1);
@@ -155,9 +155,9 @@ TEST_F(MainPageSwipe, DesktopKeysMakeTheSameGestures) {
 
 TEST_F(MainPageSwipe, QuickKeyTapsEachMakeTheirSwipe) {
   // Each press and its release arrive within one frame, as from a fast typist or key repeat.
-  const input::Key keys[] = {input::Key::Left, input::Key::Right, input::Key::A,    input::Key::D,
-                             input::Key::Up,   input::Key::Left,  input::Key::Down, input::Key::Right};
-  for (input::Key key : keys) {
+  const engine::input::Key keys[] = {engine::input::Key::Left, engine::input::Key::Right, engine::input::Key::A,    engine::input::Key::D,
+                             engine::input::Key::Up,   engine::input::Key::Left,  engine::input::Key::Down, engine::input::Key::Right};
+  for (engine::input::Key key : keys) {
     input->InjectKey(key, true);
     input->InjectKey(key, false);
     harness->StepFrames(1);

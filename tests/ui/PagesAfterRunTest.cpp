@@ -6,8 +6,8 @@
 
 #include "PagesFixture.h"
 #include "platform/core/Engine.h"
-#include "runner/HeroController.h"
-#include "ui/ItemBonusInformation.h"
+#include "runner/hero/HeroController.h"
+#include "ui/pages/ItemBonusInformation.h"
 
 namespace plimbury_test {
 namespace {

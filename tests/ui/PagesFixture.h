@@ -17,8 +17,8 @@
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
 #include "support/GameHarness.h"
-#include "ui/PageHighScore.h"
-#include "ui/PageOpenMysteryBox.h"
+#include "ui/pages/PageHighScore.h"
+#include "ui/pages/PageOpenMysteryBox.h"
 
 namespace plimbury_test {
 
@@ -30,9 +30,9 @@ class PagesFixture : public ::testing::Test {
     options.dt = dt;
     harness = std::make_unique<GameHarness>(options);
     engine::Engine& engine = harness->Engine();
-    input = engine.GetSystem<input::InputSystem>();
-    if (!input) input = engine.AddSystem(std::make_unique<input::InputSystem>(480, 800));
-    if (!engine.GetSystem<ui::UiSystem>()) engine.AddSystem(std::make_unique<ui::UiSystem>(480, 800));
+    input = engine.GetSystem<engine::input::InputSystem>();
+    if (!input) input = engine.AddSystem(std::make_unique<engine::input::InputSystem>(480, 800));
+    if (!engine.GetSystem<engine::ui::UiSystem>()) engine.AddSystem(std::make_unique<engine::ui::UiSystem>(480, 800));
     game::BootGame(engine);
     ASSERT_TRUE(harness->WaitForScene(game::kMainScene));
     highScore = Controller<game::PageHighScore>(game::kPageHighScore);
@@ -70,14 +70,14 @@ class PagesFixture : public ::testing::Test {
 
   // A press on the full-screen tap surface of a page.
   void TapPage(const char* root, const char* canvas) {
-    auto* button = harness->FindComponent<ui::Button>(std::string(root) + "/MainCamera/" + canvas + "/ButtonTapContinue");
+    auto* button = harness->FindComponent<engine::ui::Button>(std::string(root) + "/MainCamera/" + canvas + "/ButtonTapContinue");
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->Click());
     harness->StepFrames(1);
   }
   void TapBoxes() { TapPage(game::kPageOpenBox, game::kMysteryBoxCanvas); }
   void PressBack() {
-    input->PressKey(input::Key::Escape);
+    input->PressKey(engine::input::Key::Escape);
     harness->StepFrames(2);
   }
 
@@ -85,7 +85,7 @@ class PagesFixture : public ::testing::Test {
   std::string BoxesLeftShown() const { return boxes->textBox ? boxes->textBox->GetText() : "?"; }
 
   std::unique_ptr<GameHarness> harness;
-  input::InputSystem* input = nullptr;
+  engine::input::InputSystem* input = nullptr;
   game::PageHighScore* highScore = nullptr;
   game::PageOpenMysteryBox* boxes = nullptr;
 };

@@ -20,7 +20,7 @@
 #include "state/LangText.h"
 #include "state/Modules.h"
 #include "support/TempDir.h"
-#include "ui/PageOpenMysteryBox.h"
+#include "ui/pages/PageOpenMysteryBox.h"
 
 namespace plimbury_test {
 namespace {
@@ -43,8 +43,8 @@ TEST(PagesScreenshot, HighScoreAndMysteryBoxPages) {
   services.store = store.get();
   {
     engine::Engine engine(services);
-    ASSERT_TRUE(app::AddEngineSystems(engine, app::EngineSetupOptions{.headless = false}));
-    auto* renderer = engine.GetSystem<render::RenderSystem>();
+    ASSERT_TRUE(game::app::AddEngineSystems(engine, game::app::EngineSetupOptions{.headless = false}));
+    auto* renderer = engine.GetSystem<engine::render::RenderSystem>();
     game::BootGame(engine);
     auto step = [&](float seconds) {
       for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine.Step(1.0f / 60);
@@ -54,7 +54,7 @@ TEST(PagesScreenshot, HighScoreAndMysteryBoxPages) {
     step(0.5f);
     auto tap = [&](const char* root, const char* canvas) {
       std::string path = std::string(root) + "/MainCamera/" + canvas + "/ButtonTapContinue";
-      engine.Find(path, true)->GetComponent<ui::Button>()->Click();
+      engine.Find(path, true)->GetComponent<engine::ui::Button>()->Click();
       step(0.05f);
     };
 
@@ -92,7 +92,7 @@ TEST(PagesScreenshot, HighScoreAndMysteryBoxPages) {
   }
   store.reset();
   game::ResetGameState();
-  app::ResetEngineGlobals();
+  game::app::ResetEngineGlobals();
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 #include "RunBoxesFixture.h"
 #include "platform/ui/Text.h"
 #include "state/SaveLoadData.h"
-#include "ui/MessagePauseGame.h"
-#include "ui/UpdateCountTime.h"
+#include "ui/boxes/MessagePauseGame.h"
+#include "ui/boxes/UpdateCountTime.h"
 
 namespace plimbury_test {
 namespace {
@@ -39,7 +39,7 @@ TEST_F(PauseBoxTest, PauseFreezesTheRunAndTheCountDownResumesItInUnscaledTime) {
 
   TapButton(PauseBox(), "ButtonContinue");
   ASSERT_TRUE(Shown(CountBox()));
-  EXPECT_EQ(CountBox()->FindDescendant("TextStartIn")->GetComponent<ui::Text>()->GetText(), "Resume in");
+  EXPECT_EQ(CountBox()->FindDescendant("TextStartIn")->GetComponent<engine::ui::Text>()->GetText(), "Resume in");
   EXPECT_EQ(NumberShown(), "3");
   harness->StepSeconds(1);
   EXPECT_EQ(NumberShown(), "2");

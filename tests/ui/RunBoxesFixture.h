@@ -5,11 +5,11 @@
 
 #include "platform/core/Engine.h"
 #include "platform/ui/RectTransform.h"
-#include "runner/HeroCollisions.h"
+#include "runner/hero/HeroCollisions.h"
 #include "state/Modules.h"
 #include "state/RunStats.h"
 #include "MainPageFixture.h"
-#include "ui/UpdateCountTime.h"
+#include "ui/boxes/UpdateCountTime.h"
 
 namespace plimbury_test {
 
@@ -25,7 +25,7 @@ class RunBoxesFixture : public MainPageFixture {
   // A new launch of the game over the same save, back on the main page.
   void Relaunch() {
     harness->Restart();
-    input = harness->Engine().GetSystem<input::InputSystem>();
+    input = harness->Engine().GetSystem<engine::input::InputSystem>();
     ASSERT_NE(input, nullptr);
     game::BootGame(harness->Engine());
     ASSERT_TRUE(harness->WaitForScene("MainGame"));
@@ -61,7 +61,7 @@ class RunBoxesFixture : public MainPageFixture {
     harness->StepFrames(3);
   }
   void PressBack(int framesAfter = 1) {
-    input->PressKey(input::Key::Escape);
+    input->PressKey(engine::input::Key::Escape);
     harness->StepFrames(framesAfter);
   }
   float TimeScale() { return harness->Engine().Time().timeScale; }

@@ -5,8 +5,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "state/SaveLoadData.h"
-#include "ui/MessageBuyKeys.h"
-#include "ui/MessageSaveMe.h"
+#include "ui/boxes/MessageBuyKeys.h"
+#include "ui/boxes/MessageSaveMe.h"
 
 namespace plimbury_test {
 namespace {

@@ -9,8 +9,8 @@
 #include "platform/anim/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "ui/MessageRate.h"
-#include "ui/MessageSetting.h"
+#include "ui/boxes/MessageRate.h"
+#include "ui/boxes/MessageSetting.h"
 
 namespace plimbury_test {
 
@@ -22,9 +22,9 @@ class SettingsBoxFixture : public MainPageFixture {
   void Relaunch() {
     harness->Restart();
     engine::Engine& engine = harness->Engine();
-    input = engine.GetSystem<input::InputSystem>();
-    if (!input) input = engine.AddSystem(std::make_unique<input::InputSystem>(480, 800));
-    if (!engine.GetSystem<ui::UiSystem>()) engine.AddSystem(std::make_unique<ui::UiSystem>(480, 800));
+    input = engine.GetSystem<engine::input::InputSystem>();
+    if (!input) input = engine.AddSystem(std::make_unique<engine::input::InputSystem>(480, 800));
+    if (!engine.GetSystem<engine::ui::UiSystem>()) engine.AddSystem(std::make_unique<engine::ui::UiSystem>(480, 800));
     game::BootGame(engine);
     ASSERT_TRUE(harness->WaitForScene("MainGame"));
     page = game::FindPageMainGame();
@@ -38,7 +38,7 @@ class SettingsBoxFixture : public MainPageFixture {
 
   // The back key on the menu opens the settings box; its opening clip is over afterwards.
   void OpenSettings() {
-    input->PressKey(input::Key::Escape);
+    input->PressKey(engine::input::Key::Escape);
     harness->StepSeconds(0.5f);
     ASSERT_TRUE(Box()->ActiveSelf());
   }
@@ -53,7 +53,7 @@ class SettingsBoxFixture : public MainPageFixture {
   bool WaitHidden(engine::GameObject* box) {
     return harness->StepUntil([box] { return !box->ActiveSelf(); }, 2);
   }
-  static std::string TextOf(const engine::Ref<ui::Text>& text) { return text ? text->GetText() : "<none>"; }
+  static std::string TextOf(const engine::Ref<engine::ui::Text>& text) { return text ? text->GetText() : "<none>"; }
 };
 
 }  // namespace plimbury_test

@@ -6,14 +6,14 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 #include "state/AllLanguages.h"
-#include "ui/LanguageAssets.h"
-#include "ui/MessageBonusFirst.h"
-#include "ui/PageMainGame.h"
+#include "ui/language/LanguageAssets.h"
+#include "ui/boxes/MessageBonusFirst.h"
+#include "ui/pages/PageMainGame.h"
 
 namespace game {
 
 using mainpage::At;
-using text::TextAnchor;
+using engine::text::TextAnchor;
 
 namespace {
 constexpr float kPanelWidth = 400, kPanelHeight = 470;
@@ -38,10 +38,10 @@ engine::GameObject* BuildBonusFirstBox(engine::Engine& engine, engine::GameObjec
                     mainpage::kWhite);
 
   engine::GameObject* note = mainpage::Rect(engine, "TextContent", panel, At({0.5f, 0.5f}, {0, -40}, {kPanelWidth - 50, 120}));
-  ui::Text* noteText = mainpage::Caption(engine, "Text", note, mainpage::Fill(), 24, TextAnchor::MiddleCenter, kNote,
+  engine::ui::Text* noteText = mainpage::Caption(engine, "Text", note, mainpage::Fill(), 24, TextAnchor::MiddleCenter, kNote,
                                          AllLanguages::playBonusContent[kLangEnglish], false);
   noteText->SetFont(LanguageAssets::FontB(kLangEnglish));
-  noteText->SetHorizontalOverflow(text::HorizontalOverflow::Wrap);
+  noteText->SetHorizontalOverflow(engine::text::HorizontalOverflow::Wrap);
   noteText->SetBestFit(true, 12, 24);
   noteText->SetRichText(true);
   page.textContentBonusFirst = noteText;

@@ -6,13 +6,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 #include "state/AllLanguages.h"
-#include "ui/MessageBuyKeys.h"
-#include "ui/PageMainGame.h"
+#include "ui/boxes/MessageBuyKeys.h"
+#include "ui/pages/PageMainGame.h"
 
 namespace game {
 
 using mainpage::At;
-using text::TextAnchor;
+using engine::text::TextAnchor;
 
 namespace {
 constexpr float kPanelWidth = 380, kPanelHeight = 360;
@@ -24,7 +24,7 @@ engine::GameObject* BuildBuyKeysBox(engine::Engine& engine, engine::GameObject* 
   runboxes::DimLayer(engine, boxObject, "Dim");
   engine::GameObject* panel = runboxes::Panel(engine, boxObject, {kPanelWidth, kPanelHeight});
 
-  ui::Text* need = mainpage::Caption(engine, "TextNeedKeys", panel, At({0.5f, 1}, {0, -30}, {kPanelWidth - 40, 60}), 32,
+  engine::ui::Text* need = mainpage::Caption(engine, "TextNeedKeys", panel, At({0.5f, 1}, {0, -30}, {kPanelWidth - 40, 60}), 32,
                                      TextAnchor::MiddleCenter, mainpage::kGold,
                                      AllLanguages::playKeyNeed[kLangEnglish]);
   need->SetBestFit(true, 14, 32);

@@ -15,34 +15,34 @@
 #include "platform/ui/Shadow.h"
 #include "platform/ui/Text.h"
 #include "state/AllLanguages.h"
-#include "ui/MessageListLanguage.h"
-#include "ui/MessagePauseGame.h"
-#include "ui/MessageTimeCount.h"
-#include "ui/PageMainGame.h"
-#include "ui/UpdateCountTime.h"
+#include "ui/boxes/MessageListLanguage.h"
+#include "ui/boxes/MessagePauseGame.h"
+#include "ui/boxes/MessageTimeCount.h"
+#include "ui/pages/PageMainGame.h"
+#include "ui/boxes/UpdateCountTime.h"
 
 namespace game {
 namespace {
 
 using mainpage::At;
 using mainpage::Fill;
-using text::TextAnchor;
+using engine::text::TextAnchor;
 
 constexpr float kPanelWidth = 360, kPanelHeight = 404;
 constexpr float kWideWidth = 280, kWideHeight = 60;
 
 // A wide button with an icon at its left and the caption in the rest.
-engine::Ref<ui::Text> IconButton(engine::Engine& engine, const char* name, engine::GameObject* panel, float bottom,
+engine::Ref<engine::ui::Text> IconButton(engine::Engine& engine, const char* name, engine::GameObject* panel, float bottom,
                                  const engine::Color& color, engine::Component* target, const char* method,
-                                 const std::shared_ptr<const ui::Sprite>& icon, const char* text) {
+                                 const std::shared_ptr<const engine::ui::Sprite>& icon, const char* text) {
   engine::GameObject* face =
       mainpage::FaceButton(engine, name, panel, At({0.5f, 0}, {0, bottom}, {kWideWidth, kWideHeight}), color, target, method);
   engine::GameObject* iconObject = mainpage::Rect(engine, "Icon", face, At({0, 0.5f}, {34, 0}, {34, 34}));
-  auto* image = iconObject->AddComponent<ui::Image>();
+  auto* image = iconObject->AddComponent<engine::ui::Image>();
   image->SetSprite(icon);
   image->SetRaycastTarget(false);
   constexpr float kTextLeft = 60, kTextRight = 16;
-  ui::Text* caption = mainpage::Caption(engine, "Text", face,
+  engine::ui::Text* caption = mainpage::Caption(engine, "Text", face,
                                         {{0, 0}, {1, 1}, {0.5f, 0.5f}, {(kTextLeft - kTextRight) / 2, 0},
                                          {-(kTextLeft + kTextRight), 0}},
                                         26, TextAnchor::MiddleCenter, mainpage::kWhite, text);
@@ -61,7 +61,7 @@ engine::GameObject* BuildPausePanel(engine::Engine& engine, engine::GameObject* 
   engine::GameObject* resume = mainpage::FaceButton(engine, "ButtonContinue", panel, At({0.5f, 1}, {0, -94}, {132, 116}),
                                                     mainpage::kGreen, box, "ButtonCloseClick");
   mainpage::Rect(engine, "Icon", resume, At({0.5f, 0.5f}, {4, 0}, {72, 72}))
-      ->AddComponent<ui::Image>()
+      ->AddComponent<engine::ui::Image>()
       ->SetSprite(RunBoxSprite(RunBoxIcon::Play));
 
   box->textSetting = IconButton(engine, "ButtonSetting", panel, 106, mainpage::kBlue, &page, "ButtonSettingClick",
@@ -92,9 +92,9 @@ engine::ControllerHandle CountBeatController() {
 engine::GameObject* BuildCountTemplate(engine::Engine& engine) {
   engine::GameObject* number =
       Widget(engine, "EffectCount", &engine.TemplateRoot(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {220, 170});
-  ui::Text* digits = Label(*number, kLangEnglish, 120, TextAnchor::MiddleCenter, mainpage::kGold);
+  engine::ui::Text* digits = Label(*number, kLangEnglish, 120, TextAnchor::MiddleCenter, mainpage::kGold);
   digits->SetText("3");
-  number->AddComponent<ui::Shadow>()->SetEffectDistance({3, -3});
+  number->AddComponent<engine::ui::Shadow>()->SetEffectDistance({3, -3});
   auto* counter = number->AddComponent<UpdateCountTime>();
   counter->myText = digits;
   auto* animator = number->AddComponent<engine::Animator>();

@@ -8,15 +8,15 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "state/AllLanguages.h"
-#include "ui/LanguageAssets.h"
-#include "ui/MessageRate.h"
+#include "ui/language/LanguageAssets.h"
+#include "ui/boxes/MessageRate.h"
 
 namespace game {
 namespace {
 
 using mainpage::At;
 using mainpage::Fill;
-using text::TextAnchor;
+using engine::text::TextAnchor;
 
 constexpr float kPanelWidth = 400, kPanelHeight = 420;
 constexpr engine::Color kPanel{0.1f, 0.19f, 0.35f, 0.97f};
@@ -28,7 +28,7 @@ constexpr engine::Color kFrame{0.45f, 0.62f, 0.95f, 1};
 engine::GameObject* BuildRateBox(engine::Engine& engine, engine::GameObject* parent) {
   engine::GameObject* boxObject = Widget(engine, kRateBoxName, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   // The dim layer takes every press around the panel, so nothing under the box reacts.
-  boxObject->AddComponent<ui::Image>()->SetColor({0, 0, 0, 0.55f});
+  boxObject->AddComponent<engine::ui::Image>()->SetColor({0, 0, 0, 0.55f});
   auto* box = boxObject->AddComponent<MessageRate>();
 
   // A light frame around the panel; the panel itself catches the presses that miss its buttons.
@@ -51,9 +51,9 @@ engine::GameObject* BuildRateBox(engine::Engine& engine, engine::GameObject* par
                       mainpage::kGold);
 
   engine::GameObject* note = mainpage::Rect(engine, "TextNote", panel, At({0.5f, 0.5f}, {0, -20}, {kPanelWidth - 50, 120}));
-  ui::Text* noteText = Label(*note, kLangEnglish, 22, TextAnchor::MiddleCenter, kNote);
+  engine::ui::Text* noteText = Label(*note, kLangEnglish, 22, TextAnchor::MiddleCenter, kNote);
   noteText->SetFont(LanguageAssets::FontB(kLangEnglish));
-  noteText->SetHorizontalOverflow(text::HorizontalOverflow::Wrap);
+  noteText->SetHorizontalOverflow(engine::text::HorizontalOverflow::Wrap);
   noteText->SetBestFit(true, 12, 22);
   noteText->SetText(AllLanguages::menuNoteRate[kLangEnglish]);
   box->textNote = noteText;

@@ -31,8 +31,8 @@ bool Inside(RunBoxIcon icon, float x, float y) {
   return false;
 }
 
-std::shared_ptr<const ui::Sprite> Draw(RunBoxIcon icon) {
-  auto texture = std::make_shared<render::Texture>(kSide, kSide, render::TextureFormat::Rgba8);
+std::shared_ptr<const engine::ui::Sprite> Draw(RunBoxIcon icon) {
+  auto texture = std::make_shared<engine::render::Texture>(kSide, kSide, engine::render::TextureFormat::Rgba8);
   uint8_t* pixels = texture->MutablePixels();
   for (int py = 0; py < kSide; ++py) {
     for (int px = 0; px < kSide; ++px) {
@@ -50,13 +50,13 @@ std::shared_ptr<const ui::Sprite> Draw(RunBoxIcon icon) {
     }
   }
   texture->MarkChanged();
-  return ui::Sprite::WholeTexture(texture);
+  return engine::ui::Sprite::WholeTexture(texture);
 }
 
 }  // namespace
 
-std::shared_ptr<const ui::Sprite> RunBoxSprite(RunBoxIcon icon) {
-  static std::array<std::shared_ptr<const ui::Sprite>, static_cast<size_t>(RunBoxIcon::Count)> sprites;
+std::shared_ptr<const engine::ui::Sprite> RunBoxSprite(RunBoxIcon icon) {
+  static std::array<std::shared_ptr<const engine::ui::Sprite>, static_cast<size_t>(RunBoxIcon::Count)> sprites;
   auto& sprite = sprites[static_cast<size_t>(icon)];
   if (!sprite && icon != RunBoxIcon::Count) sprite = Draw(icon);
   return sprite;

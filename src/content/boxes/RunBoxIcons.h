@@ -3,7 +3,7 @@
 // triangle and the home house. White where the shape is; the image colours it.
 #include <memory>
 
-namespace ui {
+namespace engine::ui {
 struct Sprite;
 }
 
@@ -12,6 +12,6 @@ namespace game {
 enum class RunBoxIcon { Ring, Play, Home, Count };
 
 // Built at first use and shared.
-std::shared_ptr<const ui::Sprite> RunBoxSprite(RunBoxIcon icon);
+std::shared_ptr<const engine::ui::Sprite> RunBoxSprite(RunBoxIcon icon);
 
 }  // namespace game

@@ -9,13 +9,13 @@
 #include "platform/ui/Shadow.h"
 #include "platform/ui/Text.h"
 #include "state/AllLanguages.h"
-#include "ui/ButtonStatus.h"
-#include "ui/PageMainGame.h"
+#include "ui/widgets/ButtonStatus.h"
+#include "ui/pages/PageMainGame.h"
 
 namespace game::runboxes {
 
 using mainpage::Fill;
-using text::TextAnchor;
+using engine::text::TextAnchor;
 
 engine::GameObject* BoxRoot(engine::Engine& engine, const char* name, engine::GameObject* parent) {
   return Widget(engine, name, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -33,26 +33,26 @@ engine::GameObject* Panel(engine::Engine& engine, engine::GameObject* box, engin
   return mainpage::Plain(engine, "Panel", box, mainpage::At({0.5f, 0.5f}, {0, 0}, size), kPanel, true);
 }
 
-ui::Text* CaptionButton(engine::Engine& engine, const char* name, engine::GameObject* parent,
+engine::ui::Text* CaptionButton(engine::Engine& engine, const char* name, engine::GameObject* parent,
                         const mainpage::Place& place, const engine::Color& color, engine::Component* target,
                         const char* method, const char* text, float size) {
   engine::GameObject* face = mainpage::FaceButton(engine, name, parent, place, color, target, method);
-  ui::Text* caption =
+  engine::ui::Text* caption =
       mainpage::Caption(engine, "Text", face, Fill(), size, TextAnchor::MiddleCenter, mainpage::kWhite, text);
   caption->SetBestFit(true, 12, size);
   return caption;
 }
 
 engine::GameObject* ShareVideoButton(engine::Engine& engine, engine::GameObject* parent, const mainpage::Place& place,
-                                     PageMainGame& page, engine::Ref<ui::Text>& caption) {
+                                     PageMainGame& page, engine::Ref<engine::ui::Text>& caption) {
   engine::GameObject* face =
       mainpage::FaceButton(engine, "ButtonShareVideo", parent, place, mainpage::kPurple, &page, "ButtonUploadVideo");
-  ui::Text* label = mainpage::Caption(engine, "Text", face, Fill(), 20, TextAnchor::MiddleCenter, mainpage::kWhite,
+  engine::ui::Text* label = mainpage::Caption(engine, "Text", face, Fill(), 20, TextAnchor::MiddleCenter, mainpage::kWhite,
                                       AllLanguages::menuUpVideo[kLangEnglish]);
   label->SetBestFit(true, 10, 20);
   caption = label;
   auto* status = face->AddComponent<ButtonStatus>();
-  status->myBackground = face->GetComponent<ui::Image>();
+  status->myBackground = face->GetComponent<engine::ui::Image>();
   status->myText = label;
   status->enableColorBackground = mainpage::kPurple;
   return face;

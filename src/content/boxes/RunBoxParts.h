@@ -10,7 +10,7 @@ class Component;
 class Engine;
 class GameObject;
 }  // namespace engine
-namespace ui {
+namespace engine::ui {
 class Text;
 }
 
@@ -32,12 +32,12 @@ engine::GameObject* DimLayer(engine::Engine& engine, engine::GameObject* box, co
                              const engine::Color& color = kDim);
 engine::GameObject* Panel(engine::Engine& engine, engine::GameObject* box, engine::Vector2 size);
 // A rounded button with a caption over it; returns the caption.
-ui::Text* CaptionButton(engine::Engine& engine, const char* name, engine::GameObject* parent,
+engine::ui::Text* CaptionButton(engine::Engine& engine, const char* name, engine::GameObject* parent,
                         const mainpage::Place& place, const engine::Color& color, engine::Component* target,
                         const char* method, const char* text, float size = 26);
 // The button that shares the recorded run (the page's upload), with its enabled and disabled look.
 engine::GameObject* ShareVideoButton(engine::Engine& engine, engine::GameObject* parent, const mainpage::Place& place,
-                                     PageMainGame& page, engine::Ref<ui::Text>& caption);
+                                     PageMainGame& page, engine::Ref<engine::ui::Text>& caption);
 // Gives the box its open and close animation and hides it.
 void FinishBox(engine::GameObject& box);
 

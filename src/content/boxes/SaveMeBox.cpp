@@ -9,15 +9,15 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "state/AllLanguages.h"
-#include "ui/MessageSaveMe.h"
-#include "ui/PageMainGame.h"
+#include "ui/boxes/MessageSaveMe.h"
+#include "ui/pages/PageMainGame.h"
 
 namespace game {
 namespace {
 
 using mainpage::At;
 using mainpage::Fill;
-using text::TextAnchor;
+using engine::text::TextAnchor;
 
 constexpr float kPanelWidth = 380, kPanelHeight = 440;
 constexpr float kRingSide = 200;
@@ -35,17 +35,17 @@ void BuildOwnedKeys(engine::Engine& engine, engine::GameObject* panel, MessageSa
 void BuildCooldownRing(engine::Engine& engine, engine::GameObject* panel, MessageSaveMe& box) {
   engine::GameObject* area = mainpage::Rect(engine, "Cooldown", panel, At({0.5f, 0.5f}, {0, 38}, {kRingSide, kRingSide}));
   engine::GameObject* track = mainpage::Rect(engine, "RingTrack", area, Fill());
-  auto* trackImage = track->AddComponent<ui::Image>();
+  auto* trackImage = track->AddComponent<engine::ui::Image>();
   trackImage->SetSprite(RunBoxSprite(RunBoxIcon::Ring));
   trackImage->SetColor(runboxes::kPanelInset);
   trackImage->SetRaycastTarget(false);
 
   engine::GameObject* ring = mainpage::Rect(engine, "IconCooldown", area, Fill());
-  auto* ringImage = ring->AddComponent<ui::Image>();
+  auto* ringImage = ring->AddComponent<engine::ui::Image>();
   ringImage->SetSprite(RunBoxSprite(RunBoxIcon::Ring));
   ringImage->SetColor(mainpage::kGold);
-  ringImage->SetType(ui::ImageType::Filled);
-  ringImage->SetFillMethod(ui::FillMethod::Radial360);
+  ringImage->SetType(engine::ui::ImageType::Filled);
+  ringImage->SetFillMethod(engine::ui::FillMethod::Radial360);
   ringImage->SetFillOrigin(2);  // from the top, as a clock runs
   ringImage->SetFillClockwise(true);
   ringImage->SetFillAmount(1);
@@ -64,7 +64,7 @@ engine::GameObject* BuildSaveMeBox(engine::Engine& engine, engine::GameObject* p
   auto* box = boxObject->AddComponent<MessageSaveMe>();
   // A tap anywhere beside the panel declines the offer.
   engine::GameObject* outside = runboxes::DimLayer(engine, boxObject, "PanelOutside");
-  outside->AddComponent<ui::Button>()->onClick.AddMethod(box, "PanelOutsideClick");
+  outside->AddComponent<engine::ui::Button>()->onClick.AddMethod(box, "PanelOutsideClick");
 
   engine::GameObject* panel = runboxes::Panel(engine, boxObject, {kPanelWidth, kPanelHeight});
   BuildOwnedKeys(engine, panel, *box);

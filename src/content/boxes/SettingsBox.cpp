@@ -12,9 +12,9 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "state/AllLanguages.h"
-#include "ui/LanguageAssets.h"
-#include "ui/MessageListLanguage.h"
-#include "ui/MessageSetting.h"
+#include "ui/language/LanguageAssets.h"
+#include "ui/boxes/MessageListLanguage.h"
+#include "ui/boxes/MessageSetting.h"
 
 namespace game {
 namespace {
@@ -24,7 +24,7 @@ using engine::Vector2;
 using mainpage::At;
 using mainpage::Fill;
 using mainpage::Place;
-using text::TextAnchor;
+using engine::text::TextAnchor;
 
 constexpr float kPanelWidth = 440, kPanelHeight = 700;
 constexpr float kTitleHeight = 72;
@@ -42,11 +42,11 @@ constexpr Color kTrack{0, 0, 0, 0.35f};
 
 // A row of the panel: a faint plate with the label on its left; returns the row.
 engine::GameObject* Row(engine::Engine& engine, engine::GameObject* panel, const char* name, int index,
-                        engine::Ref<ui::Text>& label, const LangText& key) {
+                        engine::Ref<engine::ui::Text>& label, const LangText& key) {
   const float top = kRowTop + static_cast<float>(index) * (kRowHeight + kRowGap);
   engine::GameObject* row =
       Widget(engine, name, panel, {0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-2 * kRowInset, kRowHeight});
-  auto* plate = row->AddComponent<ui::Image>();
+  auto* plate = row->AddComponent<engine::ui::Image>();
   plate->SetSprite(MainPageSprite(MainPageIcon::RoundedFace));
   plate->SetColor(kRowPlate);
   plate->SetRaycastTarget(false);
@@ -54,10 +54,10 @@ engine::GameObject* Row(engine::Engine& engine, engine::GameObject* panel, const
   constexpr float kLeft = 14, kRight = kValueWidth + 24;
   engine::GameObject* caption =
       Widget(engine, "Label", row, {0, 0}, {1, 1}, {0.5f, 0.5f}, {(kLeft - kRight) / 2, 0}, {-(kLeft + kRight), -6});
-  ui::Text* text = Label(*caption, kLangEnglish, 20, TextAnchor::MiddleLeft, kLabel);
-  text->SetHorizontalOverflow(text::HorizontalOverflow::Wrap);
+  engine::ui::Text* text = Label(*caption, kLangEnglish, 20, TextAnchor::MiddleLeft, kLabel);
+  text->SetHorizontalOverflow(engine::text::HorizontalOverflow::Wrap);
   text->SetBestFit(true, 15, 20);
-  text->SetVerticalOverflow(text::VerticalOverflow::Overflow);
+  text->SetVerticalOverflow(engine::text::VerticalOverflow::Overflow);
   text->SetText(key[kLangEnglish]);
   label = text;
   return row;
@@ -65,13 +65,13 @@ engine::GameObject* Row(engine::Engine& engine, engine::GameObject* panel, const
 
 Place ValuePlace() { return At({1, 0.5f}, {-10, 0}, {kValueWidth, kValueHeight}); }
 
-ui::Text* ValueCaption(engine::Engine& engine, engine::GameObject* face, const Place& place) {
+engine::ui::Text* ValueCaption(engine::Engine& engine, engine::GameObject* face, const Place& place) {
   return mainpage::Caption(engine, "Value", face, place, 20, TextAnchor::MiddleCenter, mainpage::kWhite,
                            AllLanguages::menuOn[kLangEnglish]);
 }
 
 // The value button at the row's right end; its click calls the box's method.
-engine::Ref<ui::Text> ValueButton(engine::Engine& engine, engine::GameObject* row, MessageSetting& box,
+engine::Ref<engine::ui::Text> ValueButton(engine::Engine& engine, engine::GameObject* row, MessageSetting& box,
                                   const char* method) {
   engine::GameObject* face = mainpage::FaceButton(engine, "ButtonValue", row, ValuePlace(), kValueFace, &box, method);
   return ValueCaption(engine, face, Fill());
@@ -82,7 +82,7 @@ void BuildLanguageValue(engine::Engine& engine, engine::GameObject* row, Message
       mainpage::FaceButton(engine, "ButtonValue", row, ValuePlace(), kValueFace, &box, "ButtonLanguageClick");
   engine::GameObject* flagObject = Widget(engine, "IconFlag", face, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {12, 0},
                                           {kFlagWidth * 0.6f, kFlagHeight * 0.6f});
-  auto* flag = flagObject->AddComponent<ui::Image>();
+  auto* flag = flagObject->AddComponent<engine::ui::Image>();
   flag->SetSprite(LanguageAssets::Flag(kLangEnglish));
   flag->SetRaycastTarget(false);
   box.iconFlag = flag;
@@ -93,8 +93,8 @@ void BuildLanguageValue(engine::Engine& engine, engine::GameObject* row, Message
 void BuildSlider(engine::Engine& engine, engine::GameObject* row, MessageSetting& box) {
   engine::GameObject* area = mainpage::Rect(engine, "SliderSensitivity", row, ValuePlace());
   // The whole area takes presses and drags; the track, fill and handle only show the value.
-  area->AddComponent<ui::Image>()->SetColor({0, 0, 0, 0});
-  auto* slider = area->AddComponent<ui::Slider>();
+  area->AddComponent<engine::ui::Image>()->SetColor({0, 0, 0, 0});
+  auto* slider = area->AddComponent<engine::ui::Slider>();
   slider->SetRange(0, 1);
   mainpage::Plain(engine, "Track", area, {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {-8, 10}}, kTrack);
   engine::GameObject* fillArea = mainpage::Rect(engine, "FillArea", area, {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0},
@@ -105,14 +105,14 @@ void BuildSlider(engine::Engine& engine, engine::GameObject* row, MessageSetting
   engine::GameObject* handle = mainpage::Picture(engine, "Handle", handleArea,
                                                  {{0, 0}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {26, -10}},
                                                  MainPageIcon::RoundedFace, mainpage::kWhite);
-  slider->SetFillRect(fill->GetComponent<ui::RectTransform>());
-  slider->SetHandleRect(handle->GetComponent<ui::RectTransform>());
+  slider->SetFillRect(fill->GetComponent<engine::ui::RectTransform>());
+  slider->SetHandleRect(handle->GetComponent<engine::ui::RectTransform>());
   slider->onValueChanged.AddMethod(&box, "SliderSensitivity");
   box.sliderSensitivity = slider;
 }
 
 // A wide button under the rows.
-engine::Ref<ui::Text> WideButton(engine::Engine& engine, engine::GameObject* panel, const char* name, float bottom,
+engine::Ref<engine::ui::Text> WideButton(engine::Engine& engine, engine::GameObject* panel, const char* name, float bottom,
                                  const Color& color, MessageSetting& box, const char* method, const LangText& key) {
   engine::GameObject* face = mainpage::FaceButton(engine, name, panel, At({0.5f, 0}, {0, bottom}, {kPanelWidth - 60, 50}),
                                                   color, &box, method);
@@ -142,7 +142,7 @@ engine::GameObject* BuildSettingsBox(engine::Engine& engine, engine::GameObject*
 
   engine::GameObject* boxObject = Widget(engine, kSettingsBoxName, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   // The dim layer takes every press around the panel, so nothing under the box reacts.
-  boxObject->AddComponent<ui::Image>()->SetColor({0, 0, 0, 0.55f});
+  boxObject->AddComponent<engine::ui::Image>()->SetColor({0, 0, 0, 0.55f});
   auto* box = boxObject->AddComponent<MessageSetting>();
 
   // A light frame around the panel; the panel itself catches the presses that miss its buttons.

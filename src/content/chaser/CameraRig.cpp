@@ -8,7 +8,7 @@
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "runner/CameraController.h"
+#include "runner/camera/CameraController.h"
 
 namespace game {
 namespace {

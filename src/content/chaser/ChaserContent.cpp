@@ -6,7 +6,7 @@
 #include "platform/anim/ClipPlayer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "runner/EnemyController.h"
+#include "runner/chaser/EnemyController.h"
 
 namespace game {
 namespace {

@@ -23,9 +23,9 @@ const Color kBadge{0.95f, 0.78f, 0.22f, 1};
 const Color kBelt{0.08f, 0.08f, 0.09f, 1};
 const Color kUniform{0.16f, 0.22f, 0.42f, 1};
 
-std::shared_ptr<render::Material> ChaserMaterial() {
-  static const std::shared_ptr<render::Material> material =
-      std::make_shared<render::Material>("ChaserBody", render::ShaderKind::Lit);
+std::shared_ptr<engine::render::Material> ChaserMaterial() {
+  static const std::shared_ptr<engine::render::Material> material =
+      std::make_shared<engine::render::Material>("ChaserBody", engine::render::ShaderKind::Lit);
   return material;
 }
 
@@ -133,7 +133,7 @@ void BuildDog(engine::Engine& engine, engine::GameObject& root) {
     joint->GetTransform().SetLocalPosition(info.restPosition);
     mesh::MeshBuilder builder;
     BuildDogMesh(static_cast<DogJoint>(j), builder);
-    if (!builder.Empty()) joint->AddComponent<render::MeshRenderer>(builder.Build(), ChaserMaterial());
+    if (!builder.Empty()) joint->AddComponent<engine::render::MeshRenderer>(builder.Build(), ChaserMaterial());
     objects[static_cast<size_t>(j)] = joint;
   }
 }

@@ -1,7 +1,7 @@
 #include "content/hero/HeroClipLibrary.h"
 
 #include "content/hero/HeroPose.h"
-#include "runner/HeroController.h"
+#include "runner/hero/HeroController.h"
 
 namespace game::hero {
 namespace {

@@ -4,7 +4,7 @@
 #include "content/hero/HeroTemplates.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "runner/HeroController.h"
+#include "runner/hero/HeroController.h"
 #include "state/Modules.h"
 
 namespace game {

@@ -17,16 +17,16 @@ using engine::Vector3;
 // The body code of the first hero; another body adds its own placements to every item.
 constexpr const char* kBodyN01 = "N01";
 
-std::shared_ptr<render::Material> ItemMaterial() {
-  static const std::shared_ptr<render::Material> material =
-      std::make_shared<render::Material>("HeroItems", render::ShaderKind::Lit);
+std::shared_ptr<engine::render::Material> ItemMaterial() {
+  static const std::shared_ptr<engine::render::Material> material =
+      std::make_shared<engine::render::Material>("HeroItems", engine::render::ShaderKind::Lit);
   return material;
 }
 
 engine::GameObject* MakeItem(engine::Engine& engine, engine::GameObject& parent, const char* name,
                              const mesh::MeshBuilder& builder, SetupItemBody placement) {
   engine::GameObject* item = engine.CreateObject(name, &parent);
-  item->AddComponent<render::MeshRenderer>(builder.Build(), ItemMaterial());
+  item->AddComponent<engine::render::MeshRenderer>(builder.Build(), ItemMaterial());
   item->AddComponent<ItemAddHero>()->setupItem.push_back(std::move(placement));
   return item;
 }

@@ -15,15 +15,15 @@ using engine::Vector3;
 
 const Color kEyes{0.08f, 0.08f, 0.10f, 1};
 
-std::shared_ptr<render::Material> HeroMaterial() {
-  static const std::shared_ptr<render::Material> material =
-      std::make_shared<render::Material>("HeroBody", render::ShaderKind::Lit);
+std::shared_ptr<engine::render::Material> HeroMaterial() {
+  static const std::shared_ptr<engine::render::Material> material =
+      std::make_shared<engine::render::Material>("HeroBody", engine::render::ShaderKind::Lit);
   return material;
 }
 
 void Hang(engine::GameObject& joint, const mesh::MeshBuilder& builder) {
   if (builder.Empty()) return;
-  joint.AddComponent<render::MeshRenderer>(builder.Build(), HeroMaterial());
+  joint.AddComponent<engine::render::MeshRenderer>(builder.Build(), HeroMaterial());
 }
 
 void Box(mesh::MeshBuilder& builder, const Vector3& at, const Vector3& size, const Color& color, float bevel = 0.02f) {

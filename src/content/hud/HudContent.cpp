@@ -6,15 +6,15 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/ui/RectTransform.h"
-#include "runner/HeroPowerUps.h"
+#include "runner/hero/HeroPowerUps.h"
 #include "state/AllLanguages.h"
 #include "state/Modules.h"
 #include "track/TerrainController.h"
-#include "ui/BoostButtons.h"
-#include "ui/DeactiveMessageBox.h"
-#include "ui/Gradient.h"
-#include "ui/HudHeroCalls.h"
-#include "ui/HudWidgets.h"
+#include "ui/hud/BoostButtons.h"
+#include "ui/boxes/DeactiveMessageBox.h"
+#include "ui/widgets/Gradient.h"
+#include "ui/hud/HudHeroCalls.h"
+#include "ui/hud/HudWidgets.h"
 
 namespace game {
 namespace {
@@ -28,13 +28,13 @@ const engine::Color kBannerStart{1, 1, 1, 1};
 
 engine::GameObject* StretchedWidget(engine::Engine& engine, const char* name, engine::GameObject* parent) {
   engine::GameObject* object = engine.CreateObject(name, parent);
-  object->AddComponent<ui::RectTransform>()->Stretch();
+  object->AddComponent<engine::ui::RectTransform>()->Stretch();
   return object;
 }
 
 engine::GameObject* BuildColumns(engine::Engine& engine, engine::GameObject* root) {
   engine::GameObject* columns = engine.CreateObject("Columns", root);
-  auto* rect = columns->AddComponent<ui::RectTransform>();
+  auto* rect = columns->AddComponent<engine::ui::RectTransform>();
   rect->SetAnchors({0.5f, 0}, {0.5f, 0});
   rect->SetPivot({0.5f, 0});
   rect->SetSizeDelta({kColumnsWidth, kColumnsHeight});
@@ -52,10 +52,10 @@ engine::GameObject* BuildColumns(engine::Engine& engine, engine::GameObject* roo
   return columns;
 }
 
-ui::Text* BannerLine(engine::Engine& engine, engine::GameObject* lines, const char* name, float y,
+engine::ui::Text* BannerLine(engine::Engine& engine, engine::GameObject* lines, const char* name, float y,
                      const LangText& text) {
   engine::GameObject* object = hud::Widget(engine, name, lines, {0.5f, 0.5f}, {0, y}, {460, 84});
-  ui::Text* label = hud::Label(*object, 68, text::TextAnchor::MiddleCenter, {1, 1, 1, 1});
+  engine::ui::Text* label = hud::Label(*object, 68, engine::text::TextAnchor::MiddleCenter, {1, 1, 1, 1});
   label->SetText(text[Modules::indexLanguage]);
   auto* gradient = object->AddComponent<Gradient>();
   gradient->StartColor = kBannerStart;
@@ -64,7 +64,7 @@ ui::Text* BannerLine(engine::Engine& engine, engine::GameObject* lines, const ch
 
 engine::GameObject* BuildBonusBanner(engine::Engine& engine, engine::GameObject* root) {
   engine::GameObject* banner = engine.CreateObject("panelTextEffectBonus", root);
-  auto* rect = banner->AddComponent<ui::RectTransform>();
+  auto* rect = banner->AddComponent<engine::ui::RectTransform>();
   rect->SetAnchors({0, 0.5f}, {1, 0.5f});
   rect->SetSizeDelta({0, 220});
   rect->SetAnchoredPosition({0, 120});

@@ -6,7 +6,7 @@
 
 namespace game {
 
-// Builds the widgets under canvasParent (an object under a ui::Canvas, ideally the run's play
+// Builds the widgets under canvasParent (an object under a engine::ui::Canvas, ideally the run's play
 // layer) and the templates under the engine's template root; returns the "RunHud" root.
 engine::GameObject* BuildRunHud(engine::Engine& engine, engine::GameObject* canvasParent);
 

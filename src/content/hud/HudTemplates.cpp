@@ -5,10 +5,10 @@
 #include "platform/anim/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Shadow.h"
-#include "ui/BoostButtons.h"
-#include "ui/ButtonItemBuy.h"
-#include "ui/HudSettleBody.h"
-#include "ui/HudWidgets.h"
+#include "ui/hud/BoostButtons.h"
+#include "ui/widgets/ButtonItemBuy.h"
+#include "ui/hud/HudSettleBody.h"
+#include "ui/hud/HudWidgets.h"
 
 namespace game::hud {
 namespace {
@@ -47,26 +47,26 @@ engine::GameObject* BuildTimerPanelTemplate(engine::Engine& engine, bool rightCo
   engine::GameObject* back = Widget(engine, "RunTimeBack", panel, {0, 0.5f}, {barLeft, kPanelHeight / 2}, barSize);
   Panel(*back, kBarBackColor);
   engine::GameObject* runTime = Widget(engine, "RunTime", panel, {0, 0.5f}, {barLeft, kPanelHeight / 2}, barSize);
-  ui::Image* bar = Panel(*runTime, kBarColor);
-  bar->SetType(ui::ImageType::Filled);
-  bar->SetFillMethod(ui::FillMethod::Horizontal);
+  engine::ui::Image* bar = Panel(*runTime, kBarColor);
+  bar->SetType(engine::ui::ImageType::Filled);
+  bar->SetFillMethod(engine::ui::FillMethod::Horizontal);
   bar->SetFillOrigin(rightColumn ? 1 : 0);
   bar->SetFillAmount(1);
 
   engine::GameObject* number =
       Widget(engine, "Number", panel, {0.5f, 0.5f}, {rightColumn ? iconX - 18 : iconX + 18, 12}, {40, 24});
-  Label(*number, 22, text::TextAnchor::MiddleCenter, {1, 1, 1, 1});
-  number->AddComponent<ui::Shadow>();
+  Label(*number, 22, engine::text::TextAnchor::MiddleCenter, {1, 1, 1, 1});
+  number->AddComponent<engine::ui::Shadow>();
   return panel;
 }
 
 engine::GameObject* BuildBoostButtonTemplate(engine::Engine& engine) {
   engine::GameObject* button =
       Widget(engine, "panelShowBuyItems", &engine.TemplateRoot(), {0, 0}, {0, 0}, {kButtonWidth, kButtonHeight});
-  ui::Image* face = Panel(*button, kButtonColor);
+  engine::ui::Image* face = Panel(*button, kButtonColor);
   face->SetRaycastTarget(true);
   auto* buy = button->AddComponent<ButtonItemBuy>();
-  button->AddComponent<ui::Button>()->onClick.AddMethod(buy, "ClickButton");
+  button->AddComponent<engine::ui::Button>()->onClick.AddMethod(buy, "ClickButton");
   AddAnimator(*button, BoostButtonController());
   auto* body = button->AddComponent<HudSettleBody>();
   body->size = {kButtonWidth, BoostButtons::kButtonStep};
@@ -74,8 +74,8 @@ engine::GameObject* BuildBoostButtonTemplate(engine::Engine& engine) {
   engine::GameObject* icon = Widget(engine, "Icon", button, {0.5f, 0.5f}, {60, kButtonHeight / 2}, {80, 80});
   Panel(*icon, {1, 1, 1, 1})->SetPreserveAspect(true);
   engine::GameObject* number = Widget(engine, "Number", button, {0.5f, 0.5f}, {170, kButtonHeight / 2}, {120, 60});
-  Label(*number, 44, text::TextAnchor::MiddleCenter, {1, 1, 1, 1});
-  number->AddComponent<ui::Shadow>()->SetEffectDistance({2, -2});
+  Label(*number, 44, engine::text::TextAnchor::MiddleCenter, {1, 1, 1, 1});
+  number->AddComponent<engine::ui::Shadow>()->SetEffectDistance({2, -2});
 
   // Shown until the run allows the head start (it starts locked).
   engine::GameObject* lock = Widget(engine, "IconLock", button, {0.5f, 0.5f}, {92, 28}, {34, 28});
@@ -90,8 +90,8 @@ engine::GameObject* BuildPointPopupTemplate(engine::Engine& engine) {
       Widget(engine, "panelEffectAddPoint", &engine.TemplateRoot(), {0.5f, 0.5f}, {0, 0}, {160, 60});
   AddAnimator(*popup, PointPopupController());
   engine::GameObject* label = Widget(engine, "TextXPoint", popup, {0.5f, 0.5f}, {0, 0}, {160, 60});
-  Label(*label, 40, text::TextAnchor::MiddleCenter, kPopupColor);
-  label->AddComponent<ui::Shadow>()->SetEffectDistance({2, -2});
+  Label(*label, 40, engine::text::TextAnchor::MiddleCenter, kPopupColor);
+  label->AddComponent<engine::ui::Shadow>()->SetEffectDistance({2, -2});
   return popup;
 }
 

@@ -12,7 +12,7 @@ namespace {
 constexpr int kSamples = 4;
 }
 
-IconPainter::IconPainter(int size) : size_(size), texture_(std::make_shared<render::Texture>(size, size)) {
+IconPainter::IconPainter(int size) : size_(size), texture_(std::make_shared<engine::render::Texture>(size, size)) {
   texture_->Fill(Color{0, 0, 0, 0});
 }
 

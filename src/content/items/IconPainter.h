@@ -24,14 +24,14 @@ class IconPainter {
   // A line of the given width with round ends.
   void Stroke(engine::Vector2 from, engine::Vector2 to, float width, const engine::Color& color);
 
-  std::shared_ptr<render::Texture> Finish() { return texture_; }
+  std::shared_ptr<engine::render::Texture> Finish() { return texture_; }
 
  private:
   template <class Inside>
   void Fill(engine::Vector2 low, engine::Vector2 high, const engine::Color& color, Inside inside);
 
   int size_;
-  std::shared_ptr<render::Texture> texture_;
+  std::shared_ptr<engine::render::Texture> texture_;
 };
 
 }  // namespace game::items

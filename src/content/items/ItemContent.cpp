@@ -10,11 +10,11 @@
 #include "platform/core/Engine.h"
 #include "platform/particles/ParticleEmitter.h"
 #include "platform/render/MeshRenderer.h"
-#include "runner/CheckUseSkis.h"
-#include "runner/HeroController.h"
-#include "runner/ItemEffectLinks.h"
-#include "runner/MagnetController.h"
-#include "runner/PlaySparksSkis.h"
+#include "runner/hero/CheckUseSkis.h"
+#include "runner/hero/HeroController.h"
+#include "runner/items/ItemEffectLinks.h"
+#include "runner/items/MagnetController.h"
+#include "runner/hero/PlaySparksSkis.h"
 #include "state/Modules.h"
 
 namespace game {
@@ -39,7 +39,7 @@ void DecorateBoards(engine::Engine& engine) {
 // The board carried on the back while none is ridden, and the hero's own effects.
 void DecorateHeroes(engine::Engine& engine) {
   const engine::GameObject* firstBoard = Modules::listSkisUse.empty() ? nullptr : Modules::listSkisUse[0].Get();
-  const auto* boardRenderer = firstBoard ? firstBoard->GetComponent<render::MeshRenderer>() : nullptr;
+  const auto* boardRenderer = firstBoard ? firstBoard->GetComponent<engine::render::MeshRenderer>() : nullptr;
   for (const ObjectRef& hero : Modules::listHeroUse) {
     if (!hero) continue;
     if (!hero->GetComponent<CheckUseSkis>()) {
@@ -49,7 +49,7 @@ void DecorateHeroes(engine::Engine& engine) {
         engine::GameObject* carried = engine.CreateObject("SkisBack", spine);
         carried->GetTransform().SetLocalPosition({0, 0.2f, -0.32f});
         carried->GetTransform().SetLocalEulerAngles({-80, 0, 0});
-        carried->AddComponent<render::MeshRenderer>(boardRenderer->mesh, boardRenderer->material);
+        carried->AddComponent<engine::render::MeshRenderer>(boardRenderer->mesh, boardRenderer->material);
         carried->SetLayer(hero->Layer());
         check->meshShowSkis = carried;
       }

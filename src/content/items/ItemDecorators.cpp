@@ -9,11 +9,11 @@
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
-#include "runner/BarrierController.h"
-#include "runner/BarrierInformation.h"
-#include "runner/BonusRoadDown.h"
-#include "runner/ItemInformation.h"
-#include "runner/MoveToMagnet.h"
+#include "runner/obstacles/BarrierController.h"
+#include "runner/obstacles/BarrierInformation.h"
+#include "runner/obstacles/BonusRoadDown.h"
+#include "runner/items/ItemInformation.h"
+#include "runner/items/MoveToMagnet.h"
 #include "state/GameLayers.h"
 
 namespace game::items {
@@ -50,9 +50,9 @@ float ItemSpin(TypeItems kind) {
   }
 }
 
-void UseModel(engine::GameObject* model, std::shared_ptr<render::Mesh> mesh) {
+void UseModel(engine::GameObject* model, std::shared_ptr<engine::render::Mesh> mesh) {
   if (!model || !mesh) return;
-  if (auto* renderer = model->GetComponent<render::MeshRenderer>()) {
+  if (auto* renderer = model->GetComponent<engine::render::MeshRenderer>()) {
     renderer->mesh = std::move(mesh);
     renderer->SetMaterial(ItemMaterial());
   }

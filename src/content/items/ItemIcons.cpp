@@ -111,7 +111,7 @@ void Booster(IconPainter& p) {
 
 }  // namespace
 
-std::shared_ptr<const ui::Sprite> PaintItemIcon(TypeItems kind) {
+std::shared_ptr<const engine::ui::Sprite> PaintItemIcon(TypeItems kind) {
   IconPainter painter(kIconSize);
   switch (kind) {
     case TypeItems::hoverboard: Board(painter); break;
@@ -124,7 +124,7 @@ std::shared_ptr<const ui::Sprite> PaintItemIcon(TypeItems kind) {
     case TypeItems::scoreBooster: Booster(painter); break;
     default: return nullptr;
   }
-  return ui::Sprite::WholeTexture(painter.Finish());
+  return engine::ui::Sprite::WholeTexture(painter.Finish());
 }
 
 void PublishItemIcons() {

@@ -4,7 +4,7 @@
 
 #include "state/Enums.h"
 
-namespace ui {
+namespace engine::ui {
 struct Sprite;
 }
 
@@ -14,7 +14,7 @@ inline constexpr int kIconSize = 96;
 
 // The picture of a kind: hoverboard, sneaker, magnet, jetpack, xpoint, hoverbike (the head start),
 // headStart (the same), scoreBooster; null for other kinds.
-std::shared_ptr<const ui::Sprite> PaintItemIcon(TypeItems kind);
+std::shared_ptr<const engine::ui::Sprite> PaintItemIcon(TypeItems kind);
 
 // Fills Modules::listIconItem in the order the timer panels use (0 hoverboard, 1 sneakers,
 // 2 magnet, 3 jetpack, 4 multiplier, 5 head start) and the head-start and score-booster icons.

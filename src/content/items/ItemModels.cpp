@@ -61,7 +61,7 @@ std::vector<Vector2> StarOutline(float outer, float inner, int points = 5) {
   return outline;
 }
 
-std::shared_ptr<render::Mesh> Coin() {
+std::shared_ptr<engine::render::Mesh> Coin() {
   MeshBuilder b;
   // A thick disc with a raised rim and a star stamped on both faces.
   Cylinder(b, {0, 0, 0}, 0.5f, 0.5f, 0.12f, 14, kGoldDeep, {90, 0, 0});
@@ -70,7 +70,7 @@ std::shared_ptr<render::Mesh> Coin() {
   return b.Build();
 }
 
-std::shared_ptr<render::Mesh> Key() {
+std::shared_ptr<engine::render::Mesh> Key() {
   const Color blue = Hex(0x3fa7f0), deep = Hex(0x1b5e9a);
   MeshBuilder b;
   Cylinder(b, {0, 0.32f, 0}, 0.3f, 0.3f, 0.12f, 10, blue, {90, 0, 0});  // the bow
@@ -81,7 +81,7 @@ std::shared_ptr<render::Mesh> Key() {
   return b.Build();
 }
 
-std::shared_ptr<render::Mesh> Sneaker() {
+std::shared_ptr<engine::render::Mesh> Sneaker() {
   const Color red = Hex(0xe8413c), sole = kWhite, wing = Hex(0xffd23f);
   MeshBuilder b;
   Box(b, {0, -0.25f, 0.02f}, {0.5f, 0.16f, 1.0f}, sole, 0.06f);
@@ -95,7 +95,7 @@ std::shared_ptr<render::Mesh> Sneaker() {
   return b.Build();
 }
 
-std::shared_ptr<render::Mesh> Magnet() {
+std::shared_ptr<engine::render::Mesh> Magnet() {
   const Color red = Hex(0xd63031);
   MeshBuilder b;
   // A horseshoe: half a ring of blocks, then two legs with steel tips.
@@ -112,7 +112,7 @@ std::shared_ptr<render::Mesh> Magnet() {
   return b.Build();
 }
 
-std::shared_ptr<render::Mesh> Jetpack() {
+std::shared_ptr<engine::render::Mesh> Jetpack() {
   const Color tank = Hex(0xe67e22), band = kSilver, flame = Hex(0xffb142);
   MeshBuilder b;
   for (float x : {-0.24f, 0.24f}) {
@@ -126,7 +126,7 @@ std::shared_ptr<render::Mesh> Jetpack() {
   return b.Build();
 }
 
-std::shared_ptr<render::Mesh> Trampoline() {
+std::shared_ptr<engine::render::Mesh> Trampoline() {
   const Color mat = Hex(0x0984e3), frame = kDark, spring = kSilver;
   MeshBuilder b;
   // A pad on the ground: the hero is put onto it and thrown up. The model hangs 1 above the origin.
@@ -139,7 +139,7 @@ std::shared_ptr<render::Mesh> Trampoline() {
   return b.Build();
 }
 
-std::shared_ptr<render::Mesh> Hoverbike() {
+std::shared_ptr<engine::render::Mesh> Hoverbike() {
   const Color shell = Hex(0x1f3a5f), trim = Hex(0x22d3ee), seat = Hex(0x1a1a1a);
   MeshBuilder b;
   Box(b, {0, 0, 0}, {0.6f, 0.3f, 1.5f}, shell, 0.08f);
@@ -151,7 +151,7 @@ std::shared_ptr<render::Mesh> Hoverbike() {
   return b.Build();
 }
 
-std::shared_ptr<render::Mesh> Multiplier() {
+std::shared_ptr<engine::render::Mesh> Multiplier() {
   const Color badge = Hex(0x6c5ce7), rim = Hex(0x4834d4);
   MeshBuilder b;
   Cylinder(b, {0, 0, 0}, 0.55f, 0.55f, 0.16f, 12, rim, {90, 0, 0});
@@ -169,7 +169,7 @@ std::shared_ptr<render::Mesh> Multiplier() {
   return b.Build();
 }
 
-std::shared_ptr<render::Mesh> Hoverboard() {
+std::shared_ptr<engine::render::Mesh> Hoverboard() {
   const Color deck = Hex(0x8e44ad), stripe = Hex(0xf1c40f);
   MeshBuilder b;
   Box(b, {0, 0, 0}, {0.7f, 0.12f, 1.7f}, deck, 0.05f, {-20, 0, 0});
@@ -179,7 +179,7 @@ std::shared_ptr<render::Mesh> Hoverboard() {
   return b.Build();
 }
 
-std::shared_ptr<render::Mesh> Balloon() {
+std::shared_ptr<engine::render::Mesh> Balloon() {
   const std::array<Color, 2> panels = {Hex(0xe84393), Hex(0xfdcb6e)};
   const Color basket = Hex(0xa0522d), rope = Hex(0x5a4634);
   MeshBuilder b;
@@ -199,7 +199,7 @@ std::shared_ptr<render::Mesh> Balloon() {
   return b.Build();
 }
 
-std::shared_ptr<render::Mesh> MysteryBox() {
+std::shared_ptr<engine::render::Mesh> MysteryBox() {
   const Color box = Hex(0x00b894), ribbon = kGold;
   MeshBuilder b;
   Box(b, {0, 0, 0}, {0.9f, 0.9f, 0.9f}, box, 0.08f);
@@ -215,7 +215,7 @@ std::shared_ptr<render::Mesh> MysteryBox() {
   return b.Build();
 }
 
-std::shared_ptr<render::Mesh> HeadStart() {
+std::shared_ptr<engine::render::Mesh> HeadStart() {
   MeshBuilder b;
   // A boxed hoverbike: the stock item of the head start.
   Box(b, {0, 0, 0}, {0.9f, 0.7f, 0.9f}, Hex(0x1f3a5f), 0.06f);
@@ -224,7 +224,7 @@ std::shared_ptr<render::Mesh> HeadStart() {
   return b.Build();
 }
 
-std::shared_ptr<render::Mesh> ScoreBooster() {
+std::shared_ptr<engine::render::Mesh> ScoreBooster() {
   MeshBuilder b;
   const Color deep = Hex(0xc9961f);
   Outline(b, {0, 0, 0}, StarOutline(0.55f, 0.24f), 0.2f, kGold, &deep);
@@ -236,10 +236,10 @@ std::shared_ptr<render::Mesh> ScoreBooster() {
 // Made once per process and kept to its end: never destroyed, so no model outlives the renderer's
 // bookkeeping at exit.
 struct ModelCache {
-  std::shared_ptr<render::Material> material =
-      std::make_shared<render::Material>("PickUps", render::ShaderKind::Lit);
-  std::shared_ptr<render::Mesh> coin;
-  std::array<std::shared_ptr<render::Mesh>, 20> made;
+  std::shared_ptr<engine::render::Material> material =
+      std::make_shared<engine::render::Material>("PickUps", engine::render::ShaderKind::Lit);
+  std::shared_ptr<engine::render::Mesh> coin;
+  std::array<std::shared_ptr<engine::render::Mesh>, 20> made;
   std::array<bool, 20> tried{};
 };
 
@@ -250,15 +250,15 @@ ModelCache& Cache() {
 
 }  // namespace
 
-const std::shared_ptr<render::Material>& ItemMaterial() { return Cache().material; }
+const std::shared_ptr<engine::render::Material>& ItemMaterial() { return Cache().material; }
 
-std::shared_ptr<render::Mesh> CoinModel() {
+std::shared_ptr<engine::render::Mesh> CoinModel() {
   ModelCache& cache = Cache();
   if (!cache.coin) cache.coin = Coin();
   return cache.coin;
 }
 
-std::shared_ptr<render::Mesh> ItemModel(TypeItems kind) {
+std::shared_ptr<engine::render::Mesh> ItemModel(TypeItems kind) {
   auto& made = Cache().made;
   auto& tried = Cache().tried;
   const auto index = static_cast<size_t>(kind);

@@ -11,11 +11,11 @@
 namespace game::items {
 
 // The coin's model.
-std::shared_ptr<render::Mesh> CoinModel();
+std::shared_ptr<engine::render::Mesh> CoinModel();
 // The model of a pick-up kind, or null for kinds drawn otherwise (mission items and challenge
 // letters take their goal's model; tunnel markers and gates show nothing of their own).
-std::shared_ptr<render::Mesh> ItemModel(TypeItems kind);
+std::shared_ptr<engine::render::Mesh> ItemModel(TypeItems kind);
 // The material every pick-up model is drawn with.
-const std::shared_ptr<render::Material>& ItemMaterial();
+const std::shared_ptr<engine::render::Material>& ItemMaterial();
 
 }  // namespace game::items

@@ -9,9 +9,9 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
-#include "runner/HighItemsController.h"
-#include "runner/ItemInformation.h"
-#include "runner/MoveToMagnet.h"
+#include "runner/items/HighItemsController.h"
+#include "runner/items/ItemInformation.h"
+#include "runner/items/MoveToMagnet.h"
 #include "platform/particles/ParticleEmitter.h"
 
 namespace game::items {
@@ -25,13 +25,13 @@ constexpr TypeItems kAirPowerUps[] = {TypeItems::magnet,  TypeItems::magnet,    
                                       TypeItems::mysteryBox};
 
 engine::GameObject* AirObject(engine::Engine& engine, engine::GameObject& holder, const char* name, TypeItems kind,
-                              std::shared_ptr<render::Mesh> mesh) {
+                              std::shared_ptr<engine::render::Mesh> mesh) {
   engine::GameObject* object = engine.CreateObject(name, &holder, false);
   auto* item = object->AddComponent<ItemInformation>();
   item->typeItem = kind;
   item->heightItem = true;
   engine::GameObject* model = engine.CreateObject(kind == TypeItems::coin ? "Mesh" : "Model", object);
-  model->AddComponent<render::MeshRenderer>(std::move(mesh), ItemMaterial());
+  model->AddComponent<engine::render::MeshRenderer>(std::move(mesh), ItemMaterial());
   item->meshShow = model;
   ReserveChildSlot(*object);
   return object;

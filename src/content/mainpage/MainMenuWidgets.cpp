@@ -7,7 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "state/AllLanguages.h"
-#include "ui/PageMainGame.h"
+#include "ui/pages/PageMainGame.h"
 
 namespace game {
 namespace {
@@ -25,13 +25,13 @@ using mainpage::kOrange;
 using mainpage::kPurple;
 using mainpage::kRed;
 using mainpage::kTeal;
-using text::TextAnchor;
+using engine::text::TextAnchor;
 
 
 // A counter at the top: a dark chip with an icon and a number, a button while its box exists.
 engine::GameObject* Counter(engine::Engine& engine, engine::GameObject* bar, const char* name, float x,
                             MainPageIcon icon, PageMainGame& page, const char* method,
-                            engine::Ref<ui::Text>& number, const char* start) {
+                            engine::Ref<engine::ui::Text>& number, const char* start) {
   engine::GameObject* chip =
       mainpage::FaceButton(engine, name, bar, At({1, 0.5f}, {x, 0}, {118, 44}), kChip, method ? &page : nullptr,
                            method);
@@ -44,7 +44,7 @@ engine::GameObject* Counter(engine::Engine& engine, engine::GameObject* bar, con
 // A wide menu button with its label.
 engine::GameObject* MenuButton(engine::Engine& engine, engine::GameObject* parent, const char* name,
                                Vector2 position, const Color& color, PageMainGame& page, const char* method,
-                               engine::Ref<ui::Text>& label, const char* english) {
+                               engine::Ref<engine::ui::Text>& label, const char* english) {
   engine::GameObject* button =
       mainpage::FaceButton(engine, name, parent, At({0.5f, 0}, position, {146, 58}), color, &page, method);
   label = mainpage::Caption(engine, "Label", button, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-10, 0}}, 22,
@@ -69,7 +69,7 @@ void BuildMainMenu(engine::Engine& engine, engine::GameObject& canvas, PageMainG
 
   // Behind everything: a tap anywhere that is not a button starts the run.
   engine::GameObject* surface = mainpage::Plain(engine, kTapSurfaceName, menu, Fill(), {0, 0, 0, 0}, true);
-  surface->AddComponent<ui::Button>()->onClick.AddMethod(&page, "ClickPlayGame", true);
+  surface->AddComponent<engine::ui::Button>()->onClick.AddMethod(&page, "ClickPlayGame", true);
 
   // Top bar: settings on the left, the wallet on the right.
   engine::GameObject* bar = mainpage::Rect(engine, "TopBar", menu, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {-20, 50}});
@@ -79,7 +79,7 @@ void BuildMainMenu(engine::Engine& engine, engine::GameObject& canvas, PageMainG
   mainpage::Picture(engine, "Icon", settings, At({0.5f, 0.5f}, {0, 0}, {34, 34}), MainPageIcon::Gear, kWhite);
   page.buttonSetting = settings;
 
-  engine::Ref<ui::Text> coins;
+  engine::Ref<engine::ui::Text> coins;
   Counter(engine, bar, "CoinCounter", -330, MainPageIcon::Coin, page, nullptr, coins, "0");
   page.textTotalCoin = coins;
   engine::GameObject* skis =
@@ -131,7 +131,7 @@ void BuildMainMenu(engine::Engine& engine, engine::GameObject& canvas, PageMainG
       IconButton(engine, row, "ButtonInvite", 0, MainPageIcon::Avatar, kBlue, page, "ButtonInviteFacebook");
   engine::GameObject* record = IconButton(engine, row, "ButtonRecord", 75, MainPageIcon::Record, kRed, page, "ButtonRecord");
   page.buttonRecord = record;
-  page.imgRecordIcon = record->Find("Icon")->GetComponent<ui::Image>();
+  page.imgRecordIcon = record->Find("Icon")->GetComponent<engine::ui::Image>();
   engine::GameObject* upload =
       mainpage::FaceButton(engine, "ButtonUploadVideo", row, At({0.5f, 0}, {150, 0}, {52, 52}), kGreen, &page,
                                                       "ButtonUploadVideo");

@@ -11,7 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/PageMainGame.h"
+#include "ui/pages/PageMainGame.h"
 
 namespace game {
 namespace {
@@ -43,8 +43,8 @@ engine::ControllerHandle PageController() {
 
 engine::GameObject* MakeCanvas(engine::Engine& engine, engine::GameObject& parent, const char* name, int order) {
   engine::GameObject* object = engine.CreateObject(name, &parent);
-  object->AddComponent<ui::RectTransform>();
-  auto* canvas = object->AddComponent<ui::Canvas>();
+  object->AddComponent<engine::ui::RectTransform>();
+  auto* canvas = object->AddComponent<engine::ui::Canvas>();
   canvas->SetSortingOrder(order);
   return object;
 }

@@ -75,8 +75,8 @@ Color Shade(MainPageIcon icon, float x, float y) {
   return none;
 }
 
-std::shared_ptr<const ui::Sprite> Draw(MainPageIcon icon) {
-  auto texture = std::make_shared<render::Texture>(kSide, kSide, render::TextureFormat::Rgba8);
+std::shared_ptr<const engine::ui::Sprite> Draw(MainPageIcon icon) {
+  auto texture = std::make_shared<engine::render::Texture>(kSide, kSide, engine::render::TextureFormat::Rgba8);
   uint8_t* pixels = texture->MutablePixels();
   const auto toByte = [](float value) { return static_cast<uint8_t>(engine::RoundToInt(engine::Clamp01(value) * 255)); };
   for (int py = 0; py < kSide; ++py) {
@@ -96,13 +96,13 @@ std::shared_ptr<const ui::Sprite> Draw(MainPageIcon icon) {
     }
   }
   texture->MarkChanged();
-  return ui::Sprite::WholeTexture(texture);
+  return engine::ui::Sprite::WholeTexture(texture);
 }
 
 }  // namespace
 
-std::shared_ptr<const ui::Sprite> MainPageSprite(MainPageIcon icon) {
-  static std::array<std::shared_ptr<const ui::Sprite>, static_cast<size_t>(MainPageIcon::Count)> sprites;
+std::shared_ptr<const engine::ui::Sprite> MainPageSprite(MainPageIcon icon) {
+  static std::array<std::shared_ptr<const engine::ui::Sprite>, static_cast<size_t>(MainPageIcon::Count)> sprites;
   auto& sprite = sprites[static_cast<size_t>(icon)];
   if (!sprite && icon != MainPageIcon::Count) sprite = Draw(icon);
   return sprite;

@@ -3,7 +3,7 @@
 // the run display (coin, key, board, gear, arrow, pause, star, avatar placeholder).
 #include <memory>
 
-namespace ui {
+namespace engine::ui {
 struct Sprite;
 }
 
@@ -13,6 +13,6 @@ enum class MainPageIcon { RoundedFace, Coin, Key, Board, Gear, Arrow, Pause, Sta
 
 // White where the shape is (colour comes from the image), coloured for the coin, key and avatar.
 // Built at first use and shared.
-std::shared_ptr<const ui::Sprite> MainPageSprite(MainPageIcon icon);
+std::shared_ptr<const engine::ui::Sprite> MainPageSprite(MainPageIcon icon);
 
 }  // namespace game

@@ -29,7 +29,7 @@ engine::GameObject* Rect(engine::Engine& engine, const char* name, engine::GameO
 engine::GameObject* Picture(engine::Engine& engine, const char* name, engine::GameObject* parent, const Place& place,
                             MainPageIcon icon, const engine::Color& color, bool catchPresses) {
   engine::GameObject* object = Rect(engine, name, parent, place);
-  auto* image = object->AddComponent<ui::Image>();
+  auto* image = object->AddComponent<engine::ui::Image>();
   image->SetSprite(MainPageSprite(icon));
   image->SetColor(color);
   image->SetRaycastTarget(catchPresses);
@@ -39,18 +39,18 @@ engine::GameObject* Picture(engine::Engine& engine, const char* name, engine::Ga
 engine::GameObject* Plain(engine::Engine& engine, const char* name, engine::GameObject* parent, const Place& place,
                           const engine::Color& color, bool catchPresses) {
   engine::GameObject* object = Rect(engine, name, parent, place);
-  auto* image = object->AddComponent<ui::Image>();
+  auto* image = object->AddComponent<engine::ui::Image>();
   image->SetColor(color);
   image->SetRaycastTarget(catchPresses);
   return object;
 }
 
-ui::Text* Caption(engine::Engine& engine, const char* name, engine::GameObject* parent, const Place& place,
-                  float size, text::TextAnchor alignment, const engine::Color& color, const char* text, bool shadow) {
+engine::ui::Text* Caption(engine::Engine& engine, const char* name, engine::GameObject* parent, const Place& place,
+                  float size, engine::text::TextAnchor alignment, const engine::Color& color, const char* text, bool shadow) {
   engine::GameObject* object = Rect(engine, name, parent, place);
-  ui::Text* label = Label(*object, kLangEnglish, size, alignment, color);
+  engine::ui::Text* label = Label(*object, kLangEnglish, size, alignment, color);
   label->SetText(text);
-  if (shadow) object->AddComponent<ui::Shadow>()->SetEffectDistance({1.5f, -1.5f});
+  if (shadow) object->AddComponent<engine::ui::Shadow>()->SetEffectDistance({1.5f, -1.5f});
   return label;
 }
 
@@ -58,7 +58,7 @@ engine::GameObject* FaceButton(engine::Engine& engine, const char* name, engine:
                                const Place& place, const engine::Color& color, engine::Component* target,
                                const char* method) {
   engine::GameObject* object = Picture(engine, name, parent, place, MainPageIcon::RoundedFace, color, true);
-  auto* button = object->AddComponent<ui::Button>();
+  auto* button = object->AddComponent<engine::ui::Button>();
   if (target && method) button->onClick.AddMethod(target, method);
   return object;
 }

@@ -10,7 +10,7 @@ class Component;
 class Engine;
 class GameObject;
 }  // namespace engine
-namespace ui {
+namespace engine::ui {
 class Text;
 }
 
@@ -36,8 +36,8 @@ engine::GameObject* Picture(engine::Engine& engine, const char* name, engine::Ga
 engine::GameObject* Plain(engine::Engine& engine, const char* name, engine::GameObject* parent, const Place& place,
                           const engine::Color& color, bool catchPresses = false);
 // A label over the whole parent; English until the page relabels it.
-ui::Text* Caption(engine::Engine& engine, const char* name, engine::GameObject* parent, const Place& place,
-                  float size, text::TextAnchor alignment, const engine::Color& color, const char* text,
+engine::ui::Text* Caption(engine::Engine& engine, const char* name, engine::GameObject* parent, const Place& place,
+                  float size, engine::text::TextAnchor alignment, const engine::Color& color, const char* text,
                   bool shadow = true);
 // A rounded button whose click calls target.method.
 engine::GameObject* FaceButton(engine::Engine& engine, const char* name, engine::GameObject* parent,

@@ -13,8 +13,8 @@
 #include "platform/ui/PointerListener.h"
 #include "platform/ui/Text.h"
 #include "state/AllLanguages.h"
-#include "ui/DeactiveMessageBox.h"
-#include "ui/PageMainGame.h"
+#include "ui/boxes/DeactiveMessageBox.h"
+#include "ui/pages/PageMainGame.h"
 
 namespace game {
 namespace {
@@ -26,7 +26,7 @@ using mainpage::kWhite;
 using mainpage::kGold;
 using mainpage::kChip;
 using mainpage::kLime;
-using text::TextAnchor;
+using engine::text::TextAnchor;
 
 
 void BuildScoreToBeat(engine::Engine& engine, engine::GameObject* layer, PageMainGame& page) {
@@ -93,7 +93,7 @@ void BuildRunDisplay(engine::Engine& engine, engine::GameObject& canvas, PageMai
 
   // Behind every in-run widget: presses here are swipes and double taps.
   engine::GameObject* surface = mainpage::Plain(engine, kPlaySurfaceName, layer, Fill(), {0, 0, 0, 0}, true);
-  auto* listener = surface->AddComponent<ui::PointerListener>();
+  auto* listener = surface->AddComponent<engine::ui::PointerListener>();
   listener->onDown.AddMethod(&page, "InputButtonDown");
   listener->onHeld.AddMethod(&page, "InputButtonStay");
   listener->onUp.AddMethod(&page, "InputButtonUp");

@@ -74,7 +74,7 @@ void MeshBuilder::AddQuad(const Vector3& a, const Vector3& b, const Vector3& c, 
   AddFace(p, t, 4, outward, color);
 }
 
-void MeshBuilder::Append(const render::Mesh& mesh, const Color* recolor) {
+void MeshBuilder::Append(const engine::render::Mesh& mesh, const Color* recolor) {
   const auto& positions = mesh.Positions();
   const auto& indices = mesh.Indices();
   if (!mesh.IsValid()) return;
@@ -97,8 +97,8 @@ void MeshBuilder::Append(const render::Mesh& mesh, const Color* recolor) {
   }
 }
 
-std::shared_ptr<render::Mesh> MeshBuilder::Build() const {
-  auto mesh = std::make_shared<render::Mesh>();
+std::shared_ptr<engine::render::Mesh> MeshBuilder::Build() const {
+  auto mesh = std::make_shared<engine::render::Mesh>();
   mesh->MutablePositions() = positions_;
   mesh->MutableNormals() = normals_;
   mesh->MutableUvs() = uvs_;

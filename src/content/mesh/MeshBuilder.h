@@ -29,12 +29,12 @@ class MeshBuilder {
   void AddQuad(const engine::Vector3& a, const engine::Vector3& b, const engine::Vector3& c, const engine::Vector3& d,
                const engine::Vector3& outward, const engine::Color& color);
   // Every triangle of another mesh, through the current transform; a colour given replaces its colours.
-  void Append(const render::Mesh& mesh, const engine::Color* recolor = nullptr);
+  void Append(const engine::render::Mesh& mesh, const engine::Color* recolor = nullptr);
 
   size_t TriangleCount() const { return indices_.size() / 3; }
   bool Empty() const { return indices_.empty(); }
   // The mesh of everything added so far (the builder keeps its data).
-  std::shared_ptr<render::Mesh> Build() const;
+  std::shared_ptr<engine::render::Mesh> Build() const;
   void Clear();
 
  private:

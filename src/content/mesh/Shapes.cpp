@@ -167,31 +167,31 @@ void AddPlane(MeshBuilder& builder, float width, float length, const Color& colo
   builder.AddQuad({-x, 0, -z}, {x, 0, -z}, {x, 0, z}, {-x, 0, z}, {0, 1, 0}, color);
 }
 
-std::shared_ptr<render::Mesh> Box(const Vector3& size, const Color& color, float bevel) {
+std::shared_ptr<engine::render::Mesh> Box(const Vector3& size, const Color& color, float bevel) {
   MeshBuilder builder;
   AddBox(builder, size, color, bevel);
   return builder.Build();
 }
 
-std::shared_ptr<render::Mesh> Cylinder(float radius, float height, int segments, const Color& color) {
+std::shared_ptr<engine::render::Mesh> Cylinder(float radius, float height, int segments, const Color& color) {
   MeshBuilder builder;
   AddCylinder(builder, radius, radius, height, segments, color);
   return builder.Build();
 }
 
-std::shared_ptr<render::Mesh> Sphere(float radius, int segments, int rings, const Color& color) {
+std::shared_ptr<engine::render::Mesh> Sphere(float radius, int segments, int rings, const Color& color) {
   MeshBuilder builder;
   AddSphere(builder, radius, segments, rings, color);
   return builder.Build();
 }
 
-std::shared_ptr<render::Mesh> Capsule(float radius, float height, int segments, int rings, const Color& color) {
+std::shared_ptr<engine::render::Mesh> Capsule(float radius, float height, int segments, int rings, const Color& color) {
   MeshBuilder builder;
   AddCapsule(builder, radius, height, segments, rings, color);
   return builder.Build();
 }
 
-std::shared_ptr<render::Mesh> Plane(float width, float length, const Color& color) {
+std::shared_ptr<engine::render::Mesh> Plane(float width, float length, const Color& color) {
   MeshBuilder builder;
   AddPlane(builder, width, length, color);
   return builder.Build();

@@ -27,10 +27,10 @@ bool AddExtrusion(MeshBuilder& builder, std::span<const engine::Vector2> outline
 void AddPlane(MeshBuilder& builder, float width, float length, const engine::Color& color);
 
 // One-shape meshes.
-std::shared_ptr<render::Mesh> Box(const engine::Vector3& size, const engine::Color& color, float bevel = 0);
-std::shared_ptr<render::Mesh> Cylinder(float radius, float height, int segments, const engine::Color& color);
-std::shared_ptr<render::Mesh> Sphere(float radius, int segments, int rings, const engine::Color& color);
-std::shared_ptr<render::Mesh> Capsule(float radius, float height, int segments, int rings, const engine::Color& color);
-std::shared_ptr<render::Mesh> Plane(float width, float length, const engine::Color& color);
+std::shared_ptr<engine::render::Mesh> Box(const engine::Vector3& size, const engine::Color& color, float bevel = 0);
+std::shared_ptr<engine::render::Mesh> Cylinder(float radius, float height, int segments, const engine::Color& color);
+std::shared_ptr<engine::render::Mesh> Sphere(float radius, int segments, int rings, const engine::Color& color);
+std::shared_ptr<engine::render::Mesh> Capsule(float radius, float height, int segments, int rings, const engine::Color& color);
+std::shared_ptr<engine::render::Mesh> Plane(float width, float length, const engine::Color& color);
 
 }  // namespace game::mesh

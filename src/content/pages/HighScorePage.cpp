@@ -12,10 +12,10 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/Text.h"
-#include "runner/EffectUpScore.h"
+#include "ui/widgets/EffectUpScore.h"
 #include "state/AllLanguages.h"
 #include "state/GameLayers.h"
-#include "ui/PageHighScore.h"
+#include "ui/pages/PageHighScore.h"
 
 namespace game {
 namespace {
@@ -23,7 +23,7 @@ namespace {
 using engine::Color;
 using engine::Vector3;
 using mainpage::At;
-using text::TextAnchor;
+using engine::text::TextAnchor;
 using track::Hex;
 
 // Far below the track, apart from the other pages' stages.
@@ -76,7 +76,7 @@ void BuildCanvas(engine::Engine& engine, engine::GameObject& object, PageHighSco
                                               48, TextAnchor::MiddleCenter, mainpage::kGold,
                                               AllLanguages::otherNewHighScore[0]);
   page.textTitleHighScore->SetBestFit(true, 20, 48);
-  page.textTitleHighScore->Owner().AddComponent<ui::Outline>()->SetEffectDistance({2, -2});
+  page.textTitleHighScore->Owner().AddComponent<engine::ui::Outline>()->SetEffectDistance({2, -2});
   page.textHighScore = mainpage::Caption(engine, "TextHighScore", canvas, At({0.5f, 1}, {0, -170}, {460, 90}), 80,
                                          TextAnchor::MiddleCenter, mainpage::kWhite, "0");
   page.textHighScore->SetBestFit(true, 30, 80);

@@ -13,7 +13,7 @@
 #include "platform/core/Engine.h"
 #include "platform/particles/ParticleEmitter.h"
 #include "state/Enums.h"
-#include "ui/ItemBonusInformation.h"
+#include "ui/pages/ItemBonusInformation.h"
 
 namespace game::pages {
 namespace {
@@ -70,9 +70,9 @@ engine::ParticleEmitterSettings Sparks(int count, float life, engine::FloatRange
   return s;
 }
 
-std::shared_ptr<render::Mesh> CoinPile() {
+std::shared_ptr<engine::render::Mesh> CoinPile() {
   mesh::MeshBuilder b;
-  const render::Mesh& coin = *items::CoinModel();
+  const engine::render::Mesh& coin = *items::CoinModel();
   // Five coins fanned out, the middle one in front.
   const Vector3 places[] = {{-0.55f, -0.15f, 0.2f}, {0.55f, -0.15f, 0.2f}, {-0.3f, 0.2f, 0.1f}, {0.3f, 0.2f, 0.1f},
                             {0, 0, -0.05f}};
@@ -84,9 +84,9 @@ std::shared_ptr<render::Mesh> CoinPile() {
   return b.Build();
 }
 
-std::shared_ptr<render::Mesh> KeyBunch() {
+std::shared_ptr<engine::render::Mesh> KeyBunch() {
   mesh::MeshBuilder b;
-  const render::Mesh& key = *items::ItemModel(TypeItems::key);
+  const engine::render::Mesh& key = *items::ItemModel(TypeItems::key);
   b.Place({-0.32f, 0, 0.1f}, {0, 0, 24});
   b.Append(key);
   b.Place({0.32f, 0, 0.1f}, {0, 0, -24});
@@ -96,7 +96,7 @@ std::shared_ptr<render::Mesh> KeyBunch() {
   return b.Build();
 }
 
-engine::GameObject* Prize(engine::Engine& engine, const char* name, std::shared_ptr<render::Mesh> mesh, float scale,
+engine::GameObject* Prize(engine::Engine& engine, const char* name, std::shared_ptr<engine::render::Mesh> mesh, float scale,
                           const Vector3& tilt, const PrizeRange& range) {
   engine::GameObject* prize = engine.CreateObject(name, &engine.TemplateRoot());
   auto* info = prize->AddComponent<ItemBonusInformation>();

@@ -15,7 +15,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "state/AllLanguages.h"
-#include "ui/PageOpenMysteryBox.h"
+#include "ui/pages/PageOpenMysteryBox.h"
 
 namespace game {
 namespace {
@@ -27,7 +27,7 @@ using mainpage::At;
 using mainpage::Place;
 using mainpage::Stretch;
 using mainpage::TopStrip;
-using text::TextAnchor;
+using engine::text::TextAnchor;
 
 // Far below the track, apart from the other pages' stages.
 constexpr Vector3 kStage{0, -3000, 400};
@@ -36,8 +36,8 @@ constexpr Color kBackground{0.04f, 0.13f, 0.2f, 1};
 
 
 // A closed gift box: the picture of the header's box counter.
-std::shared_ptr<const ui::Sprite> BoxIcon() {
-  static const std::shared_ptr<const ui::Sprite> sprite = [] {
+std::shared_ptr<const engine::ui::Sprite> BoxIcon() {
+  static const std::shared_ptr<const engine::ui::Sprite> sprite = [] {
     items::IconPainter painter(64);
     const Color green{0, 0.72f, 0.58f, 1}, gold{0.97f, 0.79f, 0.28f, 1};
     painter.RoundBox({32, 38}, {44, 36}, 5, green);
@@ -46,17 +46,17 @@ std::shared_ptr<const ui::Sprite> BoxIcon() {
     painter.RoundBox({32, 20}, {10, 12}, 1, gold);
     painter.Disc({24, 10}, 7, gold);
     painter.Disc({40, 10}, 7, gold);
-    return ui::Sprite::WholeTexture(painter.Finish());
+    return engine::ui::Sprite::WholeTexture(painter.Finish());
   }();
   return sprite;
 }
 
-ui::Text* Counter(engine::Engine& engine, engine::GameObject* bar, const char* name, Vector2 anchor, float x,
-                  float width, std::shared_ptr<const ui::Sprite> icon, MainPageIcon fallback) {
+engine::ui::Text* Counter(engine::Engine& engine, engine::GameObject* bar, const char* name, Vector2 anchor, float x,
+                  float width, std::shared_ptr<const engine::ui::Sprite> icon, MainPageIcon fallback) {
   engine::GameObject* chip = mainpage::Plain(engine, name, bar, At(anchor, {x, 0}, {width, 44}), mainpage::kChip);
   engine::GameObject* picture = mainpage::Picture(engine, "Icon", chip, At({0, 0.5f}, {26, 0}, {34, 34}), fallback,
                                                   mainpage::kWhite);
-  if (icon) picture->GetComponent<ui::Image>()->SetSprite(std::move(icon));
+  if (icon) picture->GetComponent<engine::ui::Image>()->SetSprite(std::move(icon));
   return mainpage::Caption(engine, "Number", chip, Stretch({0.5f, 0.5f}, {18, 0}, {-44, 0}), 24,
                            TextAnchor::MiddleCenter, mainpage::kWhite, "0");
 }
@@ -73,7 +73,7 @@ void BuildCanvas(engine::Engine& engine, engine::GameObject& object, PageOpenMys
   page.textTitleItem = mainpage::Caption(engine, "TextTitleItem", canvas, At({0.5f, 0.5f}, {0, -168}, {450, 56}), 38,
                                          TextAnchor::MiddleCenter, mainpage::kGold, "");
   page.textTitleItem->SetBestFit(true, 18, 38);
-  page.textTitleItem->Owner().AddComponent<ui::Outline>()->SetEffectDistance({2, -2});
+  page.textTitleItem->Owner().AddComponent<engine::ui::Outline>()->SetEffectDistance({2, -2});
   engine::GameObject* note = mainpage::Plain(engine, "NotePlate", canvas, At({0.5f, 0.5f}, {0, -238}, {430, 76}),
                                              {0, 0, 0, 0});
   page.textNoteItem = mainpage::Caption(engine, "TextNoteItem", note, mainpage::Fill(), 21, TextAnchor::MiddleCenter,

@@ -26,30 +26,30 @@ using engine::Vector3;
 void StageCamera(engine::GameObject& object, const Vector3& eye, float pitch, const Color& background) {
   object.GetTransform().SetPosition(eye);
   object.GetTransform().SetEulerAngles({pitch, 0, 0});
-  auto* camera = object.AddComponent<render::Camera>();
+  auto* camera = object.AddComponent<engine::render::Camera>();
   camera->fieldOfView = 50;
   camera->nearClip = 0.3f;
   camera->farClip = 60;
   camera->depth = 5;
-  camera->clearMode = render::ClearMode::Color;
+  camera->clearMode = engine::render::ClearMode::Color;
   camera->backgroundColor = background;
 }
 
 engine::GameObject* PageCanvas(engine::Engine& engine, engine::GameObject& page, const char* name) {
   engine::GameObject* canvas = engine.CreateObject(name, &page);
-  canvas->AddComponent<ui::RectTransform>();
-  canvas->AddComponent<ui::Canvas>()->SetSortingOrder(0);
+  canvas->AddComponent<engine::ui::RectTransform>();
+  canvas->AddComponent<engine::ui::Canvas>()->SetSortingOrder(0);
   return canvas;
 }
 
 engine::GameObject* TapSurface(engine::Engine& engine, engine::GameObject* canvas, engine::Component* target,
                                const char* method) {
   engine::GameObject* surface = mainpage::Plain(engine, "ButtonTapContinue", canvas, mainpage::Fill(), {0, 0, 0, 0}, true);
-  surface->AddComponent<ui::Button>()->onClick.AddMethod(target, method);
+  surface->AddComponent<engine::ui::Button>()->onClick.AddMethod(target, method);
   return surface;
 }
 
-std::shared_ptr<render::Mesh> RayBurst(int rays, float radius, const Color& inner, const Color& outer) {
+std::shared_ptr<engine::render::Mesh> RayBurst(int rays, float radius, const Color& inner, const Color& outer) {
   constexpr float kPi = std::numbers::pi_v<float>;
   mesh::MeshBuilder b;
   const Vector3 towardsCamera{0, 0, -1};
@@ -71,27 +71,27 @@ std::shared_ptr<render::Mesh> RayBurst(int rays, float radius, const Color& inne
   return b.Build();
 }
 
-const std::shared_ptr<render::Material>& GlowMaterial() {
-  static const std::shared_ptr<render::Material> material = [] {
-    auto made = std::make_shared<render::Material>("PageGlow", render::ShaderKind::Unlit);
+const std::shared_ptr<engine::render::Material>& GlowMaterial() {
+  static const std::shared_ptr<engine::render::Material> material = [] {
+    auto made = std::make_shared<engine::render::Material>("PageGlow", engine::render::ShaderKind::Unlit);
     made->MakeTransparent();
-    made->blend = render::BlendMode::Additive;
+    made->blend = engine::render::BlendMode::Additive;
     made->cullBackFaces = false;
     return made;
   }();
   return material;
 }
 
-const std::shared_ptr<render::Material>& StageMaterial() {
-  static const std::shared_ptr<render::Material> material =
-      std::make_shared<render::Material>("PageStage", render::ShaderKind::Lit);
+const std::shared_ptr<engine::render::Material>& StageMaterial() {
+  static const std::shared_ptr<engine::render::Material> material =
+      std::make_shared<engine::render::Material>("PageStage", engine::render::ShaderKind::Lit);
   return material;
 }
 
 engine::GameObject* Model(engine::Engine& engine, const char* name, engine::GameObject* parent,
-                          std::shared_ptr<render::Mesh> mesh, const std::shared_ptr<render::Material>& material) {
+                          std::shared_ptr<engine::render::Mesh> mesh, const std::shared_ptr<engine::render::Material>& material) {
   engine::GameObject* object = engine.CreateObject(name, parent);
-  object->AddComponent<render::MeshRenderer>(std::move(mesh), material);
+  object->AddComponent<engine::render::MeshRenderer>(std::move(mesh), material);
   return object;
 }
 

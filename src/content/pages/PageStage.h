@@ -29,17 +29,17 @@ engine::GameObject* TapSurface(engine::Engine& engine, engine::GameObject* canva
                                const char* method);
 
 // Rays in the xy plane around the origin facing -z (towards a stage camera), bright at the centre.
-std::shared_ptr<render::Mesh> RayBurst(int rays, float radius, const engine::Color& inner, const engine::Color& outer);
+std::shared_ptr<engine::render::Mesh> RayBurst(int rays, float radius, const engine::Color& inner, const engine::Color& outer);
 // Unlit additive glow, drawn after the solid models without hiding them.
-const std::shared_ptr<render::Material>& GlowMaterial();
+const std::shared_ptr<engine::render::Material>& GlowMaterial();
 // Lit vertex colours.
-const std::shared_ptr<render::Material>& StageMaterial();
+const std::shared_ptr<engine::render::Material>& StageMaterial();
 // A flat round stand, top at y = 0, with a collider so the hero's shadow lies on it.
 engine::GameObject* Stand(engine::Engine& engine, engine::GameObject* parent, const engine::Vector3& position,
                           float radius, const engine::Color& top, const engine::Color& side);
 // A renderer on a new child.
 engine::GameObject* Model(engine::Engine& engine, const char* name, engine::GameObject* parent,
-                          std::shared_ptr<render::Mesh> mesh, const std::shared_ptr<render::Material>& material);
+                          std::shared_ptr<engine::render::Mesh> mesh, const std::shared_ptr<engine::render::Material>& material);
 
 // One state looping a turn of `path` about the axis (0 x, 1 y, 2 z) every |seconds|; negative
 // seconds turn the other way.

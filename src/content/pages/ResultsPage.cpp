@@ -18,12 +18,12 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
-#include "runner/EffectUpScore.h"
+#include "ui/widgets/EffectUpScore.h"
 #include "state/AllLanguages.h"
 #include "state/GameLayers.h"
 #include "state/TextLoading.h"
-#include "ui/AutoScaleUILabel.h"
-#include "ui/PageAchievement.h"
+#include "ui/widgets/AutoScaleUILabel.h"
+#include "ui/pages/PageAchievement.h"
 
 namespace game {
 namespace {
@@ -35,7 +35,7 @@ using mainpage::Fill;
 using mainpage::Place;
 using mainpage::Stretch;
 using mainpage::TopStrip;
-using text::TextAnchor;
+using engine::text::TextAnchor;
 
 // Far below the track, where the world camera never looks: the stage the hero stands on.
 constexpr engine::Vector3 kStagePosition{0, -3000, 0};
@@ -51,19 +51,19 @@ constexpr float kTitleHeight = 36;
 engine::GameObject* BoardTemplate(engine::Engine& engine, const char* name, float top) {
   engine::GameObject* panel = mainpage::Plain(engine, name, &engine.TemplateRoot(),
                                               Stretch({0.5f, 1}, {0, 0}, {-12, -top - 6}), {0, 0, 0, 0.18f}, true);
-  panel->AddComponent<ui::RectMask>();
-  auto* scroll = panel->AddComponent<ui::ScrollRect>();
+  panel->AddComponent<engine::ui::RectMask>();
+  auto* scroll = panel->AddComponent<engine::ui::ScrollRect>();
 
   engine::GameObject* content = mainpage::Rect(engine, "Content", panel, TopStrip(0, 0));
-  auto* rows = content->AddComponent<ui::VerticalLayoutGroup>();
+  auto* rows = content->AddComponent<engine::ui::VerticalLayoutGroup>();
   rows->padding = {4, 4, 4, 4};
   rows->spacing = 3;
-  content->AddComponent<ui::ContentSizeFitter>();
-  scroll->SetContent(content->GetComponent<ui::RectTransform>());
+  content->AddComponent<engine::ui::ContentSizeFitter>();
+  scroll->SetContent(content->GetComponent<engine::ui::RectTransform>());
   scroll->horizontal = false;
 
   engine::GameObject* row = mainpage::Plain(engine, "Item", content, TopStrip(0, kRowHeight), {1, 1, 1, 1});
-  row->AddComponent<ui::LayoutElement>()->SetPreferredHeight(kRowHeight);
+  row->AddComponent<engine::ui::LayoutElement>()->SetPreferredHeight(kRowHeight);
   mainpage::Caption(engine, "Index", row, Place{{0, 0}, {0, 1}, {0, 0.5f}, {6, 0}, {38, 0}}, 20,
                     TextAnchor::MiddleCenter, kRowText, "1", false);
   mainpage::Picture(engine, "Avatar", row, At({0, 0.5f}, {50, 0}, {38, 38}), MainPageIcon::Avatar, {1, 1, 1, 1});
@@ -79,7 +79,7 @@ engine::GameObject* BoardTemplate(engine::Engine& engine, const char* name, floa
 
 // A loading text with its dots, centred in its tab page.
 engine::GameObject* LoadingText(engine::Engine& engine, engine::GameObject* tabPage, float top,
-                                engine::Ref<ui::Text>& label) {
+                                engine::Ref<engine::ui::Text>& label) {
   label = mainpage::Caption(engine, "TextLoading", tabPage, Stretch({0.5f, 0.5f}, {0, -top / 2}, {-20, -top}), 24,
                             TextAnchor::MiddleCenter, mainpage::kWhite, AllLanguages::topLoading[0]);
   engine::GameObject* object = &label->Owner();
@@ -94,7 +94,7 @@ struct TabPage {
 
 // A tab page over the whole board area, with its title, and its button in the tab row.
 TabPage Tab(engine::Engine& engine, engine::GameObject* boards, engine::GameObject* tabRow, const char* name,
-            PageAchievement& page, const char* method, engine::Ref<ui::Text>& buttonLabel, engine::Ref<ui::Text>& title,
+            PageAchievement& page, const char* method, engine::Ref<engine::ui::Text>& buttonLabel, engine::Ref<engine::ui::Text>& title,
             const LangText& text) {
   engine::GameObject* tabPage = mainpage::Rect(engine, name, boards, Fill());
   title = mainpage::Caption(engine, "Title", tabPage, TopStrip(-2, kTitleHeight), 24, TextAnchor::MiddleCenter,
@@ -102,7 +102,7 @@ TabPage Tab(engine::Engine& engine, engine::GameObject* boards, engine::GameObje
   std::string buttonName = std::string("Button") + name;
   engine::GameObject* button = mainpage::FaceButton(engine, buttonName.c_str(), tabRow,
                                                     At({0, 0.5f}, {0, 0}, {110, 40}), page.colorTabOff, &page, method);
-  auto* size = button->AddComponent<ui::LayoutElement>();
+  auto* size = button->AddComponent<engine::ui::LayoutElement>();
   size->SetPreferredWidth(118);
   size->SetPreferredHeight(40);
   buttonLabel = mainpage::Caption(engine, "Label", button, Stretch({0.5f, 0.5f}, {0, 0}, {-8, 0}), 15,
@@ -129,7 +129,7 @@ void BuildHeader(engine::Engine& engine, engine::GameObject* canvas, PageAchieve
 void BuildResultCard(engine::Engine& engine, engine::GameObject* canvas, PageAchievement& page) {
   engine::GameObject* card = mainpage::Picture(engine, "ResultCard", canvas, At({1, 1}, {-14, -72}, {262, 262}),
                                                MainPageIcon::RoundedFace, kCard);
-  card->GetComponent<ui::RectTransform>()->SetPivot({1, 1});
+  card->GetComponent<engine::ui::RectTransform>()->SetPivot({1, 1});
   page.textScore = mainpage::Caption(engine, "TextScore", card, TopStrip(-12, 34), 26, TextAnchor::MiddleCenter,
                                      mainpage::kGold, AllLanguages::topScore[0]);
   page.textHighScore = mainpage::Caption(engine, "TextHighScore", card, TopStrip(-48, 64), 54, TextAnchor::MiddleCenter,
@@ -145,8 +145,8 @@ void BuildResultCard(engine::Engine& engine, engine::GameObject* canvas, PageAch
 
   engine::GameObject* button = mainpage::FaceButton(engine, "ButtonDoubleCoin", card, At({0.5f, 0}, {0, 22}, {226, 56}),
                                                     page.colorBlinkCoinA, &page, "DoubleCoins");
-  button->GetComponent<ui::RectTransform>()->SetPivot({0.5f, 0});
-  page.doubleCoin = button->GetComponent<ui::Button>();
+  button->GetComponent<engine::ui::RectTransform>()->SetPivot({0.5f, 0});
+  page.doubleCoin = button->GetComponent<engine::ui::Button>();
   mainpage::Picture(engine, "Icon", button, At({0, 0.5f}, {28, 0}, {34, 34}), MainPageIcon::Coin, mainpage::kWhite);
   page.textDoubleCoin =
       mainpage::Caption(engine, "Label", button, Stretch({0.5f, 0.5f}, {20, 0}, {-56, 0}), 22, TextAnchor::MiddleCenter,
@@ -163,7 +163,7 @@ void BuildFriendsExtras(engine::Engine& engine, engine::GameObject* friends, Pag
                                    TextAnchor::MiddleCenter, kRowText, "1", false);
   page.fbAvatar =
       mainpage::Picture(engine, "Avatar", own, At({0, 0.5f}, {50, 0}, {38, 38}), MainPageIcon::Avatar, {1, 1, 1, 1})
-          ->GetComponent<ui::Image>();
+          ->GetComponent<engine::ui::Image>();
   page.fbName = mainpage::Caption(engine, "Name", own, Place{{0, 0}, {1, 1}, {0, 0.5f}, {96, 0}, {-96 - 110, 0}}, 20,
                                   TextAnchor::MiddleLeft, kRowText, AllLanguages::topNoName[0], false);
   page.textNoName = page.fbName;
@@ -186,7 +186,7 @@ void BuildFriendsExtras(engine::Engine& engine, engine::GameObject* friends, Pag
 
 void BuildBoards(engine::Engine& engine, engine::GameObject* canvas, PageAchievement& page) {
   engine::GameObject* tabRow = mainpage::Rect(engine, "TabRow", canvas, TopStrip(-344, 44));
-  auto* tabs = tabRow->AddComponent<ui::HorizontalLayoutGroup>();
+  auto* tabs = tabRow->AddComponent<engine::ui::HorizontalLayoutGroup>();
   tabs->spacing = 6;
   tabs->childAlignment = TextAnchor::MiddleCenter;
   tabs->forceExpandHeight = false;
@@ -240,10 +240,10 @@ void BuildBoards(engine::Engine& engine, engine::GameObject* canvas, PageAchieve
 
 engine::GameObject* BottomButton(engine::Engine& engine, engine::GameObject* row, const char* name, float width,
                                  const Color& color, PageAchievement& page, const char* method,
-                                 engine::Ref<ui::Text>& label, const char* english, float size) {
+                                 engine::Ref<engine::ui::Text>& label, const char* english, float size) {
   engine::GameObject* button =
       mainpage::FaceButton(engine, name, row, At({0.5f, 0.5f}, {0, 0}, {width, 64}), color, &page, method);
-  auto* layout = button->AddComponent<ui::LayoutElement>();
+  auto* layout = button->AddComponent<engine::ui::LayoutElement>();
   layout->SetPreferredWidth(width);
   layout->SetPreferredHeight(64);
   label = mainpage::Caption(engine, "Label", button, Stretch({0.5f, 0.5f}, {0, 0}, {-12, 0}), size,
@@ -256,7 +256,7 @@ engine::GameObject* BottomButton(engine::Engine& engine, engine::GameObject* row
 void BuildButtons(engine::Engine& engine, engine::GameObject* canvas, PageAchievement& page) {
   engine::GameObject* row =
       mainpage::Rect(engine, "BottomButtons", canvas, Place{{0, 0}, {1, 0}, {0.5f, 0}, {0, 18}, {0, 64}});
-  auto* layout = row->AddComponent<ui::HorizontalLayoutGroup>();
+  auto* layout = row->AddComponent<engine::ui::HorizontalLayoutGroup>();
   layout->spacing = 16;
   layout->childAlignment = TextAnchor::MiddleCenter;
   layout->forceExpandHeight = false;
@@ -266,7 +266,7 @@ void BuildButtons(engine::Engine& engine, engine::GameObject* canvas, PageAchiev
                                          page.textPlay, AllLanguages::menuPlay[0], 32);
   // The play button fits its word in every language (the row centres whatever width it takes).
   auto* fit = page.textPlay->Owner().AddComponent<AutoScaleUILabel>();
-  fit->background = play->GetComponent<ui::RectTransform>();
+  fit->background = play->GetComponent<engine::ui::RectTransform>();
   page.buttonShop = BottomButton(engine, row, "ButtonShop", 130, mainpage::kOrange, page, "ButtonShopClick",
                                  page.textShop, AllLanguages::menuShop[0], 24);
 }
@@ -282,12 +282,12 @@ PageAchievement* BuildResultsPage(engine::Engine& engine, engine::GameObject& pa
   object->GetTransform().SetPosition(kStagePosition);
 
   // The stage camera draws only the hero, over a plain backdrop that hides the track.
-  auto* camera = object->AddComponent<render::Camera>();
+  auto* camera = object->AddComponent<engine::render::Camera>();
   camera->fieldOfView = 60;
   camera->nearClip = 0.3f;
   camera->farClip = 40;
   camera->depth = 5;
-  camera->clearMode = render::ClearMode::Color;
+  camera->clearMode = engine::render::ClearMode::Color;
   camera->backgroundColor = kStageBackground;
   camera->cullingMask = 1u << engine.LayerIndex(kLayerShowHero);
 
@@ -295,8 +295,8 @@ PageAchievement* BuildResultsPage(engine::Engine& engine, engine::GameObject& pa
   page->avatarDefault = MainPageSprite(MainPageIcon::Avatar);
 
   engine::GameObject* canvasObject = engine.CreateObject(kResultsCanvas, object);
-  canvasObject->AddComponent<ui::RectTransform>();
-  canvasObject->AddComponent<ui::Canvas>()->SetSortingOrder(0);
+  canvasObject->AddComponent<engine::ui::RectTransform>();
+  canvasObject->AddComponent<engine::ui::Canvas>()->SetSortingOrder(0);
 
   BuildHeader(engine, canvasObject, *page);
   BuildResultCard(engine, canvasObject, *page);

@@ -25,8 +25,8 @@ namespace {
 constexpr const char* kShadowTemplateName = "FakeShadow";
 
 void BuildSky(engine::GameObject& worldCamera) {
-  auto sky = std::make_shared<render::Material>("SkyBox", render::ShaderKind::Sky);
-  render::RenderSettings& settings = render::RenderSettings::Current();
+  auto sky = std::make_shared<engine::render::Material>("SkyBox", engine::render::ShaderKind::Sky);
+  engine::render::RenderSettings& settings = engine::render::RenderSettings::Current();
   sky->SetColor("_TopColor", {0.27f, 0.52f, 0.88f, 1});
   // The horizon is the fog's colour, so the far track melts into the sky.
   sky->SetColor("_HorizonColor", settings.fogColor);
@@ -40,9 +40,9 @@ void BuildSky(engine::GameObject& worldCamera) {
 
 void BuildCurvedWorld(engine::Engine& engine, engine::GameObject& worldCamera) {
   engine::GameObject* object = engine.CreateObject(kCurvedWorldName, &worldCamera);
-  auto* bend = object->AddComponent<render::WorldBendController>();
+  auto* bend = object->AddComponent<engine::render::WorldBendController>();
   // Where the world starts: a gentle fall-away straight ahead.
-  bend->bend = render::WorldBend{0, -0.0015f, 6, 6};
+  bend->bend = engine::render::WorldBend{0, -0.0015f, 6, 6};
   // Hides its object at once when bending is switched off in the saved settings.
   auto* driver = object->AddComponent<CurvedController>();
   // Bends are the square-law factors of the world shaders, biases the depth before bending starts.
@@ -62,8 +62,8 @@ void BuildCurvedWorld(engine::Engine& engine, engine::GameObject& worldCamera) {
 }
 
 engine::GameObject* BuildFakeCity(engine::Engine& engine, engine::GameObject& worldCamera) {
-  auto material = std::make_shared<render::Material>("BGFakeCity", render::ShaderKind::Unlit);
-  material->MakeTransparent(render::queue::kBackground);
+  auto material = std::make_shared<engine::render::Material>("BGFakeCity", engine::render::ShaderKind::Unlit);
+  material->MakeTransparent(engine::render::queue::kBackground);
   material->fog = false;   // it stands in the haze already, beyond the fog's end
   material->bend = false;  // it is the horizon the bent track falls towards
   material->cullBackFaces = false;
@@ -71,7 +71,7 @@ engine::GameObject* BuildFakeCity(engine::Engine& engine, engine::GameObject& wo
   // A scene object, not the camera's child: rising on the balloon, the city sinks below the view.
   engine::GameObject* city = engine.CreateObject(kFakeCityName);
   city->GetTransform().SetPosition(engine::Vector3(0, 0, track::kCityBackdropDistance));
-  city->AddComponent<render::MeshRenderer>(track::BuildCityBackdropMesh(), material);
+  city->AddComponent<engine::render::MeshRenderer>(track::BuildCityBackdropMesh(), material);
 
   auto* fog = worldCamera.AddComponent<ChangeHeightFog>();
   fog->matBGFakeCity = material;
@@ -86,7 +86,7 @@ engine::GameObject* ShadowTemplate(engine::Engine& engine) {
   engine::GameObject& templates = engine.TemplateRoot();
   if (engine::GameObject* existing = templates.Find(kShadowTemplateName)) return existing;
   engine::GameObject* shadow = engine.CreateObject(kShadowTemplateName, &templates);
-  auto* blob = shadow->AddComponent<render::BlobShadow>();
+  auto* blob = shadow->AddComponent<engine::render::BlobShadow>();
   blob->width = 1.2f;
   blob->length = 1.5f;
   blob->color = engine::Color{0, 0, 0, 0.5f};

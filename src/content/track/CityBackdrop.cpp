@@ -39,7 +39,7 @@ void Row(mesh::MeshBuilder& b, ContentRandom& random, float z, float lowest, flo
 
 }  // namespace
 
-std::shared_ptr<render::Mesh> BuildCityBackdropMesh() {
+std::shared_ptr<engine::render::Mesh> BuildCityBackdropMesh() {
   mesh::MeshBuilder b;
   ContentRandom random(0x9E3779B9u);
   Row(b, random, 40, 10, 38, Hex(0xb4c3d6));  // the far row, nearly the haze

@@ -9,6 +9,6 @@ namespace game::track {
 
 inline constexpr float kCityBackdropDistance = 320;  // ahead of the hero, beyond the fog's end
 
-std::shared_ptr<render::Mesh> BuildCityBackdropMesh();
+std::shared_ptr<engine::render::Mesh> BuildCityBackdropMesh();
 
 }  // namespace game::track

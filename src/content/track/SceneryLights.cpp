@@ -13,9 +13,9 @@ namespace {
 
 using engine::Vector3;
 
-std::shared_ptr<render::Material> LampMaterial(const char* name, const engine::Color& color) {
+std::shared_ptr<engine::render::Material> LampMaterial(const char* name, const engine::Color& color) {
   // Unlit: a lamp glows the same in the sun and in a tunnel's shade.
-  auto material = std::make_shared<render::Material>(name, render::ShaderKind::Unlit);
+  auto material = std::make_shared<engine::render::Material>(name, engine::render::ShaderKind::Unlit);
   material->SetColor(color);
   return material;
 }
@@ -71,7 +71,7 @@ void AddSceneryLights(engine::Engine& engine, const SceneryLightLooks& looks, co
       if (UnderTunnel(design, along)) continue;
       engine::GameObject* lamp = engine.CreateObject(kSceneryLightName, scenery);
       lamp->GetTransform().SetLocalPosition(Vector3(side * row.x, row.y, along - half));
-      lamp->AddComponent<render::MeshRenderer>(looks.lamp, looks.red);
+      lamp->AddComponent<engine::render::MeshRenderer>(looks.lamp, looks.red);
       auto* light = lamp->AddComponent<ChangeLightFence>();
       light->lightRed = looks.red;
       light->lightGreen = looks.green;

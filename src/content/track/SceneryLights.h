@@ -20,8 +20,8 @@ inline constexpr const char* kSceneryLightName = "LightFence";
 // The looks every lamp of a track build shares.
 struct SceneryLightLooks {
   SceneryLightLooks();
-  std::shared_ptr<render::Mesh> lamp;
-  std::shared_ptr<render::Material> red, green, yellow;
+  std::shared_ptr<engine::render::Mesh> lamp;
+  std::shared_ptr<engine::render::Material> red, green, yellow;
 };
 
 // Adds the lamps of one segment template under its side scenery ("TwoSide").

@@ -90,8 +90,8 @@ class Builder {
     return object;
   }
 
-  void Render(GameObject& object, std::shared_ptr<render::Mesh> mesh) {
-    if (mesh) object.AddComponent<render::MeshRenderer>(std::move(mesh), context_.props.SharedMaterial());
+  void Render(GameObject& object, std::shared_ptr<engine::render::Mesh> mesh) {
+    if (mesh) object.AddComponent<engine::render::MeshRenderer>(std::move(mesh), context_.props.SharedMaterial());
   }
 
   // A unit box collider scaled to the obstacle's size: the hero's contact rules read a collider
@@ -166,7 +166,7 @@ class Builder {
       // Lights shown with the horn as the train comes close.
       GameObject* lights = Create("Lights", root, context_.barrierLayer);
       lights->GetTransform().SetLocalPosition(Vector3(0, 0, -bodyLength * 0.5f - 0.1f));
-      lights->AddComponent<render::MeshRenderer>(context_.props.TrainLights(), context_.props.GlowMaterial());
+      lights->AddComponent<engine::render::MeshRenderer>(context_.props.TrainLights(), context_.props.GlowMaterial());
     }
     if (ramp) BuildRamp(*root, -piece.size * 0.5f + kRampLength * 0.5f);
     return root;

@@ -44,7 +44,7 @@ void PaintPuff(std::vector<float>& coverage, const Puff& puff) {
 
 }  // namespace
 
-std::shared_ptr<render::Texture> BuildSkyClouds() {
+std::shared_ptr<engine::render::Texture> BuildSkyClouds() {
   std::vector<float> coverage(static_cast<size_t>(kWidth) * kHeight, 0.0f);
   std::vector<float> shade(coverage.size(), 0.0f);  // how far down its cloud a pixel is, 0 top .. 1 base
   ContentRandom random(0x2545F491u);
@@ -79,9 +79,9 @@ std::shared_ptr<render::Texture> BuildSkyClouds() {
     pixels[i * 4 + 2] = channel(1 - darken * 0.6f);
     pixels[i * 4 + 3] = channel(coverage[i] * 0.92f);
   }
-  auto texture = std::make_shared<render::Texture>(kWidth, kHeight, render::TextureFormat::Rgba8);
+  auto texture = std::make_shared<engine::render::Texture>(kWidth, kHeight, engine::render::TextureFormat::Rgba8);
   texture->SetPixels(pixels.data(), pixels.size());
-  texture->SetWrap(render::TextureWrap::Repeat);
+  texture->SetWrap(engine::render::TextureWrap::Repeat);
   return texture;
 }
 

@@ -7,6 +7,6 @@
 
 namespace game::track {
 
-std::shared_ptr<render::Texture> BuildSkyClouds();
+std::shared_ptr<engine::render::Texture> BuildSkyClouds();
 
 }  // namespace game::track

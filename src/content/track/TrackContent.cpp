@@ -10,7 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "runner/HeroController.h"
+#include "runner/hero/HeroController.h"
 #include "state/GameLayers.h"
 #include "state/Modules.h"
 #include "track/CreatePoolTerrains.h"

@@ -57,10 +57,10 @@ void Star(MeshBuilder& b, Vector3 at, float outer, float inner, float depth, con
 }  // namespace
 
 TrackProps::TrackProps()
-    : material_(std::make_shared<render::Material>("Track", render::ShaderKind::Lit)),
-      glow_(std::make_shared<render::Material>("TrackGlow", render::ShaderKind::Unlit)) {}
+    : material_(std::make_shared<engine::render::Material>("Track", engine::render::ShaderKind::Lit)),
+      glow_(std::make_shared<engine::render::Material>("TrackGlow", engine::render::ShaderKind::Unlit)) {}
 
-std::shared_ptr<render::Mesh> TrackProps::Coin() {
+std::shared_ptr<engine::render::Mesh> TrackProps::Coin() {
   if (coin_) return coin_;
   MeshBuilder b;
   // A disc facing the hero, with a raised rim.
@@ -70,7 +70,7 @@ std::shared_ptr<render::Mesh> TrackProps::Coin() {
   return coin_;
 }
 
-std::shared_ptr<render::Mesh> TrackProps::ItemModel(TypeItems item) {
+std::shared_ptr<engine::render::Mesh> TrackProps::ItemModel(TypeItems item) {
   auto found = items_.find(static_cast<int>(item));
   if (found != items_.end()) return found->second;
   MeshBuilder b;
@@ -135,12 +135,12 @@ std::shared_ptr<render::Mesh> TrackProps::ItemModel(TypeItems item) {
     case TypeItems::boxBonus: return BonusBox();
     default: break;  // mission items, challenge letters and tunnel markers carry no model of their own
   }
-  std::shared_ptr<render::Mesh> built = b.Empty() ? nullptr : b.Build();
+  std::shared_ptr<engine::render::Mesh> built = b.Empty() ? nullptr : b.Build();
   items_[static_cast<int>(item)] = built;
   return built;
 }
 
-std::shared_ptr<render::Mesh> TrackProps::BonusBox() {
+std::shared_ptr<engine::render::Mesh> TrackProps::BonusBox() {
   if (bonusBox_) return bonusBox_;
   MeshBuilder b;
   Box(b, {0, 0, 0}, {1.2f, 0.8f, 0.8f}, Hex(0xa0522d), 0.06f);
@@ -152,7 +152,7 @@ std::shared_ptr<render::Mesh> TrackProps::BonusBox() {
   return bonusBox_;
 }
 
-std::shared_ptr<render::Mesh> TrackProps::LowBarrier(const SceneLook& look) {
+std::shared_ptr<engine::render::Mesh> TrackProps::LowBarrier(const SceneLook& look) {
   auto key = std::make_tuple(&look, 1, 0);
   if (auto found = cache_.find(key); found != cache_.end()) return found->second;
   MeshBuilder b;
@@ -172,7 +172,7 @@ std::shared_ptr<render::Mesh> TrackProps::LowBarrier(const SceneLook& look) {
   return built;
 }
 
-std::shared_ptr<render::Mesh> TrackProps::HighBarrier(const SceneLook& look) {
+std::shared_ptr<engine::render::Mesh> TrackProps::HighBarrier(const SceneLook& look) {
   auto key = std::make_tuple(&look, 2, 0);
   if (auto found = cache_.find(key); found != cache_.end()) return found->second;
   MeshBuilder b;
@@ -190,7 +190,7 @@ std::shared_ptr<render::Mesh> TrackProps::HighBarrier(const SceneLook& look) {
   return built;
 }
 
-std::shared_ptr<render::Mesh> TrackProps::Train(const SceneLook& look, SceneryStyle style, float length, bool moving) {
+std::shared_ptr<engine::render::Mesh> TrackProps::Train(const SceneLook& look, SceneryStyle style, float length, bool moving) {
   auto key = std::make_tuple(&look, moving ? 4 : 3, static_cast<int>(length * 10));
   if (auto found = cache_.find(key); found != cache_.end()) return found->second;
   MeshBuilder b;
@@ -236,7 +236,7 @@ std::shared_ptr<render::Mesh> TrackProps::Train(const SceneLook& look, ScenerySt
   return built;
 }
 
-std::shared_ptr<render::Mesh> TrackProps::Ramp(const SceneLook& look) {
+std::shared_ptr<engine::render::Mesh> TrackProps::Ramp(const SceneLook& look) {
   auto key = std::make_tuple(&look, 5, 0);
   if (auto found = cache_.find(key); found != cache_.end()) return found->second;
   MeshBuilder b;
@@ -260,7 +260,7 @@ std::shared_ptr<render::Mesh> TrackProps::Ramp(const SceneLook& look) {
   return built;
 }
 
-std::shared_ptr<render::Mesh> TrackProps::TrainLights() {
+std::shared_ptr<engine::render::Mesh> TrackProps::TrainLights() {
   if (trainLights_) return trainLights_;
   MeshBuilder b;
   Box(b, {-1.1f, 1.2f, 0}, {0.55f, 0.45f, 0.1f}, Hex(0xffffc0));
@@ -270,7 +270,7 @@ std::shared_ptr<render::Mesh> TrackProps::TrainLights() {
   return trainLights_;
 }
 
-std::shared_ptr<render::Mesh> TrackProps::RoadTile(const SceneLook& look, float length) {
+std::shared_ptr<engine::render::Mesh> TrackProps::RoadTile(const SceneLook& look, float length) {
   auto key = std::make_tuple(&look, 6, static_cast<int>(length * 10));
   if (auto found = cache_.find(key); found != cache_.end()) return found->second;
   MeshBuilder b;

@@ -17,30 +17,30 @@ class TrackProps {
  public:
   TrackProps();
 
-  const std::shared_ptr<render::Material>& SharedMaterial() const { return material_; }
-  const std::shared_ptr<render::Material>& GlowMaterial() const { return glow_; }
+  const std::shared_ptr<engine::render::Material>& SharedMaterial() const { return material_; }
+  const std::shared_ptr<engine::render::Material>& GlowMaterial() const { return glow_; }
 
-  std::shared_ptr<render::Mesh> Coin();
+  std::shared_ptr<engine::render::Mesh> Coin();
   // The model of a pick-up, or null for the kinds whose model is made when they start (mission
   // items and challenge letters) or that have none (tunnel markers).
-  std::shared_ptr<render::Mesh> ItemModel(TypeItems item);
-  std::shared_ptr<render::Mesh> BonusBox();
-  std::shared_ptr<render::Mesh> LowBarrier(const SceneLook& look);
-  std::shared_ptr<render::Mesh> HighBarrier(const SceneLook& look);
+  std::shared_ptr<engine::render::Mesh> ItemModel(TypeItems item);
+  std::shared_ptr<engine::render::Mesh> BonusBox();
+  std::shared_ptr<engine::render::Mesh> LowBarrier(const SceneLook& look);
+  std::shared_ptr<engine::render::Mesh> HighBarrier(const SceneLook& look);
   // A train of cars filling `length`, its headlights at the near end.
-  std::shared_ptr<render::Mesh> Train(const SceneLook& look, SceneryStyle style, float length, bool moving);
+  std::shared_ptr<engine::render::Mesh> Train(const SceneLook& look, SceneryStyle style, float length, bool moving);
   // The ramp's wedge: from the ground at z = -kRampLength/2 up to the roof height at +kRampLength/2.
-  std::shared_ptr<render::Mesh> Ramp(const SceneLook& look);
-  std::shared_ptr<render::Mesh> TrainLights();
-  std::shared_ptr<render::Mesh> RoadTile(const SceneLook& look, float length);
+  std::shared_ptr<engine::render::Mesh> Ramp(const SceneLook& look);
+  std::shared_ptr<engine::render::Mesh> TrainLights();
+  std::shared_ptr<engine::render::Mesh> RoadTile(const SceneLook& look, float length);
 
  private:
-  std::shared_ptr<render::Material> material_;
-  std::shared_ptr<render::Material> glow_;
-  std::shared_ptr<render::Mesh> coin_, bonusBox_, trainLights_;
-  std::map<int, std::shared_ptr<render::Mesh>> items_;
+  std::shared_ptr<engine::render::Material> material_;
+  std::shared_ptr<engine::render::Material> glow_;
+  std::shared_ptr<engine::render::Mesh> coin_, bonusBox_, trainLights_;
+  std::map<int, std::shared_ptr<engine::render::Mesh>> items_;
   // Keyed by the look (its address) and the size, so scenes never share a differently coloured mesh.
-  std::map<std::tuple<const SceneLook*, int, int>, std::shared_ptr<render::Mesh>> cache_;
+  std::map<std::tuple<const SceneLook*, int, int>, std::shared_ptr<engine::render::Mesh>> cache_;
 };
 
 }  // namespace game::track

@@ -206,7 +206,7 @@ void SkyRoadScenery(MeshBuilder& b, const TrackSceneDesign& scene, float length,
 
 }  // namespace
 
-std::shared_ptr<render::Mesh> BuildGroundMesh(const TrackSceneDesign& scene, float length) {
+std::shared_ptr<engine::render::Mesh> BuildGroundMesh(const TrackSceneDesign& scene, float length) {
   if (scene.style == SceneryStyle::SkyRoad) return nullptr;
   const SceneLook& look = scene.look;
   MeshBuilder b;
@@ -230,7 +230,7 @@ std::shared_ptr<render::Mesh> BuildGroundMesh(const TrackSceneDesign& scene, flo
   return b.Build();
 }
 
-std::shared_ptr<render::Mesh> BuildTunnelMesh(const TrackSceneDesign& scene, float length) {
+std::shared_ptr<engine::render::Mesh> BuildTunnelMesh(const TrackSceneDesign& scene, float length) {
   const SceneLook& look = scene.look;
   MeshBuilder b;
   const float half = length * 0.5f, roof = kTunnelClearance;
@@ -248,7 +248,7 @@ std::shared_ptr<render::Mesh> BuildTunnelMesh(const TrackSceneDesign& scene, flo
   return b.Build();
 }
 
-std::shared_ptr<render::Mesh> BuildSceneryMesh(const TrackSceneDesign& scene, const SegmentDesign& design) {
+std::shared_ptr<engine::render::Mesh> BuildSceneryMesh(const TrackSceneDesign& scene, const SegmentDesign& design) {
   MeshBuilder b;
   ContentRandom scatter = ContentRandom::FromName(design.code);
   switch (scene.style) {

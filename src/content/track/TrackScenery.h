@@ -10,11 +10,11 @@ namespace game::track {
 
 // The running ground, lane markings or rails, and the visible side walls. Null for the bonus
 // road, whose ground is its tiles.
-std::shared_ptr<render::Mesh> BuildGroundMesh(const TrackSceneDesign& scene, float length);
+std::shared_ptr<engine::render::Mesh> BuildGroundMesh(const TrackSceneDesign& scene, float length);
 // A tunnel's roof, inner walls and portals; from z = -length/2 to +length/2.
-std::shared_ptr<render::Mesh> BuildTunnelMesh(const TrackSceneDesign& scene, float length);
+std::shared_ptr<engine::render::Mesh> BuildTunnelMesh(const TrackSceneDesign& scene, float length);
 // Buildings, cranes, containers or clouds on both sides, laid out from the segment's code so every
 // segment looks different but the same segment always looks the same.
-std::shared_ptr<render::Mesh> BuildSceneryMesh(const TrackSceneDesign& scene, const SegmentDesign& design);
+std::shared_ptr<engine::render::Mesh> BuildSceneryMesh(const TrackSceneDesign& scene, const SegmentDesign& design);
 
 }  // namespace game::track

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/anim/AnimationClip.h"
-#include "ui/DeactiveMessageBox.h"
+#include "ui/boxes/DeactiveMessageBox.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/RunEffectPanel.h"
+#include "ui/widgets/RunEffectPanel.h"
 
 namespace game {
 namespace {
@@ -36,12 +36,12 @@ engine::ControllerHandle CurtainController() {
 
 engine::GameObject* BuildCurtain(engine::Engine& engine, engine::GameObject& parent, bool shut, bool opening) {
   engine::GameObject* curtain = engine.CreateObject("EffectPanel", &parent, false);
-  auto* rect = curtain->AddComponent<ui::RectTransform>();
+  auto* rect = curtain->AddComponent<engine::ui::RectTransform>();
   rect->SetAnchors({0, 0}, {1, 1});
   rect->SetPivot({0.5f, 1});
   rect->SetSizeDelta({0, 0});
   curtain->GetTransform().SetLocalScale({1, shut ? 1.0f : 0.0f, 1});
-  auto* image = curtain->AddComponent<ui::Image>();
+  auto* image = curtain->AddComponent<engine::ui::Image>();
   image->SetColor(kCurtainColor);
   image->SetRaycastTarget(false);  // the game under it takes its taps at once
   curtain->AddComponent<engine::Animator>()->SetController(CurtainController());
@@ -57,8 +57,8 @@ engine::GameObject* BuildClosingCurtain(engine::Engine& engine, engine::GameObje
 
 engine::GameObject* BuildOpeningCurtain(engine::Engine& engine) {
   engine::GameObject* canvasObject = engine.CreateObject("CurtainCanvas");
-  canvasObject->AddComponent<ui::RectTransform>();
-  canvasObject->AddComponent<ui::Canvas>()->SetSortingOrder(100);  // over the pages and every box
+  canvasObject->AddComponent<engine::ui::RectTransform>();
+  canvasObject->AddComponent<engine::ui::Canvas>()->SetSortingOrder(100);  // over the pages and every box
   engine::GameObject* curtain = BuildCurtain(engine, *canvasObject, true, true);
   curtain->SetActive(true);
   // The canvas goes with its shutter.

@@ -165,12 +165,12 @@ Color FlagColor(int language, float x, float y) {
 
 }  // namespace
 
-std::shared_ptr<render::Texture> DrawLanguageFlag(int language) {
+std::shared_ptr<engine::render::Texture> DrawLanguageFlag(int language) {
   if (language < 0 || language >= kLanguageCount) {
     engine::Log::Warningf("No flag for language %d", language);
     return nullptr;
   }
-  auto texture = std::make_shared<render::Texture>(kFlagWidth, kFlagHeight, render::TextureFormat::Rgba8);
+  auto texture = std::make_shared<engine::render::Texture>(kFlagWidth, kFlagHeight, engine::render::TextureFormat::Rgba8);
   uint8_t* pixels = texture->MutablePixels();
   const auto toByte = [](float value) {
     return static_cast<uint8_t>(engine::RoundToInt(engine::Clamp01(value) * 255));
@@ -199,10 +199,10 @@ std::shared_ptr<render::Texture> DrawLanguageFlag(int language) {
   return texture;
 }
 
-std::vector<std::shared_ptr<const ui::Sprite>> MakeLanguageFlags() {
-  std::vector<std::shared_ptr<const ui::Sprite>> flags;
+std::vector<std::shared_ptr<const engine::ui::Sprite>> MakeLanguageFlags() {
+  std::vector<std::shared_ptr<const engine::ui::Sprite>> flags;
   flags.reserve(kLanguageCount);
-  for (int i = 0; i < kLanguageCount; ++i) flags.push_back(ui::Sprite::WholeTexture(DrawLanguageFlag(i)));
+  for (int i = 0; i < kLanguageCount; ++i) flags.push_back(engine::ui::Sprite::WholeTexture(DrawLanguageFlag(i)));
   return flags;
 }
 

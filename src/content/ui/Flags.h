@@ -6,7 +6,7 @@
 
 #include "platform/render/Texture.h"
 
-namespace ui {
+namespace engine::ui {
 struct Sprite;
 }
 
@@ -16,8 +16,8 @@ inline constexpr int kFlagWidth = 60;
 inline constexpr int kFlagHeight = 40;
 
 // The flag of a language index (0 English … 10 Vietnamese); null outside the table.
-std::shared_ptr<render::Texture> DrawLanguageFlag(int language);
+std::shared_ptr<engine::render::Texture> DrawLanguageFlag(int language);
 // Every flag in language order, as sprites for the list rows and the settings box.
-std::vector<std::shared_ptr<const ui::Sprite>> MakeLanguageFlags();
+std::vector<std::shared_ptr<const engine::ui::Sprite>> MakeLanguageFlags();
 
 }  // namespace game

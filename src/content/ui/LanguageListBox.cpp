@@ -15,9 +15,9 @@
 #include "platform/ui/Shadow.h"
 #include "platform/ui/Text.h"
 #include "state/AllLanguages.h"
-#include "ui/ButtonLanguage.h"
-#include "ui/LanguageAssets.h"
-#include "ui/MessageListLanguage.h"
+#include "ui/language/ButtonLanguage.h"
+#include "ui/language/LanguageAssets.h"
+#include "ui/boxes/MessageListLanguage.h"
 
 namespace game {
 namespace {
@@ -30,15 +30,15 @@ constexpr float kRowHeight = 64;
 // The template row: the first language's row, and the pattern of the others.
 void BuildTemplateRow(engine::Engine& engine, engine::GameObject* content) {
   engine::GameObject* row = Widget(engine, "Item", content, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kRowHeight});
-  row->AddComponent<ui::LayoutElement>()->SetPreferredHeight(kRowHeight);
-  row->AddComponent<ui::Image>()->SetColor({0.96f, 0.97f, 1, 1});
-  auto* button = row->AddComponent<ui::Button>();
+  row->AddComponent<engine::ui::LayoutElement>()->SetPreferredHeight(kRowHeight);
+  row->AddComponent<engine::ui::Image>()->SetColor({0.96f, 0.97f, 1, 1});
+  auto* button = row->AddComponent<engine::ui::Button>();
   auto* language = row->AddComponent<ButtonLanguage>();
   button->onClick.AddMethod(language, "ClickButton");
 
   engine::GameObject* avatar = Widget(engine, "Avatar", row, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {14, 0},
                                       {static_cast<float>(kFlagWidth), static_cast<float>(kFlagHeight)});
-  auto* flag = avatar->AddComponent<ui::Image>();
+  auto* flag = avatar->AddComponent<engine::ui::Image>();
   flag->SetSprite(LanguageAssets::Flag(kLangEnglish));
   flag->SetRaycastTarget(false);
 
@@ -46,7 +46,7 @@ void BuildTemplateRow(engine::Engine& engine, engine::GameObject* content) {
   constexpr float kNameLeft = 14 + kFlagWidth + 16, kNameRight = 12;
   engine::GameObject* name = Widget(engine, "Name", row, {0, 0}, {1, 1}, {0.5f, 0.5f},
                                     {(kNameLeft - kNameRight) / 2, 0}, {-(kNameLeft + kNameRight), 0});
-  Label(*name, kLangEnglish, 28, text::TextAnchor::MiddleLeft, {0.1f, 0.12f, 0.2f, 1})
+  Label(*name, kLangEnglish, 28, engine::text::TextAnchor::MiddleLeft, {0.1f, 0.12f, 0.2f, 1})
       ->SetText(AllLanguages::listLanguage[kLangEnglish]);
 }
 
@@ -58,30 +58,30 @@ engine::GameObject* BuildLanguageListBox(engine::Engine& engine, engine::GameObj
 
   engine::GameObject* box = Widget(engine, "LanguageListBox", parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   // The dim layer takes every press around the panel, so nothing under the box reacts.
-  box->AddComponent<ui::Image>()->SetColor({0, 0, 0, 0.55f});
+  box->AddComponent<engine::ui::Image>()->SetColor({0, 0, 0, 0.55f});
 
   engine::GameObject* panel =
       Widget(engine, "Panel", box, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kPanelWidth, kPanelHeight});
-  panel->AddComponent<ui::Image>()->SetColor({0.1f, 0.19f, 0.35f, 0.97f});
+  panel->AddComponent<engine::ui::Image>()->SetColor({0.1f, 0.19f, 0.35f, 0.97f});
 
   engine::GameObject* title = Widget(engine, "TextTitle", panel, {0, 1}, {1, 1}, {0.5f, 1}, {0, -14}, {-40, 60});
-  ui::Text* titleText = Label(*title, kLangEnglish, 36, text::TextAnchor::MiddleCenter, {1, 0.86f, 0.3f, 1});
+  engine::ui::Text* titleText = Label(*title, kLangEnglish, 36, engine::text::TextAnchor::MiddleCenter, {1, 0.86f, 0.3f, 1});
   titleText->SetText(AllLanguages::menuLanguage[kLangEnglish]);
-  title->AddComponent<ui::Shadow>()->SetEffectDistance({2, -2});
+  title->AddComponent<engine::ui::Shadow>()->SetEffectDistance({2, -2});
 
   // The scrolling list under the title.
   engine::GameObject* list =
       Widget(engine, "ScrollList", panel, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -34}, {-36, -(14 + 60 + 14 + 18 + 14)});
-  list->AddComponent<ui::Image>()->SetColor({0, 0, 0, 0.25f});
-  list->AddComponent<ui::RectMask>();
-  auto* scroll = list->AddComponent<ui::ScrollRect>();
+  list->AddComponent<engine::ui::Image>()->SetColor({0, 0, 0, 0.25f});
+  list->AddComponent<engine::ui::RectMask>();
+  auto* scroll = list->AddComponent<engine::ui::ScrollRect>();
 
   engine::GameObject* content = Widget(engine, "Content", list, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
-  auto* rows = content->AddComponent<ui::VerticalLayoutGroup>();
+  auto* rows = content->AddComponent<engine::ui::VerticalLayoutGroup>();
   rows->padding = {8, 8, 8, 8};
   rows->spacing = 8;
-  content->AddComponent<ui::ContentSizeFitter>();
-  scroll->SetContent(content->GetComponent<ui::RectTransform>());
+  content->AddComponent<engine::ui::ContentSizeFitter>();
+  scroll->SetContent(content->GetComponent<engine::ui::RectTransform>());
   scroll->horizontal = false;
   BuildTemplateRow(engine, content);
 

@@ -3,7 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "ui/LanguageAssets.h"
+#include "ui/language/LanguageAssets.h"
 
 namespace game {
 
@@ -11,7 +11,7 @@ engine::GameObject* Widget(engine::Engine& engine, const char* name, engine::Gam
                            engine::Vector2 anchorMin, engine::Vector2 anchorMax, engine::Vector2 pivot,
                            engine::Vector2 position, engine::Vector2 size) {
   engine::GameObject* object = engine.CreateObject(name, parent);
-  auto* rect = object->AddComponent<ui::RectTransform>();
+  auto* rect = object->AddComponent<engine::ui::RectTransform>();
   rect->SetAnchors(anchorMin, anchorMax);
   rect->SetPivot(pivot);
   rect->SetSizeDelta(size);
@@ -19,13 +19,13 @@ engine::GameObject* Widget(engine::Engine& engine, const char* name, engine::Gam
   return object;
 }
 
-ui::Text* Label(engine::GameObject& object, int language, float size, text::TextAnchor alignment,
+engine::ui::Text* Label(engine::GameObject& object, int language, float size, engine::text::TextAnchor alignment,
                 const engine::Color& color) {
-  auto* label = object.AddComponent<ui::Text>();
+  auto* label = object.AddComponent<engine::ui::Text>();
   label->SetFont(LanguageAssets::FontA(language));
   label->SetFontSize(size);
   label->SetAlignment(alignment);
-  label->SetHorizontalOverflow(text::HorizontalOverflow::Overflow);
+  label->SetHorizontalOverflow(engine::text::HorizontalOverflow::Overflow);
   label->SetColor(color);
   label->SetRaycastTarget(false);
   return label;

@@ -8,7 +8,7 @@ namespace engine {
 class Engine;
 class GameObject;
 }  // namespace engine
-namespace ui {
+namespace engine::ui {
 class Text;
 }
 
@@ -19,7 +19,7 @@ engine::GameObject* Widget(engine::Engine& engine, const char* name, engine::Gam
                            engine::Vector2 position, engine::Vector2 size);
 
 // A label that draws with font A of the language and lets presses through.
-ui::Text* Label(engine::GameObject& object, int language, float size, text::TextAnchor alignment,
+engine::ui::Text* Label(engine::GameObject& object, int language, float size, engine::text::TextAnchor alignment,
                 const engine::Color& color);
 
 }  // namespace game

@@ -5,7 +5,7 @@
 
 #include "platform/core/Log.h"
 
-namespace input {
+namespace engine::input {
 
 InputSystem::InputSystem(int screenWidth, int screenHeight) : screenWidth_(screenWidth), screenHeight_(screenHeight) {
   typedText_.reserve(256);
@@ -247,4 +247,4 @@ void InputSystem::ReleaseAll() {
   }
 }
 
-}  // namespace input
+}  // namespace engine::input

@@ -15,6 +15,11 @@
 // default): arrows or WASD make a swipe from the screen centre, Space a double tap and Enter a tap
 // at the centre. They arrive as a touch of their own id, exactly like a finger would, one step a
 // frame; the gestures of presses that come faster wait their turn, so none is lost.
+//
+// Where its methods live:
+//   InputSystem.cpp         Touches, pointer and key events of each frame, and the back key
+//   KeyGestures.cpp         The desktop keys acting as touch gestures, so the game's one gesture …
+//   SdlInputTranslator.cpp  The one place that knows SDL
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -28,7 +33,7 @@
 
 union SDL_Event;
 
-namespace input {
+namespace engine::input {
 
 class InputSystem : public engine::EngineSystem {
  public:
@@ -128,4 +133,4 @@ class InputSystem : public engine::EngineSystem {
   bool mouseHeld_ = false;
 };
 
-}  // namespace input
+}  // namespace engine::input

@@ -1,6 +1,6 @@
 #include "platform/input/InputTypes.h"
 
-namespace input {
+namespace engine::input {
 
 const char* KeyName(Key key) {
   switch (key) {
@@ -24,4 +24,4 @@ const char* KeyName(Key key) {
   return "?";
 }
 
-}  // namespace input
+}  // namespace engine::input

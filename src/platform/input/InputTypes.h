@@ -4,7 +4,7 @@
 
 #include "platform/core/Math.h"
 
-namespace input {
+namespace engine::input {
 
 enum class TouchPhase : uint8_t { Began, Moved, Stationary, Ended };
 
@@ -50,4 +50,4 @@ inline constexpr int kMouseTouchId = 0;
 inline constexpr int kFirstFingerTouchId = 1;
 inline constexpr int kKeyGestureTouchId = 90;
 
-}  // namespace input
+}  // namespace engine::input

@@ -2,7 +2,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 
-namespace input {
+namespace engine::input {
 namespace {
 
 enum class GestureKind { none, swipe, tap, doubleTap };
@@ -82,4 +82,4 @@ void InputSystem::AdvanceKeyGesture() {
   if (++gestureStep_ == steps) gestureKey_ = Key::Count;
 }
 
-}  // namespace input
+}  // namespace engine::input

@@ -6,7 +6,7 @@
 
 #include "platform/input/InputSystem.h"
 
-namespace input {
+namespace engine::input {
 namespace {
 
 Key KeyFromScancode(SDL_Scancode code) {
@@ -97,4 +97,4 @@ std::function<void(const SDL_Event&)> InputSystem::SdlSink() {
   return [this](const SDL_Event& event) { HandleSdlEvent(event); };
 }
 
-}  // namespace input
+}  // namespace engine::input

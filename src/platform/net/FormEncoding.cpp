@@ -1,6 +1,6 @@
 #include "platform/net/FormEncoding.h"
 
-namespace net {
+namespace engine::net {
 
 std::string PercentEncode(std::string_view text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
@@ -35,4 +35,4 @@ std::string WebForm::Encode() const {
   return body;
 }
 
-}  // namespace net
+}  // namespace engine::net

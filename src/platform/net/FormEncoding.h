@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace net {
+namespace engine::net {
 
 // Every byte other than A-Z a-z 0-9 - . _ ~ becomes %XX (upper-case hex); a space is %20.
 std::string PercentEncode(std::string_view text);
@@ -23,4 +23,4 @@ class WebForm {
   std::vector<std::pair<std::string, std::string>> fields_;
 };
 
-}  // namespace net
+}  // namespace engine::net

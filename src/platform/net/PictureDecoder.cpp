@@ -7,9 +7,9 @@
 
 #include "platform/core/Log.h"
 
-namespace net {
+namespace engine::net {
 
-std::shared_ptr<render::Texture> DecodePicture(std::string_view bytes, std::string_view what, int maxSide) {
+std::shared_ptr<engine::render::Texture> DecodePicture(std::string_view bytes, std::string_view what, int maxSide) {
   const std::string name(what);
   if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) {
     engine::Log::Warningf("picture %s: %zu bytes is no picture", name.c_str(), bytes.size());
@@ -33,10 +33,10 @@ std::shared_ptr<render::Texture> DecodePicture(std::string_view bytes, std::stri
     engine::Log::Warningf("picture %s could not be decoded (%s)", name.c_str(), stbi_failure_reason());
     return nullptr;
   }
-  std::shared_ptr<render::Texture> texture;
+  std::shared_ptr<engine::render::Texture> texture;
   if (decodedWidth == width && decodedHeight == height) {
     // stb_image gives the top row first, as the texture keeps it.
-    texture = std::make_shared<render::Texture>(width, height, render::TextureFormat::Rgba8);
+    texture = std::make_shared<engine::render::Texture>(width, height, engine::render::TextureFormat::Rgba8);
     texture->SetPixels(pixels, static_cast<size_t>(width) * height * 4);
   } else {
     engine::Log::Warningf("picture %s changed size while decoding; not shown", name.c_str());
@@ -45,4 +45,4 @@ std::shared_ptr<render::Texture> DecodePicture(std::string_view bytes, std::stri
   return texture;
 }
 
-}  // namespace net
+}  // namespace engine::net

@@ -6,13 +6,13 @@
 
 #include "platform/render/Texture.h"
 
-namespace net {
+namespace engine::net {
 
 inline constexpr int kMaxPictureSide = 1024;
 
 // Null (with a log line naming `what`) when the bytes are no picture or it is larger than
 // maxSide x maxSide.
-std::shared_ptr<render::Texture> DecodePicture(std::string_view bytes, std::string_view what,
+std::shared_ptr<engine::render::Texture> DecodePicture(std::string_view bytes, std::string_view what,
                                                int maxSide = kMaxPictureSide);
 
-}  // namespace net
+}  // namespace engine::net

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace net {
+namespace engine::net {
 
 void WaitRequest::await_suspend(engine::Routine::Handle h) const {
   h.promise().wait.kind = engine::RoutineWait::Kind::Until;
@@ -15,4 +15,4 @@ const WebRequest& WaitRequest::await_resume() const {
   return *request;
 }
 
-}  // namespace net
+}  // namespace engine::net

@@ -1,12 +1,12 @@
 #pragma once
-// `co_await net::WaitRequest{request}` inside a routine: resumes in the routine phase of the first
+// `co_await engine::net::WaitRequest{request}` inside a routine: resumes in the routine phase of the first
 // frame at which the request is done, and yields the finished request.
 #include <utility>
 
 #include "platform/core/Routine.h"
 #include "platform/net/WebRequest.h"
 
-namespace net {
+namespace engine::net {
 
 struct WaitRequest {
   // A constructor rather than aggregate initialisation: GCC 12 destroys aggregate-initialised
@@ -18,4 +18,4 @@ struct WaitRequest {
   const WebRequest& await_resume() const;
 };
 
-}  // namespace net
+}  // namespace engine::net

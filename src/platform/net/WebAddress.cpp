@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-namespace net {
+namespace engine::net {
 namespace {
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
@@ -30,4 +30,4 @@ bool IsWebAddress(std::string_view url) {
   return true;
 }
 
-}  // namespace net
+}  // namespace engine::net

@@ -3,9 +3,9 @@
 // peer can never reach a local file or another protocol.
 #include <string_view>
 
-namespace net {
+namespace engine::net {
 
 // True for "http://host…" and "https://host…" (scheme in any case) with a non-empty host.
 bool IsWebAddress(std::string_view url);
 
-}  // namespace net
+}  // namespace engine::net

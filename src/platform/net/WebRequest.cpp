@@ -1,6 +1,6 @@
 #include "platform/net/WebRequest.h"
 
-namespace net {
+namespace engine::net {
 
 void WebRequest::Finish(long status, std::string body, std::string error) {
   if (done_) return;
@@ -10,4 +10,4 @@ void WebRequest::Finish(long status, std::string body, std::string error) {
   done_ = true;
 }
 
-}  // namespace net
+}  // namespace engine::net

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-namespace net {
+namespace engine::net {
 
 enum class WebMethod { Get, PostForm };
 
@@ -54,4 +54,4 @@ class WebRequest {
 
 using WebRequestHandle = std::shared_ptr<WebRequest>;
 
-}  // namespace net
+}  // namespace engine::net

@@ -11,7 +11,7 @@
 #include "platform/core/Settings.h"
 #include "platform/net/WebAddress.h"
 
-namespace net {
+namespace engine::net {
 
 struct WebSystem::Transfer {
   WebRequestHandle request;
@@ -213,4 +213,4 @@ WebRequestHandle Get(const std::string& url, WebRequestLimits limits) {
   return FailedRequest(WebMethod::Get, url, "no web system");
 }
 
-}  // namespace net
+}  // namespace engine::net

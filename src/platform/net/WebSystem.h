@@ -13,7 +13,7 @@
 #include "platform/net/FormEncoding.h"
 #include "platform/net/WebRequest.h"
 
-namespace net {
+namespace engine::net {
 
 class WebSystem final : public engine::EngineSystem {
  public:
@@ -55,4 +55,4 @@ WebRequestHandle Get(const std::string& url, WebRequestLimits limits = {});
 // A handle that is already finished as failed.
 WebRequestHandle FailedRequest(WebMethod method, const std::string& url, std::string error);
 
-}  // namespace net
+}  // namespace engine::net

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-using physics::BodyRecord;
-using physics::ColliderRecord;
+using engine::physics::BodyRecord;
+using engine::physics::ColliderRecord;
 
 namespace {
 
@@ -20,12 +20,12 @@ class SweepCallback final : public btCollisionWorld::ClosestConvexResultCallback
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     if (!other || other == &body_.body || !other->hasContactResponse()) return false;
-    if (!physics::ObjectsMayCollide(layers_, body_.body, *other)) return false;
-    if (other->getUserIndex() != physics::kColliderTag) return true;
+    if (!engine::physics::ObjectsMayCollide(layers_, body_.body, *other)) return false;
+    if (other->getUserIndex() != engine::physics::kColliderTag) return true;
     // Only what one of the body's own colliders would stop at.
     auto* record = static_cast<const ColliderRecord*>(other->getUserPointer());
     for (const ColliderRecord* child : body_.children)
-      if (physics::CollidersMayTouch(layers_, *child, *record)) return true;
+      if (engine::physics::CollidersMayTouch(layers_, *child, *record)) return true;
     return false;
   }
 
@@ -46,7 +46,7 @@ class SweepCallback final : public btCollisionWorld::ClosestConvexResultCallback
 }  // namespace
 
 void PhysicsSystem::SweepFastBodies() {
-  physics::WorldState& s = *state_;
+  engine::physics::WorldState& s = *state_;
   for (BodyRecord* record : s.bodies) {
     if (!record->inWorld || record->Kinematic() || record->sweepRadius <= 0) continue;
     const btTransform& start = record->stepStartPose;

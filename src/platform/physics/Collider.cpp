@@ -49,7 +49,7 @@ GameObject& Collider::EventOwner() const {
 
 Bounds Collider::GetBounds() const {
   if (!IsActiveAndEnabled()) return {};
-  return physics::GeometryBounds(physics::ComputeGeometry(Shape(), GetTransform()));
+  return engine::physics::GeometryBounds(engine::physics::ComputeGeometry(Shape(), GetTransform()));
 }
 
 void Collider::OnEnable() {

@@ -62,7 +62,7 @@ class Collider : public Component {
   Vector3 center_{0, 0, 0};
   uint32_t settingsVersion_ = 1;
   PhysicsSystem* system_ = nullptr;
-  physics::ColliderRecord* record_ = nullptr;
+  engine::physics::ColliderRecord* record_ = nullptr;
 };
 
 }  // namespace engine

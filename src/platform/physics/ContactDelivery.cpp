@@ -11,9 +11,9 @@
 
 namespace engine {
 
-using physics::ContactEvent;
-using physics::ContactEventKind;
-using physics::PairState;
+using engine::physics::ContactEvent;
+using engine::physics::ContactEventKind;
+using engine::physics::PairState;
 
 namespace {
 
@@ -49,7 +49,7 @@ void CallOnComponents(const Ref<GameObject>& receiverRef, const char* hook, Call
 }  // namespace
 
 void PhysicsSystem::DeliverEvents() {
-  physics::WorldState& s = *state_;
+  engine::physics::WorldState& s = *state_;
   std::vector<ContactEvent>& pending = s.contacts.Pending();
   for (size_t i = 0; i < pending.size() && i < kMaxEventsPerStep; ++i) {
     // A copy: hooks may end more contacts, which appends to the list.

@@ -11,8 +11,8 @@
 
 namespace engine {
 
-using physics::BodyRecord;
-using physics::ColliderRecord;
+using engine::physics::BodyRecord;
+using engine::physics::ColliderRecord;
 
 namespace {
 
@@ -33,23 +33,23 @@ float FixedStep() {
 }  // namespace
 
 void PhysicsSystem::RegisterBody(RigidBody& component) {
-  physics::WorldState& s = *state_;
+  engine::physics::WorldState& s = *state_;
   BodyRecord* record = component.record_;
   if (!record) {
     record = new BodyRecord;
     record->component = &component;
     record->body.setUserPointer(record);
-    record->body.setUserIndex(physics::kBodyTag);
+    record->body.setUserIndex(engine::physics::kBodyTag);
     // Resting bodies stay awake unless told to sleep: static colliders here move under them.
     record->body.setSleepingThresholds(0, 0);
-    physics::AddSlot(s.allBodies, record, &BodyRecord::allSlot);
+    engine::physics::AddSlot(s.allBodies, record, &BodyRecord::allSlot);
     component.record_ = record;
     component.system_ = this;
   }
   if (record->Registered()) return;
-  physics::AddSlot(s.bodies, record, &BodyRecord::activeSlot);
+  engine::physics::AddSlot(s.bodies, record, &BodyRecord::activeSlot);
   Transform& transform = component.GetTransform();
-  btTransform pose = record->BodyPoseFor(physics::ObjectPose(transform));
+  btTransform pose = record->BodyPoseFor(engine::physics::ObjectPose(transform));
   record->body.setWorldTransform(pose);
   record->body.setInterpolationWorldTransform(pose);
   record->previousPosition = record->stepPosition = transform.Position();
@@ -76,9 +76,9 @@ void PhysicsSystem::RegisterBody(RigidBody& component) {
     record->body.forceActivationState(DISABLE_DEACTIVATION);
   } else {
     record->body.forceActivationState(ACTIVE_TAG);
-    record->body.setLinearVelocity(physics::ToBt(component.velocity_));
-    record->body.setAngularVelocity(physics::ToBt(component.angularVelocity_));
-    if (component.pendingForce_ != Vector3(0)) record->body.applyCentralForce(physics::ToBt(component.pendingForce_));
+    record->body.setLinearVelocity(engine::physics::ToBt(component.velocity_));
+    record->body.setAngularVelocity(engine::physics::ToBt(component.angularVelocity_));
+    if (component.pendingForce_ != Vector3(0)) record->body.applyCentralForce(engine::physics::ToBt(component.pendingForce_));
     if (component.sleeping_) record->body.setActivationState(ISLAND_SLEEPING);
   }
   component.pendingForce_ = Vector3(0);
@@ -89,10 +89,10 @@ void PhysicsSystem::RegisterBody(RigidBody& component) {
 void PhysicsSystem::UnregisterBody(RigidBody& component) {
   BodyRecord* record = Live(component.record_);
   if (!record) return;
-  physics::WorldState& s = *state_;
+  engine::physics::WorldState& s = *state_;
   // Keep the motion for a later return to the world.
-  component.velocity_ = physics::FromBt(record->body.getLinearVelocity());
-  component.angularVelocity_ = physics::FromBt(record->body.getAngularVelocity());
+  component.velocity_ = engine::physics::FromBt(record->body.getLinearVelocity());
+  component.angularVelocity_ = engine::physics::FromBt(record->body.getAngularVelocity());
   component.sleeping_ = record->body.getActivationState() == ISLAND_SLEEPING;
 
   adoptScratch_.clear();
@@ -101,7 +101,7 @@ void PhysicsSystem::UnregisterBody(RigidBody& component) {
   for (Collider* collider : adoptScratch_) Detach(*collider->record_);
   s.world.removeRigidBody(&record->body);
   record->inWorld = false;
-  physics::RemoveSlot(s.bodies, record, &BodyRecord::activeSlot);
+  engine::physics::RemoveSlot(s.bodies, record, &BodyRecord::activeSlot);
   // Without us they are static, or part of a body further up.
   for (Collider* collider : adoptScratch_) Attach(*collider->record_, NearestBody(*collider));
 }
@@ -110,7 +110,7 @@ void PhysicsSystem::ReleaseBody(RigidBody& component) {
   BodyRecord* record = component.record_;
   if (!record) return;
   UnregisterBody(component);
-  physics::RemoveSlot(state_->allBodies, record, &BodyRecord::allSlot);
+  engine::physics::RemoveSlot(state_->allBodies, record, &BodyRecord::allSlot);
   delete record;
   component.record_ = nullptr;
   component.system_ = nullptr;
@@ -156,7 +156,7 @@ void PhysicsSystem::ApplyBodySettings(RigidBody& component) {
 void PhysicsSystem::ApplyKinematic(RigidBody& component) {
   BodyRecord* record = Live(component.record_);
   if (!record) return;
-  physics::WorldState& s = *state_;
+  engine::physics::WorldState& s = *state_;
   btRigidBody& body = record->body;
   // The world sorts bodies into moving and not moving when they join: leave and join again.
   s.world.removeRigidBody(&body);
@@ -175,26 +175,26 @@ void PhysicsSystem::ApplyKinematic(RigidBody& component) {
 Vector3 PhysicsSystem::BodyVelocity(const RigidBody& component) const {
   BodyRecord* record = Live(component.record_);
   if (!record) return component.velocity_;
-  return physics::FromBt(record->body.getLinearVelocity());
+  return engine::physics::FromBt(record->body.getLinearVelocity());
 }
 
 void PhysicsSystem::SetBodyVelocity(RigidBody& component, const Vector3& velocity) {
   BodyRecord* record = Live(component.record_);
   if (!record || record->Kinematic()) return;
-  record->body.setLinearVelocity(physics::ToBt(velocity));
+  record->body.setLinearVelocity(engine::physics::ToBt(velocity));
   if (velocity != Vector3(0)) record->body.activate(true);
 }
 
 Vector3 PhysicsSystem::BodyAngularVelocity(const RigidBody& component) const {
   BodyRecord* record = Live(component.record_);
   if (!record) return component.angularVelocity_;
-  return physics::FromBt(record->body.getAngularVelocity());
+  return engine::physics::FromBt(record->body.getAngularVelocity());
 }
 
 void PhysicsSystem::SetBodyAngularVelocity(RigidBody& component, const Vector3& velocity) {
   BodyRecord* record = Live(component.record_);
   if (!record || record->Kinematic()) return;
-  record->body.setAngularVelocity(physics::ToBt(velocity) * record->body.getAngularFactor());
+  record->body.setAngularVelocity(engine::physics::ToBt(velocity) * record->body.getAngularFactor());
   if (velocity != Vector3(0)) record->body.activate(true);
 }
 
@@ -212,7 +212,7 @@ void PhysicsSystem::AddBodyForce(RigidBody& component, const Vector3& force, For
   }
   if (record->Kinematic()) return;
   btRigidBody& body = record->body;
-  btVector3 f = physics::ToBt(force);
+  btVector3 f = engine::physics::ToBt(force);
   switch (mode) {
     case ForceMode::VelocityChange: body.setLinearVelocity(body.getLinearVelocity() + f); break;
     case ForceMode::Impulse: body.applyCentralImpulse(f); break;

@@ -11,8 +11,8 @@
 
 namespace engine {
 
-using physics::BodyRecord;
-using physics::ColliderRecord;
+using engine::physics::BodyRecord;
+using engine::physics::ColliderRecord;
 
 namespace {
 
@@ -33,9 +33,9 @@ template <class Visit>
 void ForEachCollider(const btBroadphaseProxy* proxy, Visit&& visit) {
   auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
   if (!object) return;
-  if (object->getUserIndex() == physics::kColliderTag) {
+  if (object->getUserIndex() == engine::physics::kColliderTag) {
     visit(*static_cast<ColliderRecord*>(object->getUserPointer()));
-  } else if (object->getUserIndex() == physics::kBodyTag) {
+  } else if (object->getUserIndex() == engine::physics::kBodyTag) {
     for (ColliderRecord* child : static_cast<BodyRecord*>(object->getUserPointer())->children) visit(*child);
   }
 }
@@ -54,7 +54,7 @@ struct NearestRayHit final : btBroadphaseRayCallback {
       if (!filter.Accepts(record)) return;
       float distance;
       Vector3 normalHere;
-      if (!physics::RayHitsGeometry(record.geometry, origin, direction, best, distance, normalHere)) return;
+      if (!engine::physics::RayHitsGeometry(record.geometry, origin, direction, best, distance, normalHere)) return;
       // Equal distances go to the older collider, so the answer does not depend on tree order.
       if (found && distance == best && record.collider->InstanceId() > found->collider->InstanceId()) return;
       best = distance;
@@ -75,7 +75,7 @@ struct SphereOverlap final : btBroadphaseAabbCallback {
       : center(c), radius(r), filter(f), out(list) {}
   bool process(const btBroadphaseProxy* proxy) override {
     ForEachCollider(proxy, [this](ColliderRecord& record) {
-      if (filter.Accepts(record) && physics::SphereTouchesGeometry(record.geometry, center, radius))
+      if (filter.Accepts(record) && engine::physics::SphereTouchesGeometry(record.geometry, center, radius))
         out.push_back(record.collider);
     });
     return true;
@@ -98,7 +98,7 @@ bool PhysicsSystem::Raycast(const Vector3& origin, const Vector3& direction, Ray
   QueryFilter filter{layerMask, triggers == QueryTriggers::UseGlobal ? queriesHitTriggers_
                                                                      : triggers == QueryTriggers::Collide};
   NearestRayHit search(origin, unit, reach, filter);
-  state_->broadphase.rayTest(physics::ToBt(origin), physics::ToBt(origin + unit * reach), search);
+  state_->broadphase.rayTest(engine::physics::ToBt(origin), engine::physics::ToBt(origin + unit * reach), search);
   if (!search.found) return false;
   Collider& collider = *search.found->collider;
   hit.distance = search.best;
@@ -124,7 +124,7 @@ size_t PhysicsSystem::OverlapSphere(const Vector3& center, float radius, std::ve
   QueryFilter filter{layerMask, triggers == QueryTriggers::UseGlobal ? queriesHitTriggers_
                                                                      : triggers == QueryTriggers::Collide};
   SphereOverlap search(center, radius, filter, out);
-  state_->broadphase.aabbTest(physics::ToBt(center - Vector3(radius)), physics::ToBt(center + Vector3(radius)),
+  state_->broadphase.aabbTest(engine::physics::ToBt(center - Vector3(radius)), engine::physics::ToBt(center + Vector3(radius)),
                               search);
   // Oldest first, whatever order the tree met them in.
   std::sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return a->InstanceId() < b->InstanceId(); });

@@ -13,8 +13,8 @@
 
 namespace engine {
 
-using physics::BodyRecord;
-using physics::ColliderRecord;
+using engine::physics::BodyRecord;
+using engine::physics::ColliderRecord;
 
 namespace {
 
@@ -33,8 +33,8 @@ bool SamePose(const btTransform& a, const btTransform& b) {
   return std::abs(std::abs(qa.dot(qb)) - 1) < kTolerance;
 }
 
-btTransform PoseOf(const physics::ColliderGeometry& g) {
-  return btTransform(physics::ToBt(g.rotation), physics::ToBt(g.center));
+btTransform PoseOf(const engine::physics::ColliderGeometry& g) {
+  return btTransform(engine::physics::ToBt(g.rotation), engine::physics::ToBt(g.center));
 }
 
 std::unique_ptr<btConvexInternalShape> MakeShape(ShapeKind kind) {
@@ -47,13 +47,13 @@ std::unique_ptr<btConvexInternalShape> MakeShape(ShapeKind kind) {
 }
 
 // Sets the Bullet shape to the world-scaled dimensions. Returns whether they changed.
-bool ApplyDimensions(ColliderRecord& record, const physics::ColliderGeometry& g, bool force) {
+bool ApplyDimensions(ColliderRecord& record, const engine::physics::ColliderGeometry& g, bool force) {
   constexpr float kSmallest = 1e-4f;
-  const physics::ColliderGeometry& old = record.geometry;
+  const engine::physics::ColliderGeometry& old = record.geometry;
   switch (g.kind) {
     case ShapeKind::Box: {
       if (!force && g.halfExtents == old.halfExtents) return false;
-      btVector3 half = physics::ToBt(glm::max(g.halfExtents, Vector3(kSmallest)));
+      btVector3 half = engine::physics::ToBt(glm::max(g.halfExtents, Vector3(kSmallest)));
       auto* box = static_cast<btBoxShape*>(record.shape.get());
       // Thin boxes need a thinner margin, or the margin would eat the box.
       box->setMargin(std::min(btScalar(0.04f), half[half.minAxis()] * btScalar(0.1f)));
@@ -88,16 +88,16 @@ bool ApplyDimensions(ColliderRecord& record, const physics::ColliderGeometry& g,
 
 // The collider's placement now; a transform with NaN or infinity keeps the last good placement (far
 // away for a collider that never had one) and is reported once.
-physics::ColliderGeometry SafeGeometry(ColliderRecord& record, const Collider& collider, const Transform& transform,
+engine::physics::ColliderGeometry SafeGeometry(ColliderRecord& record, const Collider& collider, const Transform& transform,
                                        bool fresh) {
-  physics::ColliderGeometry g = physics::ComputeGeometry(collider.Shape(), transform);
-  if (physics::GeometryIsFinite(g)) return g;
+  engine::physics::ColliderGeometry g = engine::physics::ComputeGeometry(collider.Shape(), transform);
+  if (engine::physics::GeometryIsFinite(g)) return g;
   if (!record.warnedBadPose)
     Log::Warningf("%s on %s: transform is not finite; the collider stays where it was", collider.TypeName(),
                   collider.Owner().Path().c_str());
   record.warnedBadPose = true;
   if (!fresh) return record.geometry;
-  physics::ColliderGeometry parked;
+  engine::physics::ColliderGeometry parked;
   parked.kind = g.kind;
   parked.center = Vector3(0, -1e5f, 0);
   return parked;
@@ -105,12 +105,12 @@ physics::ColliderGeometry SafeGeometry(ColliderRecord& record, const Collider& c
 
 }  // namespace
 
-PhysicsSystem::PhysicsSystem() : state_(std::make_unique<physics::WorldState>(layers_)) {
+PhysicsSystem::PhysicsSystem() : state_(std::make_unique<engine::physics::WorldState>(layers_)) {
   adoptScratch_.reserve(64);
 }
 
 PhysicsSystem::~PhysicsSystem() {
-  physics::WorldState& s = *state_;
+  engine::physics::WorldState& s = *state_;
   for (BodyRecord* body : s.allBodies) {
     if (body->inWorld) s.world.removeRigidBody(&body->body);
     if (body->component) {
@@ -137,11 +137,11 @@ PhysicsSystem* PhysicsSystem::Current() {
   return engine ? engine->GetSystem<PhysicsSystem>() : nullptr;
 }
 
-Vector3 PhysicsSystem::Gravity() const { return physics::FromBt(state_->world.getGravity()); }
+Vector3 PhysicsSystem::Gravity() const { return engine::physics::FromBt(state_->world.getGravity()); }
 
 void PhysicsSystem::SetGravity(const Vector3& gravity) {
   // The world hands it to every body that has not opted out with its own gravity switch.
-  state_->world.setGravity(physics::ToBt(gravity));
+  state_->world.setGravity(engine::physics::ToBt(gravity));
 }
 
 void PhysicsSystem::IgnoreLayerCollision(int a, int b, bool ignore) { layers_.SetCollide(a, b, !ignore); }
@@ -173,7 +173,7 @@ void PhysicsSystem::PhysicsStep(Engine& engine, float dt) {
   if (!(dt > 0)) return;
   if (!adopted_) AdoptExisting(engine);
   SyncTransforms();
-  physics::WorldState& s = *state_;
+  engine::physics::WorldState& s = *state_;
   // Things that move stay in the broadphase's moving tree even on steps they stand still, where
   // the static colliders that move into them look for them.
   for (BodyRecord* body : s.bodies) {
@@ -204,7 +204,7 @@ void PhysicsSystem::AdoptExisting(Engine& engine) {
 }
 
 void PhysicsSystem::SyncTransforms() {
-  physics::WorldState& s = *state_;
+  engine::physics::WorldState& s = *state_;
   for (size_t i = 0; i < s.bodies.size(); ++i) SyncBody(*s.bodies[i]);
   // A collider whose trigger flag changed joins again at the end of the list, and the last one takes
   // its place: look at the same place once more then.
@@ -227,7 +227,7 @@ void PhysicsSystem::SyncBody(BodyRecord& record) {
     record.syncedVersion = SettledVersion(transform);
     return;
   }
-  btTransform pose = record.BodyPoseFor(physics::ObjectPose(transform));
+  btTransform pose = record.BodyPoseFor(engine::physics::ObjectPose(transform));
   if (!SamePose(pose, record.body.getWorldTransform())) {
     // A write by the game: the body jumps there and keeps its velocity. A kinematic body keeps its
     // previous pose as the interpolation pose, so the world derives its velocity from the move.
@@ -258,7 +258,7 @@ void PhysicsSystem::SyncCollider(ColliderRecord& record) {
     BodyRecord* body = NearestBody(collider);
     if (body != record.body) {
       Detach(record);
-      physics::ColliderGeometry g = SafeGeometry(record, collider, transform, false);
+      engine::physics::ColliderGeometry g = SafeGeometry(record, collider, transform, false);
       ApplyDimensions(record, g, false);
       record.geometry = g;
       Attach(record, body);
@@ -267,12 +267,12 @@ void PhysicsSystem::SyncCollider(ColliderRecord& record) {
     }
   }
   // NaN would poison the broadphase tree.
-  physics::ColliderGeometry g = SafeGeometry(record, collider, transform, false);
+  engine::physics::ColliderGeometry g = SafeGeometry(record, collider, transform, false);
   bool resized = ApplyDimensions(record, g, false);
   record.geometry = g;
   if (record.CompoundChild()) {
     BodyRecord& body = *record.body;
-    btTransform relative = physics::ObjectPose(body.component->GetTransform()).inverse() * PoseOf(g);
+    btTransform relative = engine::physics::ObjectPose(body.component->GetTransform()).inverse() * PoseOf(g);
     if (resized || !SamePose(relative, record.childPose)) {
       record.childPose = relative;
       RefreshBodyFrame(body);
@@ -285,11 +285,11 @@ void PhysicsSystem::SyncCollider(ColliderRecord& record) {
 }
 
 void PhysicsSystem::WriteBackBodies() {
-  physics::WorldState& s = *state_;
+  engine::physics::WorldState& s = *state_;
   for (BodyRecord* record : s.bodies) {
     if (!record->inWorld || record->Kinematic()) continue;
     btTransform pose = record->ObjectPoseFor(record->body.getWorldTransform());
-    Vector3 position = physics::FromBt(pose.getOrigin());
+    Vector3 position = engine::physics::FromBt(pose.getOrigin());
     record->previousPosition = record->stepPosition;
     record->stepPosition = position;
     Transform& transform = record->component->GetTransform();
@@ -299,7 +299,7 @@ void PhysicsSystem::WriteBackBodies() {
       moved = true;
     }
     if (!record->component->FreezeRotation()) {
-      Quaternion rotation = physics::FromBt(pose.getRotation());
+      Quaternion rotation = engine::physics::FromBt(pose.getRotation());
       if (std::abs(std::abs(glm::dot(rotation, transform.Rotation())) - 1) > 1e-6f) {
         transform.SetRotation(rotation);
         moved = true;
@@ -330,9 +330,9 @@ ColliderRecord& PhysicsSystem::EnsureRecord(Collider& collider) {
   record->shape = MakeShape(collider.Shape().kind);
   record->shape->setUserPointer(record);
   record->object.setUserPointer(record);
-  record->object.setUserIndex(physics::kColliderTag);
+  record->object.setUserIndex(engine::physics::kColliderTag);
   record->object.setCollisionShape(record->shape.get());
-  physics::AddSlot(state_->allColliders, record, &ColliderRecord::allSlot);
+  engine::physics::AddSlot(state_->allColliders, record, &ColliderRecord::allSlot);
   collider.record_ = record;
   collider.system_ = this;
   return *record;
@@ -345,15 +345,15 @@ void PhysicsSystem::PrepareColliders(GameObject& root) {
 }
 
 void PhysicsSystem::RegisterCollider(Collider& collider) {
-  physics::WorldState& s = *state_;
+  engine::physics::WorldState& s = *state_;
   ColliderRecord* record = &EnsureRecord(collider);
   if (record->Registered()) return;
-  physics::AddSlot(s.colliders, record, &ColliderRecord::activeSlot);
+  engine::physics::AddSlot(s.colliders, record, &ColliderRecord::activeSlot);
   record->trigger = collider.IsTrigger();
   record->settingsVersion = collider.SettingsVersion();
   record->syncedParent = collider.Owner().Parent();
   const Transform& transform = collider.GetTransform();
-  physics::ColliderGeometry g = SafeGeometry(*record, collider, transform, true);
+  engine::physics::ColliderGeometry g = SafeGeometry(*record, collider, transform, true);
   ApplyDimensions(*record, g, true);
   record->geometry = g;
   Attach(*record, NearestBody(collider));
@@ -365,14 +365,14 @@ void PhysicsSystem::UnregisterCollider(Collider& collider) {
   if (!record || !record->Registered()) return;
   state_->contacts.DropCollider(collider.InstanceId());
   Detach(*record);
-  physics::RemoveSlot(state_->colliders, record, &ColliderRecord::activeSlot);
+  engine::physics::RemoveSlot(state_->colliders, record, &ColliderRecord::activeSlot);
 }
 
 void PhysicsSystem::ReleaseCollider(Collider& collider) {
   ColliderRecord* record = collider.record_;
   if (!record) return;
   UnregisterCollider(collider);
-  physics::RemoveSlot(state_->allColliders, record, &ColliderRecord::allSlot);
+  engine::physics::RemoveSlot(state_->allColliders, record, &ColliderRecord::allSlot);
   delete record;
   collider.record_ = nullptr;
   collider.system_ = nullptr;
@@ -407,7 +407,7 @@ void PhysicsSystem::Attach(ColliderRecord& record, BodyRecord* body) {
     return;
   }
   record.childIndex = body->compound.getNumChildShapes();
-  record.childPose = physics::ObjectPose(body->component->GetTransform()).inverse() * PoseOf(record.geometry);
+  record.childPose = engine::physics::ObjectPose(body->component->GetTransform()).inverse() * PoseOf(record.geometry);
   body->compound.addChildShape(record.childPose, record.shape.get());
   body->children.push_back(&record);
   RefreshBodyFrame(*body);
@@ -427,7 +427,7 @@ void PhysicsSystem::RefreshBodyFrame(BodyRecord& body) {
   for (ColliderRecord* child : body.children)
     body.compound.updateChildTransform(child->childIndex, shift * child->childPose, false);
   body.compound.recalculateLocalAabb();
-  btTransform pose = body.BodyPoseFor(physics::ObjectPose(body.component->GetTransform()));
+  btTransform pose = body.BodyPoseFor(engine::physics::ObjectPose(body.component->GetTransform()));
   body.body.setWorldTransform(pose);
   body.body.setInterpolationWorldTransform(pose);
   RebuildBodyMass(body);

@@ -2,6 +2,13 @@
 // The physics world. Each fixed step it brings moved colliders and bodies to their transforms, steps
 // the simulation, writes dynamic bodies back to their transforms, and then calls the trigger and
 // collision hooks on the main thread. Queries see every collider at its current transform.
+//
+// Where its methods live:
+//   BodySweep.cpp        Fast bodies against thin colliders
+//   ContactDelivery.cpp  Calls the trigger and collision hooks after a step, on every enabled …
+//   PhysicsBodies.cpp    The rigid-body side of PhysicsSystem
+//   PhysicsQueries.cpp   Ray casts and sphere overlaps
+//   PhysicsSystem.cpp    The world, colliders, layers and the fixed step
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -78,7 +85,7 @@ class PhysicsSystem final : public EngineSystem {
 
   // ---- called by the components ----
   void RegisterCollider(Collider& collider);
-  physics::ColliderRecord& EnsureRecord(Collider& collider);
+  engine::physics::ColliderRecord& EnsureRecord(Collider& collider);
   void UnregisterCollider(Collider& collider);
   void ReleaseCollider(Collider& collider);
   void RegisterBody(RigidBody& body);
@@ -97,20 +104,20 @@ class PhysicsSystem final : public EngineSystem {
   Vector3 BodyInterpolatedPosition(const RigidBody& body, float alpha) const;
 
  private:
-  friend struct physics::WorldState;
+  friend struct engine::physics::WorldState;
   // Registration helpers.
-  physics::BodyRecord* NearestBody(const Collider& collider) const;
-  void Attach(physics::ColliderRecord& record, physics::BodyRecord* body);
-  void Detach(physics::ColliderRecord& record);
-  void AddStandalone(physics::ColliderRecord& record);
-  void RemoveStandalone(physics::ColliderRecord& record);
-  void RebuildBodyMass(physics::BodyRecord& body);
+  engine::physics::BodyRecord* NearestBody(const Collider& collider) const;
+  void Attach(engine::physics::ColliderRecord& record, engine::physics::BodyRecord* body);
+  void Detach(engine::physics::ColliderRecord& record);
+  void AddStandalone(engine::physics::ColliderRecord& record);
+  void RemoveStandalone(engine::physics::ColliderRecord& record);
+  void RebuildBodyMass(engine::physics::BodyRecord& body);
   // After the compound changed: new centre, child placements, mass and cached contacts.
-  void RefreshBodyFrame(physics::BodyRecord& body);
-  void ReattachAll(physics::BodyRecord& leaving);
+  void RefreshBodyFrame(engine::physics::BodyRecord& body);
+  void ReattachAll(engine::physics::BodyRecord& leaving);
   // Sync helpers.
-  void SyncBody(physics::BodyRecord& body);
-  void SyncCollider(physics::ColliderRecord& record);
+  void SyncBody(engine::physics::BodyRecord& body);
+  void SyncCollider(engine::physics::ColliderRecord& record);
   // Registers what was enabled before this system was added to the engine.
   void AdoptExisting(Engine& engine);
   void SweepFastBodies();
@@ -118,7 +125,7 @@ class PhysicsSystem final : public EngineSystem {
   void DeliverEvents();
 
   LayerMatrix layers_;  // before state_, which keeps a reference to it
-  std::unique_ptr<physics::WorldState> state_;
+  std::unique_ptr<engine::physics::WorldState> state_;
   bool queriesHitTriggers_ = true;
   bool adopted_ = false;
   std::vector<Collider*> adoptScratch_;

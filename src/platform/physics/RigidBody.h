@@ -75,7 +75,7 @@ class RigidBody final : public Component {
   Vector3 pendingForce_{0, 0, 0};
   bool sleeping_ = false;
   PhysicsSystem* system_ = nullptr;
-  physics::BodyRecord* record_ = nullptr;
+  engine::physics::BodyRecord* record_ = nullptr;
 };
 
 }  // namespace engine

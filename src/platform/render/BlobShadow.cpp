@@ -1,6 +1,6 @@
 #include "platform/render/BlobShadow.h"
 
-namespace render {
+namespace engine::render {
 
 BlobShadow::~BlobShadow() { RenderRegistry::Get().blobShadows.Remove(registrySlot_); }
 
@@ -8,4 +8,4 @@ void BlobShadow::OnEnable() { RenderRegistry::Get().blobShadows.Add(this, regist
 
 void BlobShadow::OnDisable() { RenderRegistry::Get().blobShadows.Remove(registrySlot_); }
 
-}  // namespace render
+}  // namespace engine::render

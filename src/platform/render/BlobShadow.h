@@ -6,7 +6,7 @@
 #include "platform/core/Math.h"
 #include "platform/render/RenderRegistry.h"
 
-namespace render {
+namespace engine::render {
 
 class BlobShadow final : public engine::Component {
   ENGINE_COMPONENT(BlobShadow)
@@ -26,4 +26,4 @@ class BlobShadow final : public engine::Component {
   RegistrySlot registrySlot_;
 };
 
-}  // namespace render
+}  // namespace engine::render

@@ -6,7 +6,7 @@
 #include "platform/render/RenderRegistry.h"
 #include "platform/render/RenderTarget.h"
 
-namespace render {
+namespace engine::render {
 
 Camera::~Camera() { RenderRegistry::Get().cameras.Remove(registrySlot_); }
 
@@ -40,4 +40,4 @@ engine::Vector3 Camera::WorldToViewportPoint(const engine::Vector3& world, float
   return {clip.x / w * 0.5f + 0.5f, clip.y / w * 0.5f + 0.5f, -view.z};
 }
 
-}  // namespace render
+}  // namespace engine::render

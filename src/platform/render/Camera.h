@@ -9,7 +9,7 @@
 #include "platform/render/RenderRegistry.h"
 #include "platform/core/Math.h"
 
-namespace render {
+namespace engine::render {
 
 class RenderTarget;
 
@@ -60,4 +60,4 @@ class Camera final : public engine::Component {
   RegistrySlot registrySlot_;
 };
 
-}  // namespace render
+}  // namespace engine::render

@@ -3,7 +3,7 @@
 #include "platform/core/CallbackGuard.h"
 #include "platform/core/Log.h"
 
-namespace render {
+namespace engine::render {
 
 int FocusState::AddListener(Listener listener) {
   const int id = nextId_++;
@@ -27,4 +27,4 @@ void FocusState::Set(bool hasFocus) {
   }
 }
 
-}  // namespace render
+}  // namespace engine::render

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-namespace render {
+namespace engine::render {
 
 class FocusState {
  public:
@@ -28,4 +28,4 @@ class FocusState {
   std::vector<Entry> listeners_;
 };
 
-}  // namespace render
+}  // namespace engine::render

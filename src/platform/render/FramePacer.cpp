@@ -2,7 +2,7 @@
 
 #include <thread>
 
-namespace render {
+namespace engine::render {
 
 void FramePacer::SetTargetFrameRate(int framesPerSecond) {
   slot_ = framesPerSecond > 0 ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond))
@@ -29,4 +29,4 @@ float FramePacer::Wait() {
   return elapsed;
 }
 
-}  // namespace render
+}  // namespace engine::render

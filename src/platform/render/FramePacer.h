@@ -4,7 +4,7 @@
 // A rate of 0 runs unpaced. A late frame does not make the next ones hurry (no catch-up bursts).
 #include <chrono>
 
-namespace render {
+namespace engine::render {
 
 class FramePacer {
  public:
@@ -21,4 +21,4 @@ class FramePacer {
   bool started_ = false;
 };
 
-}  // namespace render
+}  // namespace engine::render

@@ -17,7 +17,7 @@
 #include "platform/render/RenderTarget.h"
 #include "platform/render/WorldBendController.h"
 
-namespace render {
+namespace engine::render {
 namespace {
 
 bool CameraBefore(const Camera* a, const Camera* b) {
@@ -166,4 +166,4 @@ void FramePlan::Build(int outputWidth, int outputHeight) {
   }
 }
 
-}  // namespace render
+}  // namespace engine::render

@@ -8,7 +8,7 @@
 #include "platform/core/Math.h"
 #include "platform/render/WorldBend.h"
 
-namespace render {
+namespace engine::render {
 
 class Camera;
 class Mesh;
@@ -16,11 +16,11 @@ class Material;
 class MeshRenderer;
 class BlobShadow;
 struct RenderSettings;
-}  // namespace render
+}  // namespace engine::render
 namespace engine {
 class ParticleEmitter;
 }
-namespace render {
+namespace engine::render {
 
 enum class DrawKind : uint8_t { Mesh, Shadow, Particles };
 
@@ -59,4 +59,4 @@ struct FramePlan {
 bool SphereVisible(const CameraView& view, const Camera& camera, const WorldBend& bend, const engine::Vector3& center,
                    float radius);
 
-}  // namespace render
+}  // namespace engine::render

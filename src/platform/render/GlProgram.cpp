@@ -4,7 +4,7 @@
 
 #include "platform/core/Log.h"
 
-namespace render {
+namespace engine::render {
 namespace {
 
 constexpr const char* kUniformNames[] = {
@@ -71,4 +71,4 @@ bool GlProgram::Build(const char* name, const char* header, const char* vertexBo
   return true;
 }
 
-}  // namespace render
+}  // namespace engine::render

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-namespace render {
+namespace engine::render {
 
 enum class Uniform : int {
   Projection, Bend, Color, MainTex, Lit, Additive, LightDirection, LightColor, Ambient,
@@ -32,4 +32,4 @@ class GlProgram {
   std::string error_;
 };
 
-}  // namespace render
+}  // namespace engine::render

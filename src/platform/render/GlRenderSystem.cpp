@@ -21,7 +21,7 @@
 #include "platform/render/RenderTarget.h"
 #include "platform/render/Texture.h"
 
-namespace render {
+namespace engine::render {
 namespace {
 
 void SetColorUniform(GLint location, const engine::Color& c) { glUniform4f(location, c.r, c.g, c.b, c.a); }
@@ -550,4 +550,4 @@ bool GlRenderSystem::ReadRenderTarget(const RenderTarget& target, Texture& out) 
   return ReadPixels(gpu.framebuffer, gpu.width, gpu.height, out);
 }
 
-}  // namespace render
+}  // namespace engine::render

@@ -10,7 +10,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/RenderSystem.h"
 
-namespace render {
+namespace engine::render {
 
 struct DrawItem;
 class Material;
@@ -94,4 +94,4 @@ class GlRenderSystem final : public RenderSystem {
   bool drewFrame_ = false;
 };
 
-}  // namespace render
+}  // namespace engine::render

@@ -9,7 +9,7 @@
 #include "platform/render/RenderTarget.h"
 #include "platform/render/Texture.h"
 
-namespace render {
+namespace engine::render {
 namespace {
 
 uint8_t ToByte(float value) { return static_cast<uint8_t>(engine::RoundToInt(engine::Clamp01(value) * 255.0f)); }
@@ -237,4 +237,4 @@ void GlResources::ReleaseDead() {
   }
 }
 
-}  // namespace render
+}  // namespace engine::render

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace render {
+namespace engine::render {
 
 class Mesh;
 class Texture;
@@ -90,4 +90,4 @@ struct GlVertex {
   uint8_t color[4];
 };
 
-}  // namespace render
+}  // namespace engine::render

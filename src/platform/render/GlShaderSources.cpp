@@ -1,6 +1,6 @@
 #include "platform/render/GlShaderSources.h"
 
-namespace render::shader_source {
+namespace engine::render::shader_source {
 
 const char* DesktopHeader() { return "#version 330 core\n"; }
 const char* EsHeader() { return "#version 300 es\n"; }
@@ -219,4 +219,4 @@ const char* const kUiFragment =
 #undef PLIMBURY_FOG_GLSL
 #undef PLIMBURY_WORLD_FOG_GLSL
 
-}  // namespace render::shader_source
+}  // namespace engine::render::shader_source

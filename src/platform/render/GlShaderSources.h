@@ -2,7 +2,7 @@
 // The GLSL of every program, written in the subset shared by desktop GLSL 3.30 and GLSL ES 3.00:
 // explicit attribute locations, one fragment output, texture(), precision statements (harmless on
 // desktop). The version line is added when compiling, so the same bodies serve a phone port.
-namespace render::shader_source {
+namespace engine::render::shader_source {
 
 // "#version 330 core" on desktop, "#version 300 es" for ES.
 const char* DesktopHeader();
@@ -19,4 +19,4 @@ extern const char* const kSkyFragment;     // gradient and turning panorama
 extern const char* const kUiVertex;        // canvas pixels to clip space
 extern const char* const kUiFragment;
 
-}  // namespace render::shader_source
+}  // namespace engine::render::shader_source

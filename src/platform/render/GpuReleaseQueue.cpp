@@ -1,6 +1,6 @@
 #include "platform/render/GpuReleaseQueue.h"
 
-namespace render::gpu_release {
+namespace engine::render::gpu_release {
 namespace {
 
 struct Queue {
@@ -43,4 +43,4 @@ void Take(std::vector<uint64_t>& meshes, std::vector<uint64_t>& textures) {
   textures.swap(queue.textures);
 }
 
-}  // namespace render::gpu_release
+}  // namespace engine::render::gpu_release

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace render::gpu_release {
+namespace engine::render::gpu_release {
 
 void SetListening(bool listening);
 void MeshReleased(uint64_t id);
@@ -12,4 +12,4 @@ void TextureReleased(uint64_t id);
 // Moves the ids recorded since the last call into the given vectors (cleared first).
 void Take(std::vector<uint64_t>& meshes, std::vector<uint64_t>& textures);
 
-}  // namespace render::gpu_release
+}  // namespace engine::render::gpu_release

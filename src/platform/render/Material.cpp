@@ -2,7 +2,7 @@
 
 #include "platform/render/Texture.h"
 
-namespace render {
+namespace engine::render {
 namespace {
 
 template <class List>
@@ -67,4 +67,4 @@ bool Material::HasProperty(std::string_view property) const {
   return FindProperty(colors_, property) || FindProperty(floats_, property) || FindProperty(textures_, property);
 }
 
-}  // namespace render
+}  // namespace engine::render

@@ -10,7 +10,7 @@
 
 #include "platform/core/Math.h"
 
-namespace render {
+namespace engine::render {
 
 class Texture;
 
@@ -87,4 +87,4 @@ class Material {
   uint64_t version_ = 1;
 };
 
-}  // namespace render
+}  // namespace engine::render

@@ -6,7 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/GpuReleaseQueue.h"
 
-namespace render {
+namespace engine::render {
 namespace {
 
 uint64_t NextMeshId() {
@@ -120,4 +120,4 @@ void Mesh::SetColor(const engine::Color& color) {
   MarkChanged();
 }
 
-}  // namespace render
+}  // namespace engine::render

@@ -9,7 +9,7 @@
 
 #include "platform/core/Math.h"
 
-namespace render {
+namespace engine::render {
 
 struct Bounds {
   engine::Vector3 min{0, 0, 0};
@@ -78,4 +78,4 @@ class Mesh {
   bool valid_ = true;
 };
 
-}  // namespace render
+}  // namespace engine::render

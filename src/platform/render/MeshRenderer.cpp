@@ -4,7 +4,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Material.h"
 
-namespace render {
+namespace engine::render {
 
 MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> meshData, std::shared_ptr<Material> sharedMaterial)
     : mesh(std::move(meshData)), material(std::move(sharedMaterial)) {}
@@ -40,4 +40,4 @@ Bounds MeshRenderer::WorldBounds() const {
   return {center - worldExtents, center + worldExtents};
 }
 
-}  // namespace render
+}  // namespace engine::render

@@ -8,7 +8,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/RenderRegistry.h"
 
-namespace render {
+namespace engine::render {
 
 class Material;
 
@@ -45,4 +45,4 @@ class MeshRenderer final : public engine::Component {
   } ownInstance_;
 };
 
-}  // namespace render
+}  // namespace engine::render

@@ -6,7 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/Texture.h"
 
-namespace render::named_textures {
+namespace engine::render::named_textures {
 namespace {
 
 struct Library {
@@ -42,4 +42,4 @@ void Clear() {
   TheLibrary().reportedMissing.clear();
 }
 
-}  // namespace render::named_textures
+}  // namespace engine::render::named_textures

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace render {
+namespace engine::render {
 
 class Texture;
 
@@ -17,4 +17,4 @@ const Texture* Find(std::string_view name);
 void Clear();
 
 }  // namespace named_textures
-}  // namespace render
+}  // namespace engine::render

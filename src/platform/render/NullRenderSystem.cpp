@@ -6,7 +6,7 @@
 #include "platform/render/RenderTarget.h"
 #include "platform/render/Texture.h"
 
-namespace render {
+namespace engine::render {
 
 void NullRenderSystem::BeginFrame(engine::Engine& engine) {
   const engine::Device& device = engine.GetDevice();
@@ -43,4 +43,4 @@ bool NullRenderSystem::ReadRenderTarget(const RenderTarget& target, Texture& out
   return true;
 }
 
-}  // namespace render
+}  // namespace engine::render

@@ -3,7 +3,7 @@
 // would draw) and makes no GL call. Captures show the background colour.
 #include "platform/render/RenderSystem.h"
 
-namespace render {
+namespace engine::render {
 
 class NullRenderSystem final : public RenderSystem {
  public:
@@ -27,4 +27,4 @@ class NullRenderSystem final : public RenderSystem {
   FocusState focus_;
 };
 
-}  // namespace render
+}  // namespace engine::render

@@ -5,7 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/Texture.h"
 
-namespace render {
+namespace engine::render {
 
 bool WritePng(const std::filesystem::path& path, const Texture& picture) {
   if (picture.Empty()) {
@@ -22,4 +22,4 @@ bool WritePng(const std::filesystem::path& path, const Texture& picture) {
   return true;
 }
 
-}  // namespace render
+}  // namespace engine::render

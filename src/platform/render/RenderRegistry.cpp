@@ -1,10 +1,10 @@
 #include "platform/render/RenderRegistry.h"
 
-namespace render {
+namespace engine::render {
 
 RenderRegistry& RenderRegistry::Get() {
   static RenderRegistry registry;
   return registry;
 }
 
-}  // namespace render
+}  // namespace engine::render

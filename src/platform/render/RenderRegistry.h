@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace render {
+namespace engine::render {
 
 class Camera;
 class MeshRenderer;
@@ -56,4 +56,4 @@ struct RenderRegistry {
   static RenderRegistry& Get();
 };
 
-}  // namespace render
+}  // namespace engine::render

@@ -4,7 +4,7 @@
 
 #include "platform/render/Material.h"
 
-namespace render {
+namespace engine::render {
 
 RenderSettings& RenderSettings::Current() {
   static RenderSettings settings;
@@ -21,4 +21,4 @@ float FogAmount(const RenderSettings& settings, float distance) {
   return std::clamp((distance - settings.fogStart) / range, 0.0f, 1.0f);
 }
 
-}  // namespace render
+}  // namespace engine::render

@@ -5,7 +5,7 @@
 
 #include "platform/core/Math.h"
 
-namespace render {
+namespace engine::render {
 
 class Material;
 
@@ -30,4 +30,4 @@ struct RenderSettings {
 // The fog amount in [0, 1] at a distance, as the world shaders compute it (0: no fog).
 float FogAmount(const RenderSettings& settings, float distance);
 
-}  // namespace render
+}  // namespace engine::render

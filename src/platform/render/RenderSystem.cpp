@@ -8,7 +8,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Texture.h"
 
-namespace render {
+namespace engine::render {
 
 void RenderSystem::DrawFrame(engine::Engine& engine) {
   BeginFrame(engine);
@@ -63,4 +63,4 @@ std::unique_ptr<RenderSystem> CreateRenderSystem(bool headless, const WindowOpti
   return renderer;
 }
 
-}  // namespace render
+}  // namespace engine::render

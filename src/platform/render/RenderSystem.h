@@ -16,7 +16,7 @@
 #include "platform/render/UiDrawList.h"
 #include "platform/render/Window.h"
 
-namespace render {
+namespace engine::render {
 
 class RenderTarget;
 class Texture;
@@ -91,4 +91,4 @@ class RenderSystem : public engine::EngineSystem {
 // (with an error line) when no window or OpenGL 3.3 context can be had.
 std::unique_ptr<RenderSystem> CreateRenderSystem(bool headless, const WindowOptions& options = {});
 
-}  // namespace render
+}  // namespace engine::render

@@ -5,7 +5,7 @@
 
 #include "platform/render/GpuReleaseQueue.h"
 
-namespace render {
+namespace engine::render {
 namespace {
 
 uint64_t NextTargetId() {
@@ -21,4 +21,4 @@ RenderTarget::RenderTarget(int width, int height)
 
 RenderTarget::~RenderTarget() { gpu_release::TextureReleased(id_); }
 
-}  // namespace render
+}  // namespace engine::render

@@ -3,7 +3,7 @@
 // race). Read its pixels back through RenderSystem::ReadRenderTarget.
 #include <cstdint>
 
-namespace render {
+namespace engine::render {
 
 class RenderTarget {
  public:
@@ -25,4 +25,4 @@ class RenderTarget {
   uint64_t framesDrawn_ = 0;
 };
 
-}  // namespace render
+}  // namespace engine::render

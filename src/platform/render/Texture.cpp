@@ -7,7 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/GpuReleaseQueue.h"
 
-namespace render {
+namespace engine::render {
 namespace {
 
 uint64_t NextTextureId() {
@@ -163,4 +163,4 @@ bool Texture::ChangedRectSince(uint64_t since, PixelRect& changed) const {
   return true;
 }
 
-}  // namespace render
+}  // namespace engine::render

@@ -11,7 +11,7 @@
 
 #include "platform/core/Math.h"
 
-namespace render {
+namespace engine::render {
 
 enum class TextureFormat : uint8_t {
   Rgba8,  // 4 bytes per pixel
@@ -97,4 +97,4 @@ class Texture {
   int historyNext_ = 0;
 };
 
-}  // namespace render
+}  // namespace engine::render

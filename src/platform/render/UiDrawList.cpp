@@ -2,7 +2,7 @@
 
 #include "platform/core/Log.h"
 
-namespace render {
+namespace engine::render {
 
 void UiDrawList::Clear(float canvasWidth, float canvasHeight) {
   canvasWidth_ = canvasWidth;
@@ -67,4 +67,4 @@ void UiDrawList::AddTriangles(std::span<const UiVertex> vertices, std::span<cons
   command.indexCount += static_cast<uint32_t>(indices.size());
 }
 
-}  // namespace render
+}  // namespace engine::render

@@ -12,7 +12,7 @@
 
 #include "platform/core/Math.h"
 
-namespace render {
+namespace engine::render {
 
 class Texture;
 
@@ -78,4 +78,4 @@ class UiDrawList {
   std::vector<UiDrawCommand> commands_;
 };
 
-}  // namespace render
+}  // namespace engine::render

@@ -9,7 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
-namespace render {
+namespace engine::render {
 
 bool DisplayAvailable() {
   const char* display = std::getenv("DISPLAY");
@@ -128,4 +128,4 @@ void Window::HandleEvent(const SDL_Event& event, engine::Engine* engine) {
   engine::GuardedCall(engine::CallbackKind::WindowEvent, nullptr, "", [&] { sink_(event); });
 }
 
-}  // namespace render
+}  // namespace engine::render

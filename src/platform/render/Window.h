@@ -14,7 +14,7 @@ namespace engine {
 class Engine;
 }
 
-namespace render {
+namespace engine::render {
 
 struct WindowOptions {
   std::string title = "Plimbury";
@@ -73,4 +73,4 @@ class Window {
 // True when a display can be opened here (tests skip their window checks otherwise).
 bool DisplayAvailable();
 
-}  // namespace render
+}  // namespace engine::render

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace render {
+namespace engine::render {
 
 engine::Vector3 ApplyBend(const WorldBend& bend, const engine::Vector3& viewPoint) {
   // Our view space looks down -z, so depth in front is -z.
@@ -12,4 +12,4 @@ engine::Vector3 ApplyBend(const WorldBend& bend, const engine::Vector3& viewPoin
   return {viewPoint.x + bend.bendX * dx * dx, viewPoint.y + bend.bendY * dy * dy, viewPoint.z};
 }
 
-}  // namespace render
+}  // namespace engine::render

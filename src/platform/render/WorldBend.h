@@ -6,7 +6,7 @@
 // Physics and ray casts stay in the unbent world.
 #include "platform/core/Math.h"
 
-namespace render {
+namespace engine::render {
 
 struct WorldBend {
   float bendX = 0, bendY = 0;
@@ -17,4 +17,4 @@ struct WorldBend {
 // A view-space point after the bend (the shader's formula, for tests and picking).
 engine::Vector3 ApplyBend(const WorldBend& bend, const engine::Vector3& viewPoint);
 
-}  // namespace render
+}  // namespace engine::render

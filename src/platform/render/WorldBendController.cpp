@@ -2,7 +2,7 @@
 
 #include "platform/render/RenderRegistry.h"
 
-namespace render {
+namespace engine::render {
 
 WorldBendController::~WorldBendController() { RenderRegistry::Get().bendControllers.Remove(registrySlot_); }
 
@@ -17,4 +17,4 @@ WorldBend CurrentWorldBend() {
   return chosen ? chosen->bend : WorldBend{};
 }
 
-}  // namespace render
+}  // namespace engine::render

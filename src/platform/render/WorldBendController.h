@@ -6,7 +6,7 @@
 #include "platform/render/RenderRegistry.h"
 #include "platform/render/WorldBend.h"
 
-namespace render {
+namespace engine::render {
 
 class WorldBendController final : public engine::Component {
   ENGINE_COMPONENT(WorldBendController)
@@ -26,4 +26,4 @@ class WorldBendController final : public engine::Component {
 // The bend the world shaders use this frame: the live controller's, or none.
 WorldBend CurrentWorldBend();
 
-}  // namespace render
+}  // namespace engine::render

@@ -2,6 +2,11 @@
 // The preferences store: keys holding a text or an integer, in one SQLite file in the data folder.
 // Writes are staged in memory and made durable together by Save(), which the game calls after every
 // change. A save that fails keeps its changes staged, so the next save that works writes them.
+//
+// Where its methods live:
+//   PreferencesStore.cpp         Reads, staged writes and saves of the preferences store
+//   PreferencesStoreOpen.cpp     Opening the preferences store, and what each fault of the file …
+//   PreferencesStoreSalvage.cpp  What can still be read of a damaged store
 #include <filesystem>
 #include <memory>
 #include <optional>

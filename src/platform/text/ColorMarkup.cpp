@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-namespace text {
+namespace engine::text {
 namespace {
 
 struct NamedColor {
@@ -133,4 +133,4 @@ void ParseColorMarkup(std::u32string_view source, bool richText, MarkedText& out
   while (depth > 0) out.spans[open[--depth]].end = static_cast<uint32_t>(out.plain.size());
 }
 
-}  // namespace text
+}  // namespace engine::text

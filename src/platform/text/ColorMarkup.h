@@ -9,7 +9,7 @@
 
 #include "platform/core/Math.h"
 
-namespace text {
+namespace engine::text {
 
 struct ColorSpan {
   uint32_t start = 0, end = 0;  // code point indices into the plain text, end exclusive
@@ -33,4 +33,4 @@ void ParseColorMarkup(std::u32string_view source, bool richText, MarkedText& out
 // "#RRGGBB", "#RRGGBBAA", "#RGB", "#RGBA" or a colour name; false when it is none of them.
 bool ParseColorValue(std::string_view value, engine::Color& color);
 
-}  // namespace text
+}  // namespace engine::text

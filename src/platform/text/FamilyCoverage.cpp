@@ -6,7 +6,7 @@
 
 #include "platform/core/Log.h"
 
-namespace text {
+namespace engine::text {
 
 struct FamilyCoverage::Handles {
   FT_Library freetype = nullptr;
@@ -81,4 +81,4 @@ bool FamilyCoverage::Covers(const std::string& family, char32_t codePoint) {
   return face && FT_Get_Char_Index(face, codePoint) != 0;
 }
 
-}  // namespace text
+}  // namespace engine::text

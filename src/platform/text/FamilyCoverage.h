@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-namespace text {
+namespace engine::text {
 
 class FamilyCoverage {
  public:
@@ -30,4 +30,4 @@ class FamilyCoverage {
   std::map<std::string, std::unique_ptr<Face>> faces_;
 };
 
-}  // namespace text
+}  // namespace engine::text

@@ -4,7 +4,7 @@
 #include "platform/text/FontFace.h"
 #include "platform/text/FontLibrary.h"
 
-namespace text {
+namespace engine::text {
 namespace {
 
 // The language a fallback search should prefer for a code point when the font says none (or, for
@@ -62,4 +62,4 @@ FontFace* Font::FaceFor(char32_t codePoint) {
   return face;
 }
 
-}  // namespace text
+}  // namespace engine::text

@@ -9,7 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
-namespace text {
+namespace engine::text {
 
 class FontFace;
 class FontLibrary;
@@ -41,4 +41,4 @@ class Font {
   std::unordered_set<const FontFace*> loggedFallbacks_;
 };
 
-}  // namespace text
+}  // namespace engine::text

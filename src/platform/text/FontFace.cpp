@@ -7,7 +7,7 @@
 
 #include "platform/core/Log.h"
 
-namespace text {
+namespace engine::text {
 
 FontFace::FontFace(FT_LibraryRec_* library, std::string path, int index, std::string family)
     : path_(std::move(path)), index_(index), family_(std::move(family)) {
@@ -55,4 +55,4 @@ LineMetrics FontFace::Metrics(int pixelSize) {
   return metrics;
 }
 
-}  // namespace text
+}  // namespace engine::text

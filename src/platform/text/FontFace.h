@@ -8,7 +8,7 @@ struct FT_FaceRec_;
 struct FT_LibraryRec_;
 struct hb_font_t;
 
-namespace text {
+namespace engine::text {
 
 struct LineMetrics {
   float ascender = 0;   // pixels above the baseline
@@ -49,4 +49,4 @@ class FontFace {
   int currentSize_ = 0;
 };
 
-}  // namespace text
+}  // namespace engine::text

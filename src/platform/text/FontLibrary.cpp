@@ -12,7 +12,7 @@
 #include "platform/text/FontFace.h"
 #include "platform/text/GlyphAtlas.h"
 
-namespace text {
+namespace engine::text {
 namespace {
 
 constexpr const char* kDefaultFamily = "Noto Sans";
@@ -196,4 +196,4 @@ FontFace* FontLibrary::FindFaceCovering(char32_t codePoint, std::string_view lan
   return found;
 }
 
-}  // namespace text
+}  // namespace engine::text

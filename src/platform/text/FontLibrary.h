@@ -12,7 +12,7 @@
 struct FT_LibraryRec_;
 struct _FcConfig;
 
-namespace text {
+namespace engine::text {
 
 class Font;
 class FontFace;
@@ -53,4 +53,4 @@ class FontLibrary {
   std::unique_ptr<GlyphAtlas> atlas_;
 };
 
-}  // namespace text
+}  // namespace engine::text

@@ -9,14 +9,14 @@
 #include "platform/core/Log.h"
 #include "platform/text/FontFace.h"
 
-namespace text {
+namespace engine::text {
 namespace {
 constexpr int kPadding = 1;  // empty pixels between glyphs, so linear filtering never bleeds
 }
 
-GlyphAtlas::GlyphAtlas(int width, int height) : texture_(width, height, render::TextureFormat::R8) {}
+GlyphAtlas::GlyphAtlas(int width, int height) : texture_(width, height, engine::render::TextureFormat::R8) {}
 
-render::UiRect GlyphAtlas::UvOf(const AtlasGlyph& glyph) const {
+engine::render::UiRect GlyphAtlas::UvOf(const AtlasGlyph& glyph) const {
   const float w = static_cast<float>(texture_.Width());
   const float h = static_cast<float>(texture_.Height());
   // Texture rows run top first; texture coordinates run up from the bottom.
@@ -58,7 +58,7 @@ const AtlasGlyph* GlyphAtlas::Get(FontFace& face, uint32_t glyphIndex, int pixel
   return &glyphs_.emplace(key, glyph).first->second;
 }
 
-bool GlyphAtlas::Place(int width, int height, render::PixelRect& rect) {
+bool GlyphAtlas::Place(int width, int height, engine::render::PixelRect& rect) {
   if (width + kPadding > kMaxSize || height + kPadding > kMaxSize) return false;
   for (int attempt = 0; attempt < 8; ++attempt) {
     if (shelfX_ + width + kPadding > texture_.Width()) {  // next shelf
@@ -83,7 +83,7 @@ void GlyphAtlas::Grow() {
   const int width = texture_.Width();
   const int height = texture_.Height();
   std::vector<uint8_t> old(texture_.Pixels());
-  texture_.Resize(width, std::min(kMaxSize, height * 2), render::TextureFormat::R8);
+  texture_.Resize(width, std::min(kMaxSize, height * 2), engine::render::TextureFormat::R8);
   texture_.UpdateRegion(0, 0, width, height, old.data(), static_cast<size_t>(width));
   ++generation_;
 }
@@ -96,4 +96,4 @@ void GlyphAtlas::StartOver() {
   ++generation_;
 }
 
-}  // namespace text
+}  // namespace engine::text

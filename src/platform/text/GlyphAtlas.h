@@ -9,12 +9,12 @@
 #include "platform/render/Texture.h"
 #include "platform/render/UiDrawList.h"
 
-namespace text {
+namespace engine::text {
 
 class FontFace;
 
 struct AtlasGlyph {
-  render::PixelRect rect;  // in the texture, y from the top row; empty for blank glyphs (spaces)
+  engine::render::PixelRect rect;  // in the texture, y from the top row; empty for blank glyphs (spaces)
   int bearingX = 0;        // pixels from the pen to the bitmap's left edge
   int bearingY = 0;        // pixels from the baseline up to the bitmap's top edge
 };
@@ -26,8 +26,8 @@ class GlyphAtlas {
 
   // The glyph at pixelSize; null when it cannot be rasterised.
   const AtlasGlyph* Get(FontFace& face, uint32_t glyphIndex, int pixelSize);
-  render::UiRect UvOf(const AtlasGlyph& glyph) const;
-  const render::Texture& Texture() const { return texture_; }
+  engine::render::UiRect UvOf(const AtlasGlyph& glyph) const;
+  const engine::render::Texture& Texture() const { return texture_; }
   uint64_t Generation() const { return generation_; }
   size_t GlyphCount() const { return glyphs_.size(); }
 
@@ -45,14 +45,14 @@ class GlyphAtlas {
     }
   };
   // A free spot of width x height, growing or emptying the texture as needed; false if it can never fit.
-  bool Place(int width, int height, render::PixelRect& rect);
+  bool Place(int width, int height, engine::render::PixelRect& rect);
   void Grow();
   void StartOver();
 
-  render::Texture texture_;
+  engine::render::Texture texture_;
   std::unordered_map<Key, AtlasGlyph, KeyHash> glyphs_;
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
   uint64_t generation_ = 1;
 };
 
-}  // namespace text
+}  // namespace engine::text

@@ -1,6 +1,6 @@
 #include "platform/text/LineBreak.h"
 
-namespace text {
+namespace engine::text {
 namespace {
 
 bool IsIdeographic(char32_t c) {
@@ -48,4 +48,4 @@ bool CanBreakBefore(std::u32string_view paragraph, size_t index) {
   return false;
 }
 
-}  // namespace text
+}  // namespace engine::text

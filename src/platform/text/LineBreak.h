@@ -3,10 +3,10 @@
 // use no spaces (but never before closing or after opening punctuation).
 #include <string_view>
 
-namespace text {
+namespace engine::text {
 
 bool IsBreakingSpace(char32_t c);
 // May a line start at paragraph[index] (index > 0)?
 bool CanBreakBefore(std::u32string_view paragraph, size_t index);
 
-}  // namespace text
+}  // namespace engine::text

@@ -10,7 +10,7 @@
 #include "platform/text/LineBreak.h"
 #include "platform/text/Utf8.h"
 
-namespace text {
+namespace engine::text {
 namespace {
 
 int PixelSizeOf(float size, float scale) { return std::max(1, engine::RoundToInt(size * scale)); }
@@ -198,4 +198,4 @@ void TextLayout::Place(Font& font, int pixelSize, const TextSettings& settings, 
   }
 }
 
-}  // namespace text
+}  // namespace engine::text

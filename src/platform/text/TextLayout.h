@@ -12,7 +12,7 @@
 #include "platform/text/ColorMarkup.h"
 #include "platform/text/TextShaper.h"
 
-namespace text {
+namespace engine::text {
 
 class Font;
 class FontFace;
@@ -47,7 +47,7 @@ struct LaidGlyph {
   uint32_t charIndex = 0;         // in the plain text (markup removed)
   bool visible = false;           // has ink (spaces have none)
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the quad, box units
-  render::UiRect uv;
+  engine::render::UiRect uv;
   engine::Color color;
 };
 
@@ -96,4 +96,4 @@ class TextLayout {
   uint64_t atlasGeneration_ = 0;
 };
 
-}  // namespace text
+}  // namespace engine::text

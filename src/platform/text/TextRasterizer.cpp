@@ -5,11 +5,11 @@
 #include "platform/text/GlyphAtlas.h"
 #include "platform/text/TextLayout.h"
 
-namespace text {
+namespace engine::text {
 
-int RasterizeLayout(const TextLayout& layout, const GlyphAtlas& atlas, float pixelScale, render::Texture& target) {
-  if (target.Format() != render::TextureFormat::R8 || target.Empty()) return 0;
-  const render::Texture& source = atlas.Texture();
+int RasterizeLayout(const TextLayout& layout, const GlyphAtlas& atlas, float pixelScale, engine::render::Texture& target) {
+  if (target.Format() != engine::render::TextureFormat::R8 || target.Empty()) return 0;
+  const engine::render::Texture& source = atlas.Texture();
   uint8_t* out = target.MutablePixels();
   int drawn = 0;
   for (const LaidGlyph& glyph : layout.Glyphs()) {
@@ -37,4 +37,4 @@ int RasterizeLayout(const TextLayout& layout, const GlyphAtlas& atlas, float pix
   return drawn;
 }
 
-}  // namespace text
+}  // namespace engine::text

@@ -3,13 +3,13 @@
 // would show, for checks without a window and for pictures made from text.
 #include "platform/render/Texture.h"
 
-namespace text {
+namespace engine::text {
 
 class GlyphAtlas;
 class TextLayout;
 
 // Paints the layout's glyphs (alpha only) into target, an R8 picture of the box size in pixels
 // (box units × pixelScale). Returns the number of glyph bitmaps drawn.
-int RasterizeLayout(const TextLayout& layout, const GlyphAtlas& atlas, float pixelScale, render::Texture& target);
+int RasterizeLayout(const TextLayout& layout, const GlyphAtlas& atlas, float pixelScale, engine::render::Texture& target);
 
-}  // namespace text
+}  // namespace engine::text

@@ -7,7 +7,7 @@
 #include "platform/text/Font.h"
 #include "platform/text/FontFace.h"
 
-namespace text {
+namespace engine::text {
 namespace {
 
 bool IsDefaultIgnorable(char32_t c) {
@@ -177,4 +177,4 @@ float TextShaper::ShapeLine(uint32_t start, uint32_t end, int pixelSize, std::ve
   return width;
 }
 
-}  // namespace text
+}  // namespace engine::text

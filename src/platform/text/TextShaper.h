@@ -8,7 +8,7 @@
 
 #include <hb.h>
 
-namespace text {
+namespace engine::text {
 
 class Font;
 class FontFace;
@@ -58,4 +58,4 @@ class TextShaper {
   hb_buffer_t* buffer_;
 };
 
-}  // namespace text
+}  // namespace engine::text

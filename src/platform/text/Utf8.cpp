@@ -5,7 +5,7 @@
 #include <locale.h>
 #include <wctype.h>
 
-namespace text {
+namespace engine::text {
 
 void DecodeUtf8(std::string_view utf8, std::u32string& out) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
@@ -99,4 +99,4 @@ std::string ToUpperUtf8(std::string_view utf8) {
   return out;
 }
 
-}  // namespace text
+}  // namespace engine::text

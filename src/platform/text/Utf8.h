@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace text {
+namespace engine::text {
 
 // Appends the code points of utf8 to out.
 void DecodeUtf8(std::string_view utf8, std::u32string& out);
@@ -15,4 +15,4 @@ size_t Utf16Length(std::string_view utf8);
 // Upper case of letters in any script that has case (Latin, Greek, Cyrillic, Armenian...).
 std::string ToUpperUtf8(std::string_view utf8);
 
-}  // namespace text
+}  // namespace engine::text

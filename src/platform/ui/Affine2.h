@@ -2,7 +2,7 @@
 // A 2D affine map (rotation, scale, translation): from a widget's local space to canvas pixels.
 #include "platform/core/Math.h"
 
-namespace ui {
+namespace engine::ui {
 
 struct Affine2 {
   // [a c tx]
@@ -29,4 +29,4 @@ struct Affine2 {
   static Affine2 Scale(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }
 };
 
-}  // namespace ui
+}  // namespace engine::ui

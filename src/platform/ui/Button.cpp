@@ -1,6 +1,6 @@
 #include "platform/ui/Button.h"
 
-namespace ui {
+namespace engine::ui {
 
 bool Button::Click() {
   if (!Usable()) return false;
@@ -8,4 +8,4 @@ bool Button::Click() {
   return true;
 }
 
-}  // namespace ui
+}  // namespace engine::ui

@@ -3,7 +3,7 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiEvent.h"
 
-namespace ui {
+namespace engine::ui {
 
 class Button : public Selectable {
   ENGINE_COMPONENT(Button)
@@ -19,4 +19,4 @@ class Button : public Selectable {
   }
 };
 
-}  // namespace ui
+}  // namespace engine::ui

@@ -5,7 +5,7 @@
 
 #include "platform/core/GameObject.h"
 
-namespace ui {
+namespace engine::ui {
 namespace {
 std::vector<Canvas*>& Registry() {
   static std::vector<Canvas*> canvases;
@@ -41,4 +41,4 @@ void Canvas::LayoutRoot(int screenWidth, int screenHeight) {
   if (auto* rect = Owner().GetComponent<RectTransform>()) rect->LayoutAsRoot(rootRect_, rootMatrix_, this);
 }
 
-}  // namespace ui
+}  // namespace engine::ui

@@ -10,7 +10,7 @@
 #include "platform/ui/Affine2.h"
 #include "platform/ui/RectTransform.h"
 
-namespace ui {
+namespace engine::ui {
 
 class Canvas : public engine::Component {
   ENGINE_COMPONENT(Canvas)
@@ -47,4 +47,4 @@ class Canvas : public engine::Component {
   Affine2 rootMatrix_;
 };
 
-}  // namespace ui
+}  // namespace engine::ui

@@ -5,7 +5,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
-namespace ui {
+namespace engine::ui {
 
 void ContentSizeFitter::Fit(RectTransform& rect) const {
   engine::Vector2 preferred;
@@ -24,4 +24,4 @@ void ContentSizeFitter::Fit(RectTransform& rect) const {
   rect.SetSizeDelta(delta);
 }
 
-}  // namespace ui
+}  // namespace engine::ui

@@ -3,7 +3,7 @@
 // (a scroll list's content that grows with its rows, a label's background).
 #include "platform/core/Component.h"
 
-namespace ui {
+namespace engine::ui {
 
 class RectTransform;
 
@@ -16,4 +16,4 @@ class ContentSizeFitter : public engine::Component {
   void Fit(RectTransform& rect) const;
 };
 
-}  // namespace ui
+}  // namespace engine::ui

@@ -3,7 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/MeshEffect.h"
 
-namespace ui {
+namespace engine::ui {
 
 void Graphic::SetColor(const engine::Color& color) {
   if (color == color_) return;
@@ -37,4 +37,4 @@ const UiMesh& Graphic::Mesh(const Rect& rect, float pixelScale) {
   return mesh_;
 }
 
-}  // namespace ui
+}  // namespace engine::ui

@@ -6,11 +6,11 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiMesh.h"
 
-namespace render {
+namespace engine::render {
 class Texture;
 }
 
-namespace ui {
+namespace engine::ui {
 
 class Graphic : public engine::Component {
  public:
@@ -31,7 +31,7 @@ class Graphic : public engine::Component {
   void SetDirty() { meshDirty_ = true; }
   // The mesh for the rect (rebuilt when needed), effects applied; local units.
   const UiMesh& Mesh(const Rect& rect, float pixelScale);
-  virtual const render::Texture* MainTexture() const { return nullptr; }
+  virtual const engine::render::Texture* MainTexture() const { return nullptr; }
   // Times the mesh was rebuilt (for tests and benchmarks of the caching).
   uint64_t RebuildCount() const { return rebuilds_; }
 
@@ -52,4 +52,4 @@ class Graphic : public engine::Component {
   uint64_t rebuilds_ = 0;
 };
 
-}  // namespace ui
+}  // namespace engine::ui

@@ -6,17 +6,17 @@
 #include <limits>
 #include <numbers>
 
-namespace ui {
+namespace engine::ui {
 namespace {
 
 constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
 
 struct Quad {
   const Rect& rect;
-  const render::UiRect& uv;
+  const engine::render::UiRect& uv;
   engine::Color color;
 
-  render::UiVertex Vertex(engine::Vector2 p) const {
+  engine::render::UiVertex Vertex(engine::Vector2 p) const {
     const float u = rect.width > 0 ? (p.x - rect.x) / rect.width : 0;
     const float v = rect.height > 0 ? (p.y - rect.y) / rect.height : 0;
     return {p, {uv.x + u * uv.width, uv.y + v * uv.height}, color};
@@ -60,7 +60,7 @@ void AddPie(UiMesh& mesh, const Quad& quad, engine::Vector2 centre, float start,
     for (size_t j = i; j > 0 && corners[j].first < corners[j - 1].first; --j) std::swap(corners[j], corners[j - 1]);
   for (size_t i = 0; i < cornerCount; ++i) points[count++] = corners[i].second;
   points[count++] = Boundary(rect, centre, start + sweep);
-  const render::UiVertex middle = quad.Vertex(centre);
+  const engine::render::UiVertex middle = quad.Vertex(centre);
   for (size_t i = 0; i + 1 < count; ++i) mesh.AddTriangle(middle, quad.Vertex(points[i]), quad.Vertex(points[i + 1]));
 }
 
@@ -111,7 +111,7 @@ void Image::FillMesh(UiMesh& mesh, const Rect& laidOut, float) {
       rect.height = height;
     }
   }
-  const render::UiRect uv = sprite_ ? sprite_->Uv() : render::UiRect{0, 0, 1, 1};
+  const engine::render::UiRect uv = sprite_ ? sprite_->Uv() : engine::render::UiRect{0, 0, 1, 1};
   const Quad quad{rect, uv, EffectiveColor()};
   if (type_ == ImageType::Simple || fillAmount_ >= 1.0f) {
     mesh.AddQuad(rect.Min(), rect.Max(), uv, quad.color);
@@ -129,7 +129,7 @@ void Image::FillMesh(UiMesh& mesh, const Rect& laidOut, float) {
       const float size = horizontal ? rect.width : rect.height;
       if ((origin & 1) == 0) high[axis] = low[axis] + size * f;
       else low[axis] = high[axis] - size * f;
-      const render::UiVertex a = quad.Vertex(low), c = quad.Vertex(high);
+      const engine::render::UiVertex a = quad.Vertex(low), c = quad.Vertex(high);
       mesh.AddQuad(low, high, {a.uv.x, a.uv.y, c.uv.x - a.uv.x, c.uv.y - a.uv.y}, quad.color);
       break;
     }
@@ -157,4 +157,4 @@ void Image::FillMesh(UiMesh& mesh, const Rect& laidOut, float) {
   }
 }
 
-}  // namespace ui
+}  // namespace engine::ui

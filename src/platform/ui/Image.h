@@ -6,7 +6,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Sprite.h"
 
-namespace ui {
+namespace engine::ui {
 
 enum class ImageType : uint8_t { Simple, Filled };
 enum class FillMethod : uint8_t { Horizontal, Vertical, Radial90, Radial180, Radial360 };
@@ -32,7 +32,7 @@ class Image : public Graphic {
   bool PreserveAspect() const { return preserveAspect_; }
   void SetPreserveAspect(bool value);
 
-  const render::Texture* MainTexture() const override { return sprite_ ? sprite_->texture.get() : nullptr; }
+  const engine::render::Texture* MainTexture() const override { return sprite_ ? sprite_->texture.get() : nullptr; }
 
  protected:
   void FillMesh(UiMesh& mesh, const Rect& rect, float pixelScale) override;
@@ -47,4 +47,4 @@ class Image : public Graphic {
   bool preserveAspect_ = false;
 };
 
-}  // namespace ui
+}  // namespace engine::ui

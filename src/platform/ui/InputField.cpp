@@ -11,7 +11,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 
-namespace ui {
+namespace engine::ui {
 namespace {
 
 // Letter classes of the C.UTF-8 locale, whatever the process locale is.
@@ -37,16 +37,16 @@ char32_t UpperOf(char32_t c) {
   return c >= 0x80 && locale ? static_cast<char32_t>(towupper_l(static_cast<wint_t>(c), locale)) : c;
 }
 
-input::InputSystem* Input() {
+engine::input::InputSystem* Input() {
   engine::Engine* engine = engine::Engine::TryGet();
-  return engine ? engine->GetSystem<input::InputSystem>() : nullptr;
+  return engine ? engine->GetSystem<engine::input::InputSystem>() : nullptr;
 }
 
 }  // namespace
 
 std::string InputField::Clean(std::string_view value, InputContentType type, int limit) {
   std::u32string decoded;
-  text::DecodeUtf8(value, decoded);
+  engine::text::DecodeUtf8(value, decoded);
   std::u32string kept;
   kept.reserve(decoded.size());
   for (char32_t c : decoded) {
@@ -72,7 +72,7 @@ std::string InputField::Clean(std::string_view value, InputContentType type, int
       }
     }
   }
-  return text::EncodeUtf8(kept);
+  return engine::text::EncodeUtf8(kept);
 }
 
 void InputField::SetText(std::string_view value) { Assign(Clean(value, contentType, characterLimit), true); }
@@ -114,7 +114,7 @@ void InputField::ActivateInputField() {
   if (InputField* other = current_.Get(); other && other != this) other->DeactivateInputField();
   focused_ = true;
   current_ = this;
-  if (input::InputSystem* input = Input()) {
+  if (engine::input::InputSystem* input = Input()) {
     savedKeyGestures_ = input->KeyGestures();
     input->SetKeyGestures(false);
   }
@@ -128,7 +128,7 @@ void InputField::EndEdit(bool notify) {
   if (!focused_) return;
   focused_ = false;
   if (current_.Get() == this) current_.Reset();
-  if (input::InputSystem* input = Input()) input->SetKeyGestures(savedKeyGestures_);
+  if (engine::input::InputSystem* input = Input()) input->SetKeyGestures(savedKeyGestures_);
   SetCaretShown(false);
   if (notify) onEndEdit.Invoke(text_);
 }
@@ -158,10 +158,10 @@ void InputField::OnDisable() {
 void InputField::OnDestroy() { EndEdit(false); }
 
 bool InputField::PressedElsewhere() const {
-  const input::InputSystem* input = Input();
+  const engine::input::InputSystem* input = Input();
   if (!input) return false;
-  for (const input::Touch& touch : input->Touches()) {
-    if (touch.phase != input::TouchPhase::Began) continue;
+  for (const engine::input::Touch& touch : input->Touches()) {
+    if (touch.phase != engine::input::TouchPhase::Began) continue;
     // The topmost widget under the press decides: a box drawn over the field covers it.
     const engine::Engine* engine = engine::Engine::TryGet();
     const UiSystem* ui = engine ? engine->GetSystem<UiSystem>() : nullptr;
@@ -203,19 +203,19 @@ void InputField::Update() {
     EndEdit(true);
     return;
   }
-  input::InputSystem* input = Input();
+  engine::input::InputSystem* input = Input();
   engine::Engine& engine = engine::Engine::Get();
   const double now = engine.Time().unscaledTime;
   if (input) {
-    if (const int presses = input->KeyPresses(input::Key::Backspace); presses > 0) {
+    if (const int presses = input->KeyPresses(engine::input::Key::Backspace); presses > 0) {
       for (int i = 0; i < presses; ++i) DeleteLast();
       nextRepeat_ = now + repeatDelay;
-    } else if (input->GetKey(input::Key::Backspace) && now >= nextRepeat_) {
+    } else if (input->GetKey(engine::input::Key::Backspace) && now >= nextRepeat_) {
       DeleteLast();
       nextRepeat_ = now + repeatInterval;
     }
     Append(input->TypedText());
-    if (input->GetKeyDown(input::Key::Enter)) {
+    if (input->GetKeyDown(engine::input::Key::Enter)) {
       EndEdit(true);
       return;
     }
@@ -241,11 +241,11 @@ void InputField::PlaceCaret(double now) {
   Text* label = textComponent_.Get();
   if (!label) return;
   // After the last character of the last line, from the label's bottom-left corner.
-  const text::TextLayout& layout = label->Layout();
+  const engine::text::TextLayout& layout = label->Layout();
   const float size = layout.UsedFontSize() > 0 ? layout.UsedFontSize() : label->FontSize();
   float x = 0, baseline = 0;
   if (!layout.Lines().empty()) {
-    const text::TextLine& line = layout.Lines().back();
+    const engine::text::TextLine& line = layout.Lines().back();
     x = line.x + line.width;
     baseline = line.baseline;
   }
@@ -262,4 +262,4 @@ void InputField::VisitRefs(engine::RefVisitor& visitor) {
   onEndEdit.VisitRefs(visitor);
 }
 
-}  // namespace ui
+}  // namespace engine::ui

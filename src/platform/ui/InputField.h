@@ -16,7 +16,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvent.h"
 
-namespace ui {
+namespace engine::ui {
 
 enum class InputContentType : uint8_t {
   Standard,       // any printable character
@@ -92,4 +92,4 @@ class InputField : public Selectable {
   static inline engine::Ref<InputField> current_;
 };
 
-}  // namespace ui
+}  // namespace engine::ui

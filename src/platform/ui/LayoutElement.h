@@ -2,7 +2,7 @@
 // Sizes a layout group gives this child; a negative value means "not set" (the rect's own size counts).
 #include "platform/core/Component.h"
 
-namespace ui {
+namespace engine::ui {
 
 class LayoutElement : public engine::Component {
   ENGINE_COMPONENT(LayoutElement)
@@ -16,4 +16,4 @@ class LayoutElement : public engine::Component {
   void SetPreferredWidth(float value) { preferredWidth = value; }
 };
 
-}  // namespace ui
+}  // namespace engine::ui

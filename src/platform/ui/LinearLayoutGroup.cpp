@@ -5,7 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/LayoutElement.h"
 
-namespace ui {
+namespace engine::ui {
 namespace {
 
 // A child counts when it is active, has a rect and does not opt out.
@@ -103,4 +103,4 @@ void LinearLayoutGroup::Arrange(const RectTransform& selfRect) const {
   }
 }
 
-}  // namespace ui
+}  // namespace engine::ui

@@ -5,7 +5,7 @@
 #include "platform/text/TextLayout.h"
 #include "platform/ui/RectTransform.h"
 
-namespace ui {
+namespace engine::ui {
 
 struct Padding {
   float left = 0, right = 0, top = 0, bottom = 0;
@@ -15,7 +15,7 @@ class LinearLayoutGroup : public engine::Component {
  public:
   Padding padding;
   float spacing = 0;
-  text::TextAnchor childAlignment = text::TextAnchor::UpperLeft;
+  engine::text::TextAnchor childAlignment = engine::text::TextAnchor::UpperLeft;
   // Whether the group sets the children's size on each axis (to their preferred size), and whether
   // it stretches them to fill the space left on that axis.
   bool controlChildWidth = true, controlChildHeight = true;
@@ -46,4 +46,4 @@ class HorizontalLayoutGroup : public LinearLayoutGroup {
   HorizontalLayoutGroup() : LinearLayoutGroup(false) { forceExpandWidth = false, forceExpandHeight = true; }
 };
 
-}  // namespace ui
+}  // namespace engine::ui

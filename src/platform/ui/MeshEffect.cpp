@@ -3,10 +3,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Graphic.h"
 
-namespace ui {
+namespace engine::ui {
 
 void MeshEffect::SetGraphicDirty() {
   if (auto* graphic = Owner().GetComponent<Graphic>()) graphic->SetDirty();
 }
 
-}  // namespace ui
+}  // namespace engine::ui

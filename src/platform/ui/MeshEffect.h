@@ -4,7 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/ui/UiMesh.h"
 
-namespace ui {
+namespace engine::ui {
 
 class MeshEffect : public engine::Component {
  public:
@@ -14,4 +14,4 @@ class MeshEffect : public engine::Component {
   void OnDisable() override { SetGraphicDirty(); }
 };
 
-}  // namespace ui
+}  // namespace engine::ui

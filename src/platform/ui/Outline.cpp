@@ -1,6 +1,6 @@
 #include "platform/ui/Outline.h"
 
-namespace ui {
+namespace engine::ui {
 
 void Outline::ModifyMesh(UiMesh& mesh) {
   const engine::Vector2 offsets[4] = {
@@ -8,4 +8,4 @@ void Outline::ModifyMesh(UiMesh& mesh) {
   AddCopiesBehind(mesh, offsets, 4);
 }
 
-}  // namespace ui
+}  // namespace engine::ui

@@ -2,7 +2,7 @@
 // Four shadows around the graphic (left, right, up, down), drawn under it: an outline.
 #include "platform/ui/Shadow.h"
 
-namespace ui {
+namespace engine::ui {
 
 class Outline : public Shadow {
   ENGINE_COMPONENT(Outline)
@@ -10,4 +10,4 @@ class Outline : public Shadow {
   void ModifyMesh(UiMesh& mesh) override;
 };
 
-}  // namespace ui
+}  // namespace engine::ui

@@ -10,7 +10,7 @@ namespace engine {
 class Component;
 }
 
-namespace ui {
+namespace engine::ui {
 
 struct PointerEvent {
   int touchId = 0;
@@ -43,4 +43,4 @@ class PointerHandler {
   virtual void OnEndDrag(const PointerEvent&) {}
 };
 
-}  // namespace ui
+}  // namespace engine::ui

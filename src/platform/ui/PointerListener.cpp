@@ -1,6 +1,6 @@
 #include "platform/ui/PointerListener.h"
 
-namespace ui {
+namespace engine::ui {
 
 void PointerListener::OnPointerDown(const PointerEvent& event) {
   last_ = event;
@@ -24,4 +24,4 @@ void PointerListener::OnPointerClick(const PointerEvent& event) {
   onClick.Invoke();
 }
 
-}  // namespace ui
+}  // namespace engine::ui

@@ -5,7 +5,7 @@
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/UiEvent.h"
 
-namespace ui {
+namespace engine::ui {
 
 class PointerListener : public engine::Component, public PointerHandler {
   ENGINE_COMPONENT(PointerListener)
@@ -33,4 +33,4 @@ class PointerListener : public engine::Component, public PointerHandler {
   bool pressed_ = false;
 };
 
-}  // namespace ui
+}  // namespace engine::ui

@@ -6,7 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 
-namespace ui {
+namespace engine::ui {
 
 engine::Vector2 RectTransform::AnchorReference(const Rect& parentRect) const {
   const engine::Vector2 low = parentRect.Min() + engine::Vector2(parentRect.width, parentRect.height) * anchorMin_;
@@ -93,4 +93,4 @@ bool RectTransform::ContainsPixel(engine::Vector2 pixel) const {
   return rect_.Contains(PixelToLocal(pixel));
 }
 
-}  // namespace ui
+}  // namespace engine::ui

@@ -10,7 +10,7 @@
 #include "platform/core/Math.h"
 #include "platform/ui/Affine2.h"
 
-namespace ui {
+namespace engine::ui {
 
 class Canvas;
 
@@ -81,4 +81,4 @@ class RectTransform : public engine::Component {
   bool haveLayout_ = false;
 };
 
-}  // namespace ui
+}  // namespace engine::ui

@@ -7,7 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/RefVisitor.h"
 
-namespace ui {
+namespace engine::ui {
 namespace {
 
 // Pulling past an end moves less and less the further it goes.
@@ -160,4 +160,4 @@ void ScrollRect::LateUpdate() {
 
 void ScrollRect::VisitRefs(engine::RefVisitor& visitor) { visitor(content_, viewport_); }
 
-}  // namespace ui
+}  // namespace engine::ui

@@ -8,7 +8,7 @@
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/RectTransform.h"
 
-namespace ui {
+namespace engine::ui {
 
 enum class MovementType : uint8_t { Unrestricted, Elastic, Clamped };
 
@@ -60,4 +60,4 @@ class ScrollRect : public engine::Component, public PointerHandler {
   bool dragging_ = false;
 };
 
-}  // namespace ui
+}  // namespace engine::ui

@@ -3,7 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/RefVisitor.h"
 
-namespace ui {
+namespace engine::ui {
 
 void Selectable::SetInteractable(bool value) {
   interactable_ = value;
@@ -45,4 +45,4 @@ void Selectable::OnDisable() {
 
 void Selectable::VisitRefs(engine::RefVisitor& visitor) { visitor(targetGraphic_); }
 
-}  // namespace ui
+}  // namespace engine::ui

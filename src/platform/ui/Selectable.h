@@ -6,7 +6,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerHandler.h"
 
-namespace ui {
+namespace engine::ui {
 
 class Selectable : public engine::Component, public PointerHandler {
  public:
@@ -37,4 +37,4 @@ class Selectable : public engine::Component, public PointerHandler {
   bool pressed_ = false;
 };
 
-}  // namespace ui
+}  // namespace engine::ui

@@ -1,6 +1,6 @@
 #include "platform/ui/Shadow.h"
 
-namespace ui {
+namespace engine::ui {
 
 void Shadow::AddCopiesBehind(UiMesh& mesh, const engine::Vector2* offsets, size_t count) {
   const size_t n = mesh.vertices.size();
@@ -13,7 +13,7 @@ void Shadow::AddCopiesBehind(UiMesh& mesh, const engine::Vector2* offsets, size_
   for (size_t i = m; i-- > 0;) mesh.indices[count * m + i] = mesh.indices[i] + static_cast<uint32_t>(count * n);
   for (size_t copy = 0; copy < count; ++copy) {
     for (size_t i = 0; i < n; ++i) {
-      render::UiVertex v = mesh.vertices[count * n + i];
+      engine::render::UiVertex v = mesh.vertices[count * n + i];
       v.position += offsets[copy];
       v.color = {color_.r, color_.g, color_.b, color_.a * v.color.a};
       mesh.vertices[copy * n + i] = v;
@@ -25,4 +25,4 @@ void Shadow::AddCopiesBehind(UiMesh& mesh, const engine::Vector2* offsets, size_
 
 void Shadow::ModifyMesh(UiMesh& mesh) { AddCopiesBehind(mesh, &distance_, 1); }
 
-}  // namespace ui
+}  // namespace engine::ui

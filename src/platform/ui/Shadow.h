@@ -4,7 +4,7 @@
 
 #include "platform/ui/MeshEffect.h"
 
-namespace ui {
+namespace engine::ui {
 
 class Shadow : public MeshEffect {
   ENGINE_COMPONENT(Shadow)
@@ -29,4 +29,4 @@ class Shadow : public MeshEffect {
   engine::Vector2 distance_{1, -1};
 };
 
-}  // namespace ui
+}  // namespace engine::ui

@@ -6,7 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/RefVisitor.h"
 
-namespace ui {
+namespace engine::ui {
 
 void Slider::SetRange(float minValue, float maxValue) {
   minValue_ = minValue;
@@ -111,4 +111,4 @@ void Slider::VisitRefs(engine::RefVisitor& visitor) {
   onValueChanged.VisitRefs(visitor);
 }
 
-}  // namespace ui
+}  // namespace engine::ui

@@ -6,7 +6,7 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiEvent.h"
 
-namespace ui {
+namespace engine::ui {
 
 enum class SliderDirection : uint8_t { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
@@ -52,4 +52,4 @@ class Slider : public Selectable {
   engine::Ref<RectTransform> handleRect_;
 };
 
-}  // namespace ui
+}  // namespace engine::ui

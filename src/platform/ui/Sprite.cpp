@@ -4,9 +4,9 @@
 
 #include "platform/core/Log.h"
 
-namespace ui {
+namespace engine::ui {
 
-std::shared_ptr<const Sprite> Sprite::Create(std::shared_ptr<const render::Texture> texture, Rect rect,
+std::shared_ptr<const Sprite> Sprite::Create(std::shared_ptr<const engine::render::Texture> texture, Rect rect,
                                              engine::Vector2 pivot, float pixelsPerUnit) {
   if (!texture || texture->Empty()) {
     engine::Log::Warning("Sprite: no picture to cut from");
@@ -30,15 +30,15 @@ std::shared_ptr<const Sprite> Sprite::Create(std::shared_ptr<const render::Textu
   return sprite;
 }
 
-std::shared_ptr<const Sprite> Sprite::WholeTexture(std::shared_ptr<const render::Texture> texture, engine::Vector2 pivot) {
+std::shared_ptr<const Sprite> Sprite::WholeTexture(std::shared_ptr<const engine::render::Texture> texture, engine::Vector2 pivot) {
   if (!texture) return nullptr;
   const Rect whole{0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
   return Create(std::move(texture), whole, pivot);
 }
 
-render::UiRect Sprite::Uv() const {
+engine::render::UiRect Sprite::Uv() const {
   const float width = static_cast<float>(texture->Width()), height = static_cast<float>(texture->Height());
   return {rect.x / width, rect.y / height, rect.width / width, rect.height / height};
 }
 
-}  // namespace ui
+}  // namespace engine::ui

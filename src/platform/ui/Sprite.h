@@ -7,22 +7,22 @@
 #include "platform/render/UiDrawList.h"
 #include "platform/ui/RectTransform.h"
 
-namespace ui {
+namespace engine::ui {
 
 struct Sprite {
-  std::shared_ptr<const render::Texture> texture;
+  std::shared_ptr<const engine::render::Texture> texture;
   Rect rect;                    // texture pixels, (x, y) counted from the bottom-left corner
   engine::Vector2 pivot{0.5f, 0.5f};
   float pixelsPerUnit = 100;
 
   // The rect is cut to the texture (logged when it had to be); null without a texture or with
   // nothing left of the rect.
-  static std::shared_ptr<const Sprite> Create(std::shared_ptr<const render::Texture> texture, Rect rect,
+  static std::shared_ptr<const Sprite> Create(std::shared_ptr<const engine::render::Texture> texture, Rect rect,
                                               engine::Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100);
-  static std::shared_ptr<const Sprite> WholeTexture(std::shared_ptr<const render::Texture> texture,
+  static std::shared_ptr<const Sprite> WholeTexture(std::shared_ptr<const engine::render::Texture> texture,
                                                     engine::Vector2 pivot = {0.5f, 0.5f});
   // The shown part in texture coordinates.
-  render::UiRect Uv() const;
+  engine::render::UiRect Uv() const;
 };
 
-}  // namespace ui
+}  // namespace engine::ui

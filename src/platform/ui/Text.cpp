@@ -5,7 +5,7 @@
 #include "platform/text/GlyphAtlas.h"
 #include "platform/ui/Canvas.h"
 
-namespace ui {
+namespace engine::ui {
 
 Text::Text() { settings_.color = {1, 1, 1, 1}; }
 
@@ -17,7 +17,7 @@ void Text::SetText(std::string_view value) {
   text_.assign(value);
   MarkLayoutStale();
 }
-void Text::SetFont(text::Font* font) {
+void Text::SetFont(engine::text::Font* font) {
   if (font == settings_.font) return;
   settings_.font = font;
   MarkLayoutStale();
@@ -27,7 +27,7 @@ void Text::SetFontSize(float size) {
   settings_.fontSize = size;
   MarkLayoutStale();
 }
-void Text::SetAlignment(text::TextAnchor alignment) {
+void Text::SetAlignment(engine::text::TextAnchor alignment) {
   settings_.alignment = alignment;
   MarkLayoutStale();
 }
@@ -35,11 +35,11 @@ void Text::SetLineSpacing(float spacing) {
   settings_.lineSpacing = spacing;
   MarkLayoutStale();
 }
-void Text::SetHorizontalOverflow(text::HorizontalOverflow mode) {
+void Text::SetHorizontalOverflow(engine::text::HorizontalOverflow mode) {
   settings_.horizontalOverflow = mode;
   MarkLayoutStale();
 }
-void Text::SetVerticalOverflow(text::VerticalOverflow mode) {
+void Text::SetVerticalOverflow(engine::text::VerticalOverflow mode) {
   settings_.verticalOverflow = mode;
   MarkLayoutStale();
 }
@@ -55,7 +55,7 @@ void Text::SetBestFit(bool value, float minSize, float maxSize) {
 }
 
 void Text::EnsureLayout(const Rect& rect, float pixelScale) {
-  text::GlyphAtlas& atlas = text::FontLibrary::Shared().Atlas();
+  engine::text::GlyphAtlas& atlas = engine::text::FontLibrary::Shared().Atlas();
   if (!layoutStale_ && laidScale_ == pixelScale && laidWidth_ == rect.width && laidHeight_ == rect.height &&
       layout_.AtlasGeneration() == atlas.Generation())
     return;
@@ -69,7 +69,7 @@ void Text::EnsureLayout(const Rect& rect, float pixelScale) {
   laidHeight_ = rect.height;
 }
 
-const text::TextLayout& Text::Layout() {
+const engine::text::TextLayout& Text::Layout() {
   const RectTransform* rect = Owner().GetComponent<RectTransform>();
   const Canvas* canvas = rect ? rect->OwningCanvas() : nullptr;
   EnsureLayout(rect ? rect->LocalRect() : Rect{0, 0, 100, 30}, canvas ? canvas->ScaleFactor() : 1.0f);
@@ -79,17 +79,17 @@ const text::TextLayout& Text::Layout() {
 float Text::PreferredWidth() { return Layout().PreferredWidth(); }
 float Text::PreferredHeight() { return Layout().PreferredHeight(); }
 
-const render::Texture* Text::MainTexture() const { return &text::FontLibrary::Shared().Atlas().Texture(); }
+const engine::render::Texture* Text::MainTexture() const { return &engine::text::FontLibrary::Shared().Atlas().Texture(); }
 
 bool Text::OutsideStateChanged(float) {
-  return layout_.AtlasGeneration() != text::FontLibrary::Shared().Atlas().Generation();
+  return layout_.AtlasGeneration() != engine::text::FontLibrary::Shared().Atlas().Generation();
 }
 
 void Text::FillMesh(UiMesh& mesh, const Rect& rect, float pixelScale) {
   EnsureLayout(rect, pixelScale);
   const engine::Color base = EffectiveColor();
-  const text::MarkedText& marked = layout_.Marked();
-  for (const text::LaidGlyph& glyph : layout_.Glyphs()) {
+  const engine::text::MarkedText& marked = layout_.Marked();
+  for (const engine::text::LaidGlyph& glyph : layout_.Glyphs()) {
     if (!glyph.visible) continue;
     // Markup colours replace the label's colour; the label's alpha (a fade) still applies.
     engine::Color color = base;
@@ -102,4 +102,4 @@ void Text::FillMesh(UiMesh& mesh, const Rect& rect, float pixelScale) {
   }
 }
 
-}  // namespace ui
+}  // namespace engine::ui

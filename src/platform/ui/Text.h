@@ -8,11 +8,11 @@
 #include "platform/text/TextLayout.h"
 #include "platform/ui/Graphic.h"
 
-namespace text {
+namespace engine::text {
 class Font;
 }
 
-namespace ui {
+namespace engine::ui {
 
 class Text : public Graphic {
   ENGINE_COMPONENT(Text)
@@ -22,29 +22,29 @@ class Text : public Graphic {
 
   const std::string& GetText() const { return text_; }
   void SetText(std::string_view value);
-  text::Font* GetFont() const { return settings_.font; }
-  void SetFont(text::Font* font);
+  engine::text::Font* GetFont() const { return settings_.font; }
+  void SetFont(engine::text::Font* font);
   float FontSize() const { return settings_.fontSize; }
   void SetFontSize(float size);
-  text::TextAnchor Alignment() const { return settings_.alignment; }
-  void SetAlignment(text::TextAnchor alignment);
+  engine::text::TextAnchor Alignment() const { return settings_.alignment; }
+  void SetAlignment(engine::text::TextAnchor alignment);
   float LineSpacing() const { return settings_.lineSpacing; }
   void SetLineSpacing(float spacing);
-  text::HorizontalOverflow HorizontalOverflowMode() const { return settings_.horizontalOverflow; }
-  void SetHorizontalOverflow(text::HorizontalOverflow mode);
-  text::VerticalOverflow VerticalOverflowMode() const { return settings_.verticalOverflow; }
-  void SetVerticalOverflow(text::VerticalOverflow mode);
+  engine::text::HorizontalOverflow HorizontalOverflowMode() const { return settings_.horizontalOverflow; }
+  void SetHorizontalOverflow(engine::text::HorizontalOverflow mode);
+  engine::text::VerticalOverflow VerticalOverflowMode() const { return settings_.verticalOverflow; }
+  void SetVerticalOverflow(engine::text::VerticalOverflow mode);
   bool RichText() const { return settings_.richText; }
   void SetRichText(bool value);
   bool BestFit() const { return settings_.bestFit; }
   void SetBestFit(bool value, float minSize = 10, float maxSize = 40);
 
   // The layout for the current rect (laid out now if stale): glyphs, lines, spans, sizes.
-  const text::TextLayout& Layout();
+  const engine::text::TextLayout& Layout();
   float PreferredWidth();
   float PreferredHeight();
 
-  const render::Texture* MainTexture() const override;
+  const engine::render::Texture* MainTexture() const override;
 
  protected:
   void FillMesh(UiMesh& mesh, const Rect& rect, float pixelScale) override;
@@ -58,11 +58,11 @@ class Text : public Graphic {
   void EnsureLayout(const Rect& rect, float pixelScale);
 
   std::string text_;
-  text::TextSettings settings_;
-  text::TextLayout layout_;
+  engine::text::TextSettings settings_;
+  engine::text::TextLayout layout_;
   bool layoutStale_ = true;
   float laidScale_ = 0;
   float laidWidth_ = -1, laidHeight_ = -1;
 };
 
-}  // namespace ui
+}  // namespace engine::ui

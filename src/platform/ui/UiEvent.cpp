@@ -4,7 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
-namespace ui {
+namespace engine::ui {
 
 void UiEvent::AddListener(std::function<void(const engine::MethodArg&)> function) {
   Listener listener;
@@ -44,4 +44,4 @@ void UiEvent::Invoke(const engine::MethodArg& value) const {
   }
 }
 
-}  // namespace ui
+}  // namespace engine::ui

@@ -13,7 +13,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/RefVisitor.h"
 
-namespace ui {
+namespace engine::ui {
 
 class UiEvent {
  public:
@@ -41,4 +41,4 @@ class UiEvent {
   std::vector<Listener> listeners_;
 };
 
-}  // namespace ui
+}  // namespace engine::ui

@@ -6,10 +6,10 @@
 
 #include "platform/render/UiDrawList.h"
 
-namespace ui {
+namespace engine::ui {
 
 struct UiMesh {
-  std::vector<render::UiVertex> vertices;
+  std::vector<engine::render::UiVertex> vertices;
   std::vector<uint32_t> indices;
 
   void Clear() {
@@ -17,7 +17,7 @@ struct UiMesh {
     indices.clear();
   }
   // Corners bottom-left, bottom-right, top-right, top-left.
-  void AddQuad(engine::Vector2 min, engine::Vector2 max, const render::UiRect& uv, const engine::Color& color) {
+  void AddQuad(engine::Vector2 min, engine::Vector2 max, const engine::render::UiRect& uv, const engine::Color& color) {
     const auto base = static_cast<uint32_t>(vertices.size());
     vertices.push_back({{min.x, min.y}, {uv.x, uv.y}, color});
     vertices.push_back({{max.x, min.y}, {uv.x + uv.width, uv.y}, color});
@@ -25,7 +25,7 @@ struct UiMesh {
     vertices.push_back({{min.x, max.y}, {uv.x, uv.y + uv.height}, color});
     indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
   }
-  void AddTriangle(const render::UiVertex& p, const render::UiVertex& q, const render::UiVertex& r) {
+  void AddTriangle(const engine::render::UiVertex& p, const engine::render::UiVertex& q, const engine::render::UiVertex& r) {
     const auto base = static_cast<uint32_t>(vertices.size());
     vertices.push_back(p);
     vertices.push_back(q);
@@ -34,4 +34,4 @@ struct UiMesh {
   }
 };
 
-}  // namespace ui
+}  // namespace engine::ui

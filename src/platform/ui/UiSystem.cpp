@@ -13,7 +13,7 @@
 #include "platform/ui/LinearLayoutGroup.h"
 #include "platform/ui/RectMask.h"
 
-namespace ui {
+namespace engine::ui {
 namespace {
 
 bool IsNestedCanvas(const Canvas& canvas) {
@@ -131,8 +131,8 @@ void UiSystem::Dispatch(int id, int phase, engine::Vector2 position, engine::Vec
   event.touchId = id;
   event.position = position;
   event.delta = delta;
-  const auto began = static_cast<int>(input::TouchPhase::Began);
-  const auto ended = static_cast<int>(input::TouchPhase::Ended);
+  const auto began = static_cast<int>(engine::input::TouchPhase::Began);
+  const auto ended = static_cast<int>(engine::input::TouchPhase::Ended);
   if (phase == began) {
     PointerState* state = StateFor(id, true);
     if (!state) return;
@@ -188,11 +188,11 @@ void UiSystem::Dispatch(int id, int phase, engine::Vector2 position, engine::Vec
 }
 
 void UiSystem::PollInput(engine::Engine& engine) {
-  input::InputSystem* input = engine.GetSystem<input::InputSystem>();
+  engine::input::InputSystem* input = engine.GetSystem<engine::input::InputSystem>();
   if (input) SetScreenSize(input->ScreenWidth(), input->ScreenHeight());
   LayoutAll();
   if (!input) return;
-  for (const input::Touch& touch : input->Touches()) {
+  for (const engine::input::Touch& touch : input->Touches()) {
     Dispatch(touch.id, static_cast<int>(touch.phase), touch.position, touch.deltaPosition);
   }
 }
@@ -210,11 +210,11 @@ void UiSystem::BuildDrawList() {
     if (mesh.indices.empty()) continue;
     const Affine2& toPixels = node.rect->CanvasMatrix();
     scratch_.clear();
-    for (const render::UiVertex& vertex : mesh.vertices)
+    for (const engine::render::UiVertex& vertex : mesh.vertices)
       scratch_.push_back({toPixels.Apply(vertex.position), vertex.uv, vertex.color});
-    render::UiRect clip{node.clip.x, node.clip.y, node.clip.width, node.clip.height};
+    engine::render::UiRect clip{node.clip.x, node.clip.y, node.clip.width, node.clip.height};
     drawList_.AddTriangles(scratch_, mesh.indices, node.graphic->MainTexture(), node.clipped ? &clip : nullptr);
   }
 }
 
-}  // namespace ui
+}  // namespace engine::ui

@@ -16,7 +16,7 @@ class GameObject;
 class Component;
 }
 
-namespace ui {
+namespace engine::ui {
 
 class Canvas;
 class Graphic;
@@ -39,7 +39,7 @@ class UiSystem : public engine::EngineSystem {
   void LayoutAll();
   // The topmost graphic that catches presses at the canvas pixel, or null.
   Graphic* Raycast(engine::Vector2 pixel) const;
-  const render::UiDrawList& DrawList() const { return drawList_; }
+  const engine::render::UiDrawList& DrawList() const { return drawList_; }
 
  private:
   struct Node {
@@ -67,9 +67,9 @@ class UiSystem : public engine::EngineSystem {
   int screenWidth_, screenHeight_;
   std::vector<Canvas*> canvases_;  // roots of this frame, in drawing order
   std::vector<Node> nodes_;        // graphics in drawing order
-  std::vector<render::UiVertex> scratch_;
-  render::UiDrawList drawList_;
+  std::vector<engine::render::UiVertex> scratch_;
+  engine::render::UiDrawList drawList_;
   std::array<PointerState, 12> pointers_;
 };
 
-}  // namespace ui
+}  // namespace engine::ui

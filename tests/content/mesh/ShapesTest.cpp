@@ -18,7 +18,7 @@ using engine::Vector3;
 using game::mesh::MeshBuilder;
 
 // Signed volume by the divergence theorem: positive only when the faces turn outwards.
-float EnclosedVolume(const render::Mesh& mesh) {
+float EnclosedVolume(const engine::render::Mesh& mesh) {
   double volume = 0;
   const auto& p = mesh.Positions();
   const auto& idx = mesh.Indices();
@@ -28,7 +28,7 @@ float EnclosedVolume(const render::Mesh& mesh) {
 }
 
 // For a shape star-shaped about `center`: faces whose normal points back towards it.
-int InwardFaces(const render::Mesh& mesh, const Vector3& center) {
+int InwardFaces(const engine::render::Mesh& mesh, const Vector3& center) {
   int inward = 0;
   const auto& p = mesh.Positions();
   const auto& idx = mesh.Indices();
@@ -46,7 +46,7 @@ constexpr float kPi = std::numbers::pi_v<float>;
 TEST(MeshToolkit, ShapesAreClosedAndFaceOutwards) {
   struct Case {
     const char* name;
-    std::function<std::shared_ptr<render::Mesh>()> make;
+    std::function<std::shared_ptr<engine::render::Mesh>()> make;
     float minVolume, maxVolume;
   };
   const float hexagon = 1.5f * std::sqrt(3.0f);  // area of a unit-radius hexagon

@@ -156,10 +156,10 @@ TEST(CallbackGuard, ListenersWithoutAnObjectAreGuardedToo) {
   for (Thrown kind : {Thrown::Standard, Thrown::NotStandard}) {
     gThrown = kind;
     int heard = 0;
-    ui::UiEvent click;
+    engine::ui::UiEvent click;
     click.AddListener([] { ThrowNow(); });
     click.AddListener([&heard] { ++heard; });
-    render::FocusState focus;
+    engine::render::FocusState focus;
     focus.AddListener([](bool) { ThrowNow(); });
     focus.AddListener([&heard](bool) { ++heard; });
     ExpectErrors expected{"interface event failed: ", "focus listener failed: "};

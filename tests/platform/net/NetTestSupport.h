@@ -16,9 +16,9 @@
 namespace plimbury_test {
 
 // The engine's web system, added when the engine has none yet.
-inline net::WebSystem& EnsureWebSystem(engine::Engine& engine) {
-  if (net::WebSystem* web = engine.GetSystem<net::WebSystem>()) return *web;
-  return *engine.AddSystem(std::make_unique<net::WebSystem>());
+inline engine::net::WebSystem& EnsureWebSystem(engine::Engine& engine) {
+  if (engine::net::WebSystem* web = engine.GetSystem<engine::net::WebSystem>()) return *web;
+  return *engine.AddSystem(std::make_unique<engine::net::WebSystem>());
 }
 
 // Steps frames of dt until done() holds; false when wallSeconds of real time passed first.

@@ -33,11 +33,11 @@ std::string MakePng(int width, int height) {
 }
 
 TEST(PictureDecoderTest, DecodesAPictureTopRowFirst) {
-  std::shared_ptr<render::Texture> texture = net::DecodePicture(MakePng(3, 2), "test");
+  std::shared_ptr<engine::render::Texture> texture = engine::net::DecodePicture(MakePng(3, 2), "test");
   ASSERT_TRUE(texture);
   EXPECT_EQ(texture->Width(), 3);
   EXPECT_EQ(texture->Height(), 2);
-  EXPECT_EQ(texture->Format(), render::TextureFormat::Rgba8);
+  EXPECT_EQ(texture->Format(), engine::render::TextureFormat::Rgba8);
   const uint8_t* bottomRight = texture->PixelAt(2, 1);
   EXPECT_EQ(bottomRight[0], 80);
   EXPECT_EQ(bottomRight[1], 40);
@@ -60,10 +60,10 @@ TEST(PictureDecoderTest, RefusesWhatIsNoPictureOrTooLarge) {
   };
   for (const Case& c : cases) {
     LogCapture log;
-    EXPECT_FALSE(net::DecodePicture(c.bytes, c.what)) << c.what;
+    EXPECT_FALSE(engine::net::DecodePicture(c.bytes, c.what)) << c.what;
     EXPECT_TRUE(log.Contains(c.logged)) << c.what;
   }
-  EXPECT_TRUE(net::DecodePicture(MakePng(1024, 1024), "at the cap"));
+  EXPECT_TRUE(engine::net::DecodePicture(MakePng(1024, 1024), "at the cap"));
 }
 
 }  // namespace

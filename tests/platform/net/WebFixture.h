@@ -25,8 +25,8 @@ class WebEngine {
   }
 
   engine::Engine& Engine() { return *engine_; }
-  net::WebSystem& Web() { return *web_; }
-  bool StepUntilDone(const net::WebRequestHandle& request, double wallSeconds = 5) {
+  engine::net::WebSystem& Web() { return *web_; }
+  bool StepUntilDone(const engine::net::WebRequestHandle& request, double wallSeconds = 5) {
     return StepUntilWall(*engine_, [&] { return request->Done(); }, wallSeconds);
   }
   bool StepUntil(const std::function<bool()>& done, double wallSeconds = 5, float dt = 1.0f / 60) {
@@ -44,7 +44,7 @@ class WebEngine {
   engine::Device device_;
   std::unique_ptr<engine::PreferencesStore> store_;
   std::unique_ptr<engine::Engine> engine_;
-  net::WebSystem* web_ = nullptr;
+  engine::net::WebSystem* web_ = nullptr;
 };
 
 }  // namespace plimbury_test

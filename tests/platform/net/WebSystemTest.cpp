@@ -32,7 +32,7 @@ TEST(FormEncodingTest, PercentEncodesEveryByteButTheUnreservedOnes) {
       {"http://h/p?g&w=1", "http%3A%2F%2Fh%2Fp%3Fg%26w%3D1"},
       {"", ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(net::PercentEncode(c.text), c.encoded) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(engine::net::PercentEncode(c.text), c.encoded) << c.text;
 }
 
 TEST(WebSystemTest, PostSendsTheFieldsInOrderAsAnUrlEncodedForm) {
@@ -44,12 +44,12 @@ TEST(WebSystemTest, PostSendsTheFieldsInOrderAsAnUrlEncodedForm) {
     response.set_content("Done", "text/plain");
   });
   WebEngine web;
-  net::WebForm form;
+  engine::net::WebForm form;
   form.AddField("table", "usePlimbury");
   form.AddField("name", "Ann&B=C+\xC3\xA9;x");
   form.AddField("avatar", "http://127.0.0.1:1/1001/picture?g&width=128");
   form.AddField("score", 12);
-  net::WebRequestHandle request = web.Web().PostForm(server.Url("/PostScoreQZ.php"), form);
+  engine::net::WebRequestHandle request = web.Web().PostForm(server.Url("/PostScoreQZ.php"), form);
   ASSERT_TRUE(web.StepUntilDone(request));
 
   EXPECT_TRUE(request->Succeeded()) << request->Error();
@@ -74,7 +74,7 @@ TEST(WebSystemTest, GetKeepsABinaryBodyByteForByte) {
     response.set_content(bytes, "image/png");
   });
   WebEngine web;
-  net::WebRequestHandle request = web.Web().Get(server.Url("/picture"));
+  engine::net::WebRequestHandle request = web.Web().Get(server.Url("/picture"));
   ASSERT_TRUE(web.StepUntilDone(request));
   EXPECT_TRUE(request->Succeeded()) << request->Error();
   EXPECT_EQ(request->Body(), bytes);
@@ -89,7 +89,7 @@ TEST(WebSystemTest, AnErrorStatusFailsButKeepsTheServersBody) {
   });
   WebEngine web;
   LogCapture log;
-  net::WebRequestHandle request = web.Web().PostForm(server.Url("/fail"), net::WebForm{});
+  engine::net::WebRequestHandle request = web.Web().PostForm(server.Url("/fail"), engine::net::WebForm{});
   ASSERT_TRUE(web.StepUntilDone(request));
   EXPECT_TRUE(request->Failed());
   EXPECT_EQ(request->Status(), 500);
@@ -104,11 +104,11 @@ TEST(WebSystemTest, AStalledServerEndsAsFailedAfterTheTimeoutSetting) {
     response.set_content("Done", "text/plain");
   });
   engine::Settings settings;
-  settings.Set(net::kSettingTimeout, "0.4");
+  settings.Set(engine::net::kSettingTimeout, "0.4");
   WebEngine web(settings);
   LogCapture log;
   const auto started = std::chrono::steady_clock::now();
-  net::WebRequestHandle request = web.Web().PostForm(server.Url("/stall"), net::WebForm{});
+  engine::net::WebRequestHandle request = web.Web().PostForm(server.Url("/stall"), engine::net::WebForm{});
   ASSERT_TRUE(web.StepUntilDone(request, 5));
   const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   server.Release();
@@ -145,7 +145,7 @@ TEST(WebSystemTest, ABodyOverTheCapFailsWhetherOrNotItsLengthIsAnnounced) {
   } cases[] = {{"/exact", true}, {"/announced", false}, {"/chunked", false}};
   for (const Case& c : cases) {
     LogCapture log;
-    net::WebRequestHandle request = web.Web().Get(server.Url(c.path), {0, kCap});
+    engine::net::WebRequestHandle request = web.Web().Get(server.Url(c.path), {0, kCap});
     ASSERT_TRUE(web.StepUntilDone(request)) << c.path;
     EXPECT_EQ(request->Succeeded(), c.fits) << c.path << ": " << request->Error();
     if (c.fits) {
@@ -167,14 +167,14 @@ TEST(WebSystemTest, OnlyHttpAndHttpsAddressesAreFetched) {
                            "https:///path", "javascript:alert(1)", "127.0.0.1/no-scheme", "http://a b/", ""};
   for (const char* url : refused) {
     LogCapture log;
-    net::WebRequestHandle request = web.Web().Get(url);
+    engine::net::WebRequestHandle request = web.Web().Get(url);
     EXPECT_TRUE(request->Failed()) << url;
     EXPECT_TRUE(log.Contains("not an http or https address")) << url;
   }
   EXPECT_EQ(web.Web().InFlight(), 0u);
 
   // A redirect does not lead out of http either.
-  net::WebRequestHandle redirected = web.Web().Get(server.Url("/to-file"));
+  engine::net::WebRequestHandle redirected = web.Web().Get(server.Url("/to-file"));
   ASSERT_TRUE(web.StepUntilDone(redirected));
   EXPECT_TRUE(redirected->Failed());
   EXPECT_TRUE(redirected->Body().empty());
@@ -184,9 +184,9 @@ class AwaitingComponent : public engine::Component {
   ENGINE_COMPONENT(AwaitingComponent)
  public:
   engine::Routine Fetch(std::string url) {
-    net::WebRequestHandle request = net::Get(url);
+    engine::net::WebRequestHandle request = engine::net::Get(url);
     const int64_t askedAt = engine::Engine::Get().Time().frameCount;
-    const net::WebRequest& finished = co_await net::WaitRequest{request};
+    const engine::net::WebRequest& finished = co_await engine::net::WaitRequest{request};
     body = finished.Body();
     framesWaited = engine::Engine::Get().Time().frameCount - askedAt;
     done = true;
@@ -213,7 +213,7 @@ TEST(WebSystemTest, ARoutineAwaitsARequestAndResumesWithTheAnswer) {
 TEST(WebSystemTest, WithoutAWebSystemARequestFailsAtOnce) {
   plimbury_test::ExpectErrors expected{"no web system runs"};
   plimbury_test::BareEngine bare;
-  net::WebRequestHandle request = net::Get("http://127.0.0.1:1/");
+  engine::net::WebRequestHandle request = engine::net::Get("http://127.0.0.1:1/");
   EXPECT_TRUE(request->Failed());
 }
 
@@ -224,7 +224,7 @@ TEST(WebSystemTest, StoppingTheEngineFinishesRequestsInFlightAsFailed) {
     response.set_content("late", "text/plain");
   });
   WebEngine web;
-  net::WebRequestHandle request = web.Web().Get(server.Url("/stall"));
+  engine::net::WebRequestHandle request = web.Web().Get(server.Url("/stall"));
   web.Engine().Step(1.0f / 60);
   EXPECT_FALSE(request->Done());
   web.StopEngine();

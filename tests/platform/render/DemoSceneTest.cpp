@@ -12,10 +12,10 @@ namespace {
 
 using engine::Color;
 
-std::shared_ptr<render::Material> Lit() { return std::make_shared<render::Material>("Lit", render::ShaderKind::Lit); }
+std::shared_ptr<engine::render::Material> Lit() { return std::make_shared<engine::render::Material>("Lit", engine::render::ShaderKind::Lit); }
 
 // The average colour of a band of rows (from the top).
-Color BandAverage(const render::Texture& picture, int fromRow, int toRow) {
+Color BandAverage(const engine::render::Texture& picture, int fromRow, int toRow) {
   double r = 0, g = 0, b = 0;
   int n = 0;
   for (int y = fromRow; y < toRow; ++y)
@@ -30,17 +30,17 @@ Color BandAverage(const render::Texture& picture, int fromRow, int toRow) {
 
 TEST(DemoScene, EveryPassTogetherLooksLikeARunner) {
   RENDER_GPU_SCENE(scene, 480, 800);
-  render::RenderSettings& settings = render::RenderSettings::Current();
+  engine::render::RenderSettings& settings = engine::render::RenderSettings::Current();
   settings.fogColor = {0.8f, 0.75f, 0.7f, 1};
-  auto sky = std::make_shared<render::Material>("Sky", render::ShaderKind::Sky);
+  auto sky = std::make_shared<engine::render::Material>("Sky", engine::render::ShaderKind::Sky);
   sky->SetColor("_TopColor", {0.2f, 0.45f, 0.9f, 1});
   sky->SetColor("_HorizonColor", settings.fogColor);
   settings.skyMaterial = sky;
-  render::Camera& camera = scene.MainCamera();
-  camera.clearMode = render::ClearMode::Sky;
+  engine::render::Camera& camera = scene.MainCamera();
+  camera.clearMode = engine::render::ClearMode::Sky;
   camera.GetTransform().SetPosition({0, 4, -6});
   camera.GetTransform().SetLocalEulerAngles({15, 0, 0});
-  scene.Engine().CreateObject("Bend")->AddComponent<render::WorldBendController>()->bend = {0.0015f, -0.002f, 5, 5};
+  scene.Engine().CreateObject("Bend")->AddComponent<engine::render::WorldBendController>()->bend = {0.0015f, -0.002f, 5, 5};
 
   const auto slab = render_test::ColoredCube({0.35f, 0.35f, 0.4f, 1});
   const auto barrier = render_test::ColoredCube({0.9f, 0.25f, 0.2f, 1});
@@ -54,12 +54,12 @@ TEST(DemoScene, EveryPassTogetherLooksLikeARunner) {
     }
     if (i % 4 == 2) scene.AddMesh("Barrier", barrier, Lit(), {(i % 3 - 1) * 3.0f, 0.6f, i * 6.0f});
   }
-  scene.Engine().CreateObject("Hero")->AddComponent<render::BlobShadow>();
-  render::UiDrawList& ui = scene.Renderer().UiList();
+  scene.Engine().CreateObject("Hero")->AddComponent<engine::render::BlobShadow>();
+  engine::render::UiDrawList& ui = scene.Renderer().UiList();
   ui.Clear(480, 800);
   ui.AddQuad({{0, 740, 480, 60}, nullptr, {0, 0, 1, 1}, {0, 0, 0, 0.6f}});
   scene.Frame();
-  const render::Texture picture = scene.Capture();
+  const engine::render::Texture picture = scene.Capture();
   if (const char* keep = std::getenv("PLIMBURY_RENDER_DEMO")) scene.Renderer().SaveScreenshot(keep);
 
   const Color interfaceBand = BandAverage(picture, 0, 50);

@@ -14,7 +14,7 @@
 namespace {
 
 TEST(EsShaders, EveryProgramBuildsOnAnEs3Context) {
-  if (!render::DisplayAvailable() || !render_test::KeepVideoOpen())
+  if (!engine::render::DisplayAvailable() || !render_test::KeepVideoOpen())
     GTEST_SKIP() << "no display here (run under xvfb-run); skipped";
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -31,7 +31,7 @@ TEST(EsShaders, EveryProgramBuildsOnAnEs3Context) {
   ASSERT_NE(version, nullptr);
   EXPECT_NE(std::string(version).find("OpenGL ES"), std::string::npos) << version;
   {
-    using namespace render::shader_source;
+    using namespace engine::render::shader_source;
     const struct {
       const char* name;
       const char* vertex;
@@ -42,7 +42,7 @@ TEST(EsShaders, EveryProgramBuildsOnAnEs3Context) {
                     {"particles", kParticleVertex, kParticleFragment}, {"sky", kSkyVertex, kSkyFragment},
                     {"interface", kUiVertex, kUiFragment}};
     for (const auto& p : programs) {
-      render::GlProgram program;
+      engine::render::GlProgram program;
       EXPECT_TRUE(program.Build(p.name, EsHeader(), p.vertex, p.fragment)) << p.name << ": " << program.Error();
     }
   }

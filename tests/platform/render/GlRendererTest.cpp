@@ -17,7 +17,7 @@ TEST(GlRenderer, ColouredMeshAppearsWhereTheCameraLooks) {
   RENDER_GPU_SCENE(scene);
   scene.AddMesh("Cube", render_test::ColoredCube(kRed), render_test::UnlitMaterial(), {0, 0, 5});
   scene.Frame();
-  const render::Texture picture = scene.Capture();
+  const engine::render::Texture picture = scene.Capture();
   ASSERT_EQ(picture.Width(), 96);
   ASSERT_EQ(picture.Height(), 160);
   const Color center = picture.GetPixel(48, 80);
@@ -56,7 +56,7 @@ TEST(GlRenderer, CullingMaskHidesALayer) {
 
 TEST(GlRenderer, FogTakesTheFogColourWithDistance) {
   RENDER_GPU_SCENE(scene);
-  render::RenderSettings& settings = render::RenderSettings::Current();
+  engine::render::RenderSettings& settings = engine::render::RenderSettings::Current();
   settings.fog = true;
   settings.fogStart = 10;
   settings.fogEnd = 30;
@@ -77,13 +77,13 @@ TEST(GlRenderer, FogTakesTheFogColourWithDistance) {
     EXPECT_TRUE(NearColor(seen, c.expected)) << "at " << c.distance << ": " << Describe(seen);
   }
   // A material without fog keeps its colour at any distance.
-  cube->GetComponent<render::MeshRenderer>()->material->fog = false;
+  cube->GetComponent<engine::render::MeshRenderer>()->material->fog = false;
   scene.Frame();
   EXPECT_TRUE(NearColor(scene.Capture().GetPixel(48, 80), kRed));
 }
 
 // Rows (from the top) where the red object shows in the centre column.
-std::pair<int, int> RedRows(const render::Texture& picture) {
+std::pair<int, int> RedRows(const engine::render::Texture& picture) {
   int first = -1, last = -1;
   for (int y = 0; y < picture.Height(); ++y) {
     if (NearColor(picture.GetPixel(picture.Width() / 2, y), kRed, 0.2f)) {
@@ -100,7 +100,7 @@ TEST(GlRenderer, BendMovesFarGeometryButNotNear) {
       scene.AddMesh("Far", render_test::ColoredCube(kRed), render_test::UnlitMaterial(), {0, 0, 40});
   far->GetTransform().SetLocalScale({4, 4, 4});
   engine::GameObject* bendObject = scene.Engine().CreateObject("Bend");
-  auto* controller = bendObject->AddComponent<render::WorldBendController>();
+  auto* controller = bendObject->AddComponent<engine::render::WorldBendController>();
   scene.Frame();
   const auto straight = RedRows(scene.Capture());
   ASSERT_GE(straight.first, 0);
@@ -124,7 +124,7 @@ TEST(GlRenderer, BendMovesFarGeometryButNotNear) {
 
 TEST(GlRenderer, OrthographicCameraKeepsSizeAtAnyDistance) {
   RENDER_GPU_SCENE(scene);  // 160 rows: the view's 10 units high
-  scene.MainCamera().projection = render::Projection::Orthographic;
+  scene.MainCamera().projection = engine::render::Projection::Orthographic;
   scene.MainCamera().orthographicSize = 5;
   engine::GameObject* cube = scene.AddMesh("Cube", render_test::ColoredCube(kRed), render_test::UnlitMaterial(), {0, 0, 5});
   cube->GetTransform().SetLocalScale({4, 4, 4});
@@ -160,7 +160,7 @@ TEST(GlRenderer, CaptureScalesTheFrameAndScreenshotsAreFullSizePngs) {
   RENDER_GPU_SCENE(scene, 480, 800);
   scene.AddMesh("Cube", render_test::ColoredCube(kRed), render_test::UnlitMaterial(), {0, 0, 5});
   scene.Frame();
-  render::Texture small;
+  engine::render::Texture small;
   ASSERT_TRUE(scene.Renderer().CaptureScreen(60, 80, small));
   EXPECT_EQ(small.Width(), 60);
   EXPECT_EQ(small.Height(), 80);
@@ -180,19 +180,19 @@ TEST(GlRenderer, InterfaceDrawsOverTheWorldInCanvasPixelsWithClips) {
   RENDER_GPU_SCENE(scene);  // 96 x 160
   scene.AddMesh("Cube", render_test::ColoredCube(kRed), render_test::UnlitMaterial(), {0, 0, 1.2f});
   // A canvas of half the window's size: everything doubles. The list belongs to the interface layer.
-  render::UiDrawList ui;
+  engine::render::UiDrawList ui;
   scene.Renderer().SetUiDrawList(&ui);
   ui.Clear(48, 80);
-  const render::UiRect clip{0, 0, 48, 20};  // the bottom quarter
+  const engine::render::UiRect clip{0, 0, 48, 20};  // the bottom quarter
   ui.AddQuad({{0, 0, 24, 80}, nullptr, {0, 0, 1, 1}, kGreen, &clip});
   // A glyph-like R8 picture: only its alpha shows, in the quad's colour.
-  render::Texture mask(2, 1, render::TextureFormat::R8);
+  engine::render::Texture mask(2, 1, engine::render::TextureFormat::R8);
   const uint8_t alpha[2] = {255, 0};
   mask.UpdateRegion(0, 0, 2, 1, alpha);
-  mask.SetFilter(render::TextureFilter::Nearest);
+  mask.SetFilter(engine::render::TextureFilter::Nearest);
   ui.AddQuad({{24, 60, 24, 20}, &mask, {0, 0, 1, 1}, {1, 1, 1, 1}});
   scene.Frame();
-  const render::Texture picture = scene.Capture();
+  const engine::render::Texture picture = scene.Capture();
   // Rows counted from the top: the bottom quarter of the window is canvas y 0..20.
   EXPECT_TRUE(NearColor(picture.GetPixel(10, 150), kGreen)) << Describe(picture.GetPixel(10, 150));
   EXPECT_TRUE(NearColor(picture.GetPixel(10, 60), kRed)) << "clipped part shows the world";
@@ -211,13 +211,13 @@ TEST(GlRenderer, CameraWithRenderTargetDrawsOffscreen) {
   RENDER_GPU_SCENE(scene);
   scene.AddMesh("Cube", render_test::ColoredCube(kRed), render_test::UnlitMaterial(), {0, 0, 5});
   engine::GameObject* viewObject = scene.Engine().CreateObject("LiveView");
-  auto* liveCamera = viewObject->AddComponent<render::Camera>();
-  liveCamera->clearMode = render::ClearMode::Color;
+  auto* liveCamera = viewObject->AddComponent<engine::render::Camera>();
+  liveCamera->clearMode = engine::render::ClearMode::Color;
   liveCamera->backgroundColor = {1, 1, 0, 1};
-  liveCamera->targetTexture = std::make_shared<render::RenderTarget>(60, 80);
+  liveCamera->targetTexture = std::make_shared<engine::render::RenderTarget>(60, 80);
   scene.MainCamera().cullingMask = 0;  // the window shows only the background
   scene.Frame();
-  render::Texture live;
+  engine::render::Texture live;
   ASSERT_TRUE(scene.Renderer().ReadRenderTarget(*liveCamera->targetTexture, live));
   ASSERT_EQ(live.Width(), 60);
   EXPECT_TRUE(NearColor(live.GetPixel(30, 40), kRed));
@@ -228,24 +228,24 @@ TEST(GlRenderer, CameraWithRenderTargetDrawsOffscreen) {
 
 TEST(GlRenderer, SkyGradientAndTurningPanorama) {
   RENDER_GPU_SCENE(scene);
-  auto sky = std::make_shared<render::Material>("Sky", render::ShaderKind::Sky);
+  auto sky = std::make_shared<engine::render::Material>("Sky", engine::render::ShaderKind::Sky);
   sky->SetColor("_TopColor", {0, 0, 1, 1});
   sky->SetColor("_HorizonColor", {1, 1, 1, 1});
   sky->SetColor("_BottomColor", {0, 0, 0, 1});
-  render::RenderSettings::Current().skyMaterial = sky;
-  scene.MainCamera().clearMode = render::ClearMode::Sky;
+  engine::render::RenderSettings::Current().skyMaterial = sky;
+  scene.MainCamera().clearMode = engine::render::ClearMode::Sky;
   scene.Frame();
-  render::Texture picture = scene.Capture();
+  engine::render::Texture picture = scene.Capture();
   const Color top = picture.GetPixel(48, 0), middle = picture.GetPixel(48, 80), bottom = picture.GetPixel(48, 159);
   EXPECT_GT(top.b - top.r, 0.2f) << Describe(top);
   EXPECT_TRUE(NearColor(middle, {1, 1, 1, 1}, 0.1f)) << Describe(middle);
   EXPECT_LT(bottom.r, 0.8f) << Describe(bottom);
 
   // A panorama half red (u < 0.5), half green: turning the sky by 180 degrees swaps what is ahead.
-  auto panorama = std::make_shared<render::Texture>(2, 1);
+  auto panorama = std::make_shared<engine::render::Texture>(2, 1);
   panorama->SetPixel(0, 0, kRed);
   panorama->SetPixel(1, 0, kGreen);
-  panorama->SetFilter(render::TextureFilter::Nearest);
+  panorama->SetFilter(engine::render::TextureFilter::Nearest);
   sky->SetTexture("_MainTex", panorama);
   scene.Frame();
   const Color ahead = scene.Capture().GetPixel(40, 80);
@@ -265,11 +265,11 @@ TEST(GlRenderer, BlobShadowAndTransparentMeshesBlendOverTheWorld) {
   floor->GetTransform().SetLocalScale({20, 1, 20});
   engine::GameObject* hero = scene.Engine().CreateObject("Shadow");
   hero->GetTransform().SetPosition({0, 0.05f, 0});
-  auto* shadow = hero->AddComponent<render::BlobShadow>();
+  auto* shadow = hero->AddComponent<engine::render::BlobShadow>();
   shadow->color = {0, 0, 0, 0.5f};
   shadow->width = shadow->length = 2;
   scene.Frame();
-  render::Texture picture = scene.Capture();
+  engine::render::Texture picture = scene.Capture();
   EXPECT_TRUE(NearColor(picture.GetPixel(48, 80), {0.5f, 0.5f, 0.5f, 1})) << Describe(picture.GetPixel(48, 80));
   EXPECT_TRUE(NearColor(picture.GetPixel(2, 2), {1, 1, 1, 1})) << "no shadow away from the blob";
 
@@ -311,7 +311,7 @@ TEST(GlRenderer, ParticlesShowAsCameraFacingQuads) {
 TEST(GlRenderer, WindowEventsReachTheEngineTheFocusListenersAndTheSink) {
   plimbury_test::ExpectErrors expected{"focus listener failed: listener fault"};
   RENDER_GPU_SCENE(scene);
-  render::Window* window = scene.Renderer().GetWindow();
+  engine::render::Window* window = scene.Renderer().GetWindow();
   ASSERT_NE(window, nullptr);
   std::vector<bool> heard;
   scene.Renderer().Focus().AddListener([&](bool focus) { heard.push_back(focus); });

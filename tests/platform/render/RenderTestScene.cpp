@@ -21,8 +21,8 @@ bool KeepVideoOpen() {
 using engine::Color;
 using engine::Vector3;
 
-std::shared_ptr<render::Mesh> ColoredCube(const Color& color) {
-  auto mesh = std::make_shared<render::Mesh>();
+std::shared_ptr<engine::render::Mesh> ColoredCube(const Color& color) {
+  auto mesh = std::make_shared<engine::render::Mesh>();
   std::vector<Vector3> positions, normals;
   std::vector<uint32_t> indices;
   // Each face: normal n, axes u and v with cross(u, v) == n so the winding faces out.
@@ -45,8 +45,8 @@ std::shared_ptr<render::Mesh> ColoredCube(const Color& color) {
   return mesh;
 }
 
-std::shared_ptr<render::Mesh> FacingQuad(const Color& color) {
-  auto mesh = std::make_shared<render::Mesh>();
+std::shared_ptr<engine::render::Mesh> FacingQuad(const Color& color) {
+  auto mesh = std::make_shared<engine::render::Mesh>();
   mesh->SetPositions({{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}});
   mesh->SetNormals({{0, 0, -1}, {0, 0, -1}, {0, 0, -1}, {0, 0, -1}});
   mesh->SetUvs({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
@@ -55,8 +55,8 @@ std::shared_ptr<render::Mesh> FacingQuad(const Color& color) {
   return mesh;
 }
 
-std::shared_ptr<render::Material> UnlitMaterial(const Color& tint) {
-  auto material = std::make_shared<render::Material>("Unlit", render::ShaderKind::Unlit);
+std::shared_ptr<engine::render::Material> UnlitMaterial(const Color& tint) {
+  auto material = std::make_shared<engine::render::Material>("Unlit", engine::render::ShaderKind::Unlit);
   material->SetColor(tint);
   return material;
 }
@@ -72,44 +72,44 @@ std::string Describe(const Color& c) {
 }
 
 RenderScene::RenderScene(bool gpu, int width, int height) {
-  render::RenderSettings::Reset();
-  std::unique_ptr<render::RenderSystem> renderer;
+  engine::render::RenderSettings::Reset();
+  std::unique_ptr<engine::render::RenderSystem> renderer;
   if (gpu) {
-    render::WindowOptions options;
+    engine::render::WindowOptions options;
     options.width = width;
     options.height = height;
     options.hidden = true;
     options.resizable = false;
-    if (render::DisplayAvailable()) {
+    if (engine::render::DisplayAvailable()) {
       KeepVideoOpen();
-      renderer = render::CreateRenderSystem(false, options);
+      renderer = engine::render::CreateRenderSystem(false, options);
     }
     if (!renderer) return;
   } else {
-    renderer = std::make_unique<render::NullRenderSystem>(width, height);
+    renderer = std::make_unique<engine::render::NullRenderSystem>(width, height);
   }
   bare_.Engine().GetDevice().SetScreenSize(width, height);
   renderer_ = bare_.Engine().AddSystem(std::move(renderer));
   engine::GameObject* cameraObject = bare_.Engine().CreateObject("Camera");
-  camera_ = cameraObject->AddComponent<render::Camera>();
-  camera_->clearMode = render::ClearMode::Color;
+  camera_ = cameraObject->AddComponent<engine::render::Camera>();
+  camera_->clearMode = engine::render::ClearMode::Color;
   camera_->backgroundColor = {0, 0, 0.5f, 1};
 }
 
-RenderScene::~RenderScene() { render::RenderSettings::Reset(); }
+RenderScene::~RenderScene() { engine::render::RenderSettings::Reset(); }
 
-engine::GameObject* RenderScene::AddMesh(const char* name, std::shared_ptr<render::Mesh> mesh,
-                                         std::shared_ptr<render::Material> material, const Vector3& position,
+engine::GameObject* RenderScene::AddMesh(const char* name, std::shared_ptr<engine::render::Mesh> mesh,
+                                         std::shared_ptr<engine::render::Material> material, const Vector3& position,
                                          int layer) {
   engine::GameObject* object = Engine().CreateObject(name);
   object->SetLayer(layer);
   object->GetTransform().SetPosition(position);
-  object->AddComponent<render::MeshRenderer>(std::move(mesh), std::move(material));
+  object->AddComponent<engine::render::MeshRenderer>(std::move(mesh), std::move(material));
   return object;
 }
 
-render::Texture RenderScene::Capture() {
-  render::Texture picture;
+engine::render::Texture RenderScene::Capture() {
+  engine::render::Texture picture;
   EXPECT_TRUE(renderer_->CaptureScreen(renderer_->OutputWidth(), renderer_->OutputHeight(), picture));
   return picture;
 }

@@ -20,10 +20,10 @@
 namespace render_test {
 
 // A unit cube centred on the origin, one colour, flat faces.
-std::shared_ptr<render::Mesh> ColoredCube(const engine::Color& color);
+std::shared_ptr<engine::render::Mesh> ColoredCube(const engine::Color& color);
 // A square in the xy plane facing -z (towards a camera at negative z), side 1.
-std::shared_ptr<render::Mesh> FacingQuad(const engine::Color& color);
-std::shared_ptr<render::Material> UnlitMaterial(const engine::Color& tint = {});
+std::shared_ptr<engine::render::Mesh> FacingQuad(const engine::Color& color);
+std::shared_ptr<engine::render::Material> UnlitMaterial(const engine::Color& tint = {});
 
 // The GL driver is unloaded when SDL's video closes, taking its symbols with it, so its one-time
 // allocations would show as leaks of an unknown module. Tests keep video open for the whole run.
@@ -41,20 +41,20 @@ class RenderScene {
 
   bool Ready() const { return renderer_ != nullptr; }
   engine::Engine& Engine() { return bare_.Engine(); }
-  render::RenderSystem& Renderer() { return *renderer_; }
-  render::Camera& MainCamera() { return *camera_; }
+  engine::render::RenderSystem& Renderer() { return *renderer_; }
+  engine::render::Camera& MainCamera() { return *camera_; }
 
-  engine::GameObject* AddMesh(const char* name, std::shared_ptr<render::Mesh> mesh,
-                              std::shared_ptr<render::Material> material, const engine::Vector3& position,
+  engine::GameObject* AddMesh(const char* name, std::shared_ptr<engine::render::Mesh> mesh,
+                              std::shared_ptr<engine::render::Material> material, const engine::Vector3& position,
                               int layer = 0);
   void Frame() { bare_.Step(1.0f / 60); }
   // The window's picture after the last frame.
-  render::Texture Capture();
+  engine::render::Texture Capture();
 
  private:
   plimbury_test::BareEngine bare_;
-  render::RenderSystem* renderer_ = nullptr;
-  render::Camera* camera_ = nullptr;
+  engine::render::RenderSystem* renderer_ = nullptr;
+  engine::render::Camera* camera_ = nullptr;
 };
 
 // Skips the test when no window can be opened here.

@@ -7,9 +7,9 @@
 
 namespace {
 
-using render::PixelRect;
-using render::Texture;
-using render::TextureFormat;
+using engine::render::PixelRect;
+using engine::render::Texture;
+using engine::render::TextureFormat;
 
 TEST(Texture, RegionUpdatesAreCutToThePictureAndTrackedForUpload) {
   Texture atlas(8, 4, TextureFormat::R8);
@@ -51,9 +51,9 @@ TEST(Texture, WrongSizedPixelsAreRefused) {
 
 TEST(UiDrawList, BatchesByTextureAndClipInDrawOrder) {
   plimbury_test::ExpectErrors expected{"index 3 outside 3 vertices"};
-  render::UiDrawList list;
+  engine::render::UiDrawList list;
   Texture a(1, 1), b(1, 1);
-  const render::UiRect clip{10, 10, 50, 50};
+  const engine::render::UiRect clip{10, 10, 50, 50};
   list.Clear(480, 800);
   list.AddQuad({{0, 0, 10, 10}, &a});
   list.AddQuad({{20, 0, 10, 10}, &a});                              // joins the first run
@@ -69,7 +69,7 @@ TEST(UiDrawList, BatchesByTextureAndClipInDrawOrder) {
   EXPECT_EQ(list.Vertices()[2].uv, (engine::Vector2{1, 1}));
 
   // Triangles that point past their vertices are dropped whole.
-  const render::UiVertex vertices[3] = {};
+  const engine::render::UiVertex vertices[3] = {};
   const uint32_t bad[3] = {0, 1, 3};
   list.AddTriangles(vertices, bad, nullptr);
   EXPECT_EQ(list.Commands().size(), 4u);

@@ -14,7 +14,7 @@ using render_test::NearColor;
 const Color kWhite{1, 1, 1, 1};
 
 // A quad filling the middle of the picture, facing the camera.
-engine::GameObject* AddFacingQuad(render_test::RenderScene& scene, std::shared_ptr<render::Material> material,
+engine::GameObject* AddFacingQuad(render_test::RenderScene& scene, std::shared_ptr<engine::render::Material> material,
                                   const Color& color = kWhite) {
   engine::GameObject* quad = scene.AddMesh("Quad", render_test::FacingQuad(color), std::move(material), {0, 0, 3});
   quad->GetTransform().SetLocalScale({3, 3, 3});
@@ -23,10 +23,10 @@ engine::GameObject* AddFacingQuad(render_test::RenderScene& scene, std::shared_p
 
 TEST(WorldShading, DirectionalLightAndAmbientOnALitFace) {
   RENDER_GPU_SCENE(scene);
-  render::RenderSettings& settings = render::RenderSettings::Current();
+  engine::render::RenderSettings& settings = engine::render::RenderSettings::Current();
   settings.ambientColor = {0.2f, 0.2f, 0.2f, 1};
   settings.lightColor = {0.5f, 0.5f, 0.5f, 1};
-  AddFacingQuad(scene, std::make_shared<render::Material>("Lit", render::ShaderKind::Lit));
+  AddFacingQuad(scene, std::make_shared<engine::render::Material>("Lit", engine::render::ShaderKind::Lit));
   struct Case {
     Vector3 lightTravels;
     float expected;
@@ -47,14 +47,14 @@ TEST(WorldShading, TextureShowsUprightTintedAndAnUntexturedMaterialIsFlat) {
   auto material = render_test::UnlitMaterial({1, 1, 0, 1});  // a yellow tint keeps red and green
   AddFacingQuad(scene, material);
   scene.Frame();
-  render::Texture picture = scene.Capture();
+  engine::render::Texture picture = scene.Capture();
   EXPECT_TRUE(NearColor(picture.GetPixel(48, 50), {1, 1, 0, 1})) << Describe(picture.GetPixel(48, 50));
 
   // Top row red, bottom row green: the top of the quad shows the top of the picture.
-  auto texture = std::make_shared<render::Texture>(1, 2);
+  auto texture = std::make_shared<engine::render::Texture>(1, 2);
   texture->SetPixel(0, 0, red);
   texture->SetPixel(0, 1, green);
-  texture->SetFilter(render::TextureFilter::Nearest);
+  texture->SetFilter(engine::render::TextureFilter::Nearest);
   material->SetTexture("_MainTex", texture);
   scene.Frame();
   picture = scene.Capture();
@@ -64,21 +64,21 @@ TEST(WorldShading, TextureShowsUprightTintedAndAnUntexturedMaterialIsFlat) {
 
 TEST(WorldShading, FogMixesTowardsItsColourButAdditiveLightFadesOut) {
   RENDER_GPU_SCENE(scene);  // background (0, 0, 0.5)
-  render::RenderSettings& settings = render::RenderSettings::Current();
+  engine::render::RenderSettings& settings = engine::render::RenderSettings::Current();
   settings.fog = true;
   settings.fogColor = {0, 1, 0, 1};
   auto material = render_test::UnlitMaterial();
   AddFacingQuad(scene, material, {1, 0, 0, 1});
   struct Case {
     float fogStart, fogEnd;
-    render::BlendMode blend;
+    engine::render::BlendMode blend;
     Color expected;
   };
   const Case cases[] = {
-      {1, 5, render::BlendMode::Opaque, {0.5f, 0.5f, 0, 1}},      // half way through the fog
-      {1, 5, render::BlendMode::Additive, {0.5f, 0, 0.5f, 1}},    // half the light, added to the background
-      {3.5f, 3.5f, render::BlendMode::Opaque, {1, 0, 0, 1}},      // a wall of fog behind the quad
-      {2.5f, 2.5f, render::BlendMode::Opaque, {0, 1, 0, 1}},      // and in front of it
+      {1, 5, engine::render::BlendMode::Opaque, {0.5f, 0.5f, 0, 1}},      // half way through the fog
+      {1, 5, engine::render::BlendMode::Additive, {0.5f, 0, 0.5f, 1}},    // half the light, added to the background
+      {3.5f, 3.5f, engine::render::BlendMode::Opaque, {1, 0, 0, 1}},      // a wall of fog behind the quad
+      {2.5f, 2.5f, engine::render::BlendMode::Opaque, {0, 1, 0, 1}},      // and in front of it
   };
   for (const Case& c : cases) {
     settings.fogStart = c.fogStart;

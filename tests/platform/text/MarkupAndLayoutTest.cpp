@@ -10,7 +10,7 @@ namespace {
 
 std::u32string U32(const char* utf8) {
   std::u32string out;
-  text::DecodeUtf8(utf8, out);
+  engine::text::DecodeUtf8(utf8, out);
   return out;
 }
 
@@ -18,7 +18,7 @@ TEST(ColorMarkup, SpansNamesHexNestingAndMalformedTags) {
   struct Case {
     const char* source;
     const char* plain;
-    std::vector<text::ColorSpan> spans;
+    std::vector<engine::text::ColorSpan> spans;
   };
   const engine::Color green{0, 128 / 255.0f, 0, 1}, orange{1, 165 / 255.0f, 0, 1}, lime{0, 1, 0, 1};
   const Case cases[] = {
@@ -32,24 +32,24 @@ TEST(ColorMarkup, SpansNamesHexNestingAndMalformedTags) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
-    text::MarkedText marked;
-    text::ParseColorMarkup(U32(c.source), true, marked);
-    EXPECT_EQ(text::EncodeUtf8(marked.plain), c.plain);
+    engine::text::MarkedText marked;
+    engine::text::ParseColorMarkup(U32(c.source), true, marked);
+    EXPECT_EQ(engine::text::EncodeUtf8(marked.plain), c.plain);
     EXPECT_EQ(marked.spans, c.spans);
   }
-  text::MarkedText plain;
-  text::ParseColorMarkup(U32("<color=red>x</color>"), false, plain);
-  EXPECT_EQ(text::EncodeUtf8(plain.plain), "<color=red>x</color>");
+  engine::text::MarkedText plain;
+  engine::text::ParseColorMarkup(U32("<color=red>x</color>"), false, plain);
+  EXPECT_EQ(engine::text::EncodeUtf8(plain.plain), "<color=red>x</color>");
 }
 
 TEST(TextLayout, ColouredGlyphsWrapAlignAndTruncate) {
-  auto& library = text::FontLibrary::Shared();
-  text::TextSettings settings;
+  auto& library = engine::text::FontLibrary::Shared();
+  engine::text::TextSettings settings;
   settings.fontSize = 20;
   settings.width = 120;
   settings.height = 200;
   settings.color = {1, 1, 1, 0.5f};
-  text::TextLayout layout;
+  engine::text::TextLayout layout;
   layout.Build("one two three <color=#ff0000>four</color> five", settings, library.Atlas());
   ASSERT_GE(layout.Lines().size(), 2u);
   for (const auto& line : layout.Lines()) EXPECT_LE(line.width, 120.5f);
@@ -60,28 +60,28 @@ TEST(TextLayout, ColouredGlyphsWrapAlignAndTruncate) {
     EXPECT_EQ(glyph.color, expected) << glyph.charIndex;
   }
   // Right alignment puts every line's end at the box's right edge.
-  settings.alignment = text::TextAnchor::UpperRight;
+  settings.alignment = engine::text::TextAnchor::UpperRight;
   layout.Build("one two three four five", settings, library.Atlas());
   for (const auto& line : layout.Lines()) EXPECT_NEAR(line.x + line.width, 120, 0.01f);
   // A box one line high keeps one line; overflow keeps them all.
   settings.height = 30;
   layout.Build("a\nb\nc", settings, library.Atlas());
   EXPECT_EQ(layout.Lines().size(), 1u);
-  settings.verticalOverflow = text::VerticalOverflow::Overflow;
+  settings.verticalOverflow = engine::text::VerticalOverflow::Overflow;
   layout.Build("a\nb\nc", settings, library.Atlas());
   EXPECT_EQ(layout.Lines().size(), 3u);
 }
 
 TEST(TextLayout, BestFitPicksTheLargestSizeThatFits) {
-  auto& library = text::FontLibrary::Shared();
-  text::TextSettings settings;
+  auto& library = engine::text::FontLibrary::Shared();
+  engine::text::TextSettings settings;
   settings.width = 200;
   settings.height = 40;
   settings.bestFit = true;
   settings.minSize = 8;
   settings.maxSize = 60;
-  settings.horizontalOverflow = text::HorizontalOverflow::Overflow;
-  text::TextLayout layout;
+  settings.horizontalOverflow = engine::text::HorizontalOverflow::Overflow;
+  engine::text::TextLayout layout;
   layout.Build("HIGH SCORE", settings, library.Atlas());
   const float fitted = layout.UsedFontSize();
   EXPECT_GT(fitted, 8);
@@ -95,10 +95,10 @@ TEST(TextLayout, BestFitPicksTheLargestSizeThatFits) {
 
 TEST(Utf8, MalformedBytesBecomeReplacementCharacters) {
   std::u32string out;
-  text::DecodeUtf8(std::string("a\xC3\x28\xE2\x82\xAC\xF0\x9F", 8), out);
+  engine::text::DecodeUtf8(std::string("a\xC3\x28\xE2\x82\xAC\xF0\x9F", 8), out);
   EXPECT_EQ(out, (std::u32string{U'a', 0xFFFD, U'(', 0x20AC, 0xFFFD, 0xFFFD}));
-  EXPECT_EQ(text::Utf16Length("a\xF0\x9F\x98\x80"), 3u);
-  EXPECT_EQ(text::ToUpperUtf8("ivan иван élan"), "IVAN ИВАН ÉLAN");
+  EXPECT_EQ(engine::text::Utf16Length("a\xF0\x9F\x98\x80"), 3u);
+  EXPECT_EQ(engine::text::ToUpperUtf8("ivan иван élan"), "IVAN ИВАН ÉLAN");
 }
 
 }  // namespace

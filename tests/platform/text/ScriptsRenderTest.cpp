@@ -30,39 +30,39 @@ const LanguageLine kLanguages[] = {
     {"Tiếng Việt", "Noto Sans", "vi"},
 };
 
-text::TextSettings LineSettings(text::Font* font) {
-  text::TextSettings settings;
+engine::text::TextSettings LineSettings(engine::text::Font* font) {
+  engine::text::TextSettings settings;
   settings.font = font;
   settings.fontSize = 32;
   settings.width = 400;
   settings.height = 60;
-  settings.horizontalOverflow = text::HorizontalOverflow::Overflow;
+  settings.horizontalOverflow = engine::text::HorizontalOverflow::Overflow;
   return settings;
 }
 
 // Glyph indices of a text shaped alone.
-std::vector<uint32_t> GlyphsOf(const std::string& utf8, text::Font* font) {
-  text::TextLayout layout;
-  layout.Build(utf8, LineSettings(font), text::FontLibrary::Shared().Atlas());
+std::vector<uint32_t> GlyphsOf(const std::string& utf8, engine::text::Font* font) {
+  engine::text::TextLayout layout;
+  layout.Build(utf8, LineSettings(font), engine::text::FontLibrary::Shared().Atlas());
   std::vector<uint32_t> glyphs;
   for (const auto& glyph : layout.Glyphs()) glyphs.push_back(glyph.glyphIndex);
   return glyphs;
 }
 
 TEST(ScriptsRender, EveryLanguageNameDrawsRealGlyphsWithInk) {
-  auto& library = text::FontLibrary::Shared();
+  auto& library = engine::text::FontLibrary::Shared();
   for (const LanguageLine& line : kLanguages) {
     SCOPED_TRACE(line.name);
-    text::Font* font = library.GetFont(line.family, line.language);
+    engine::text::Font* font = library.GetFont(line.family, line.language);
     ASSERT_NE(font, nullptr);
-    text::TextLayout layout;
+    engine::text::TextLayout layout;
     layout.Build(line.name, LineSettings(font), library.Atlas());
     EXPECT_EQ(layout.MissingCount(), 0u);
     ASSERT_FALSE(layout.Glyphs().empty());
     for (const auto& glyph : layout.Glyphs()) EXPECT_NE(glyph.glyphIndex, 0u);
 
-    render::Texture picture(400, 60, render::TextureFormat::R8);
-    const int drawn = text::RasterizeLayout(layout, library.Atlas(), 1.0f, picture);
+    engine::render::Texture picture(400, 60, engine::render::TextureFormat::R8);
+    const int drawn = engine::text::RasterizeLayout(layout, library.Atlas(), 1.0f, picture);
     EXPECT_GT(drawn, 0);
     // Each drawn glyph leaves ink inside its own quad.
     for (const auto& glyph : layout.Glyphs()) {
@@ -77,8 +77,8 @@ TEST(ScriptsRender, EveryLanguageNameDrawsRealGlyphsWithInk) {
 }
 
 TEST(ScriptsRender, ArabicIsJoinedAndReadsRightToLeft) {
-  auto& library = text::FontLibrary::Shared();
-  text::Font* font = library.GetFont("Noto Sans Arabic", "ar");
+  auto& library = engine::text::FontLibrary::Shared();
+  engine::text::Font* font = library.GetFont("Noto Sans Arabic", "ar");
   const std::string word = "عربى";
   const std::vector<uint32_t> joined = GlyphsOf(word, font);
   // The same letters one by one take their isolated forms.
@@ -91,7 +91,7 @@ TEST(ScriptsRender, ArabicIsJoinedAndReadsRightToLeft) {
   EXPECT_GE(differing, 2) << "the initial and medial letters must take joined forms";
 
   // Visual order: the first letter (ain) is the rightmost glyph.
-  text::TextLayout layout;
+  engine::text::TextLayout layout;
   layout.Build(word, LineSettings(font), library.Atlas());
   const auto& glyphs = layout.Glyphs();
   const auto first = std::find_if(glyphs.begin(), glyphs.end(), [](const auto& g) { return g.charIndex == 0; });
@@ -105,11 +105,11 @@ TEST(ScriptsRender, ArabicIsJoinedAndReadsRightToLeft) {
 
 TEST(ScriptsRender, HanGetsTheRegionalFaceOfTheFontLanguage) {
   // U+9AA8 is drawn differently in Japan and in China; the fallback follows the font's language.
-  auto& library = text::FontLibrary::Shared();
-  text::Font* japanese = library.GetFont("Noto Sans", "ja");
-  text::Font* chinese = library.GetFont("Noto Sans", "zh-CN");
-  text::FontFace* jpFace = japanese->FaceFor(U'\u9AA8');
-  text::FontFace* cnFace = chinese->FaceFor(U'\u9AA8');
+  auto& library = engine::text::FontLibrary::Shared();
+  engine::text::Font* japanese = library.GetFont("Noto Sans", "ja");
+  engine::text::Font* chinese = library.GetFont("Noto Sans", "zh-CN");
+  engine::text::FontFace* jpFace = japanese->FaceFor(U'\u9AA8');
+  engine::text::FontFace* cnFace = chinese->FaceFor(U'\u9AA8');
   ASSERT_NE(jpFace, nullptr);
   ASSERT_NE(cnFace, nullptr);
   EXPECT_NE(jpFace->Family().find("JP"), std::string::npos) << jpFace->Family();
@@ -117,10 +117,10 @@ TEST(ScriptsRender, HanGetsTheRegionalFaceOfTheFontLanguage) {
 }
 
 TEST(ScriptsRender, MissingFamilyFallsBackAndTextStillDraws) {
-  auto& library = text::FontLibrary::Shared();
-  text::Font* font = library.GetFont("No Such Family Anywhere");
+  auto& library = engine::text::FontLibrary::Shared();
+  engine::text::Font* font = library.GetFont("No Such Family Anywhere");
   ASSERT_NE(font, nullptr);
-  text::TextLayout layout;
+  engine::text::TextLayout layout;
   // Latin, Arabic and Korean in one line through a font that exists only by fallback.
   layout.Build("Go عربى 한국어", LineSettings(font), library.Atlas());
   EXPECT_EQ(layout.MissingCount(), 0u);
@@ -131,14 +131,14 @@ TEST(ScriptsRender, MissingFamilyFallsBackAndTextStillDraws) {
 
 TEST(ScriptsRender, VietnameseStackedMarksSitAboveTheirLetter) {
   // "ệ" written as e + circumflex + dot below: the marks are shaped onto the base letter.
-  auto& library = text::FontLibrary::Shared();
-  text::TextLayout decomposed;
+  auto& library = engine::text::FontLibrary::Shared();
+  engine::text::TextLayout decomposed;
   decomposed.Build("Vi\u0065\u0323\u0302t", LineSettings(library.GetFont("Noto Sans", "vi")), library.Atlas());
   EXPECT_EQ(decomposed.MissingCount(), 0u);
   const auto& glyphs = decomposed.Glyphs();
   // The pen advances only for V, i, e (+ marks) and t: the marks add no width.
   ASSERT_EQ(decomposed.Lines().size(), 1u);
-  text::TextLayout composed;
+  engine::text::TextLayout composed;
   composed.Build("Việt", LineSettings(library.GetFont("Noto Sans", "vi")), library.Atlas());
   EXPECT_NEAR(decomposed.Lines()[0].width, composed.Lines()[0].width, 1.0f);
   EXPECT_GE(glyphs.size(), 4u);

@@ -14,18 +14,18 @@ namespace {
 struct NameBox : uitest::UiFixture {
   NameBox() {
     fieldObject = Widget("Field", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 40});
-    fieldObject->AddComponent<ui::Image>();
-    field = fieldObject->AddComponent<ui::InputField>();
+    fieldObject->AddComponent<engine::ui::Image>();
+    field = fieldObject->AddComponent<engine::ui::InputField>();
     engine::GameObject* labelObject = Widget("Text", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, fieldObject);
-    label = labelObject->AddComponent<ui::Text>();
+    label = labelObject->AddComponent<engine::ui::Text>();
     label->SetText("<color=red>stale</color>");
     engine::GameObject* hintObject = Widget("Placeholder", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, fieldObject);
-    placeholder = hintObject->AddComponent<ui::Text>();
+    placeholder = hintObject->AddComponent<engine::ui::Text>();
     placeholder->SetText("Your name");
     engine::GameObject* caretObject = Widget("Caret", {0, 0}, {0, 0}, {0, 0}, {0, 0}, {2, 20}, labelObject);
-    caretImage = caretObject->AddComponent<ui::Image>();
+    caretImage = caretObject->AddComponent<engine::ui::Image>();
     caretImage->SetRaycastTarget(false);
-    caret = caretObject->GetComponent<ui::RectTransform>();
+    caret = caretObject->GetComponent<engine::ui::RectTransform>();
     field->SetTextComponent(label);
     field->SetPlaceholder(placeholder);
     field->SetCaret(caret);
@@ -41,17 +41,17 @@ struct NameBox : uitest::UiFixture {
     input->TypeText(utf8);
     Step();
   }
-  void Press(input::Key key) {
+  void Press(engine::input::Key key) {
     input->PressKey(key);
     Step(2);
   }
 
   engine::GameObject* fieldObject;
-  ui::InputField* field;
-  ui::Text* label;
-  ui::Text* placeholder;
-  ui::Image* caretImage;
-  ui::RectTransform* caret;
+  engine::ui::InputField* field;
+  engine::ui::Text* label;
+  engine::ui::Text* placeholder;
+  engine::ui::Image* caretImage;
+  engine::ui::RectTransform* caret;
   std::vector<std::string> changes, ends;
 };
 
@@ -65,30 +65,30 @@ TEST(InputField, PressTypeBackspaceAndEnterEditTheText) {
 
   box.PressField();
   ASSERT_TRUE(box.field->IsFocused());
-  EXPECT_EQ(ui::InputField::Focused(), box.field);
+  EXPECT_EQ(engine::ui::InputField::Focused(), box.field);
   EXPECT_FALSE(box.input->KeyGestures()) << "typing W, A, S, D or Space must not swipe";
   box.Type("Ana");
   box.Type(" Łukasz");
   EXPECT_EQ(box.label->GetText(), "Ana Łukasz");
   EXPECT_FALSE(box.placeholder->Enabled());
-  box.Press(input::Key::Backspace);  // a two-byte letter goes whole
-  box.Press(input::Key::Backspace);
+  box.Press(engine::input::Key::Backspace);  // a two-byte letter goes whole
+  box.Press(engine::input::Key::Backspace);
   EXPECT_EQ(box.field->GetText(), "Ana Łuka");
   EXPECT_EQ(box.changes, (std::vector<std::string>{"Ana", "Ana Łukasz", "Ana Łukas", "Ana Łuka"}));
   EXPECT_TRUE(box.ends.empty());
 
-  box.Press(input::Key::Enter);
+  box.Press(engine::input::Key::Enter);
   EXPECT_FALSE(box.field->IsFocused());
   EXPECT_EQ(box.ends, (std::vector<std::string>{"Ana Łuka"}));
   EXPECT_TRUE(box.input->KeyGestures()) << "the gestures come back once the edit ends";
   box.Type("x");
-  box.Press(input::Key::Backspace);
+  box.Press(engine::input::Key::Backspace);
   EXPECT_EQ(box.field->GetText(), "Ana Łuka");
 
   // Emptied by Backspace: the placeholder shows again.
   box.PressField();
-  for (int i = 0; i < 8; ++i) box.Press(input::Key::Backspace);
-  box.Press(input::Key::Backspace);  // on an empty text: nothing, no event
+  for (int i = 0; i < 8; ++i) box.Press(engine::input::Key::Backspace);
+  box.Press(engine::input::Key::Backspace);  // on an empty text: nothing, no event
   EXPECT_EQ(box.field->GetText(), "");
   EXPECT_TRUE(box.placeholder->Enabled());
   EXPECT_EQ(box.changes.back(), "");
@@ -111,7 +111,7 @@ TEST(InputField, PressElsewhereOrHidingEndsTheEditButPressesOnTheFieldDoNot) {
   // A panel drawn over the field takes the press: that is a press elsewhere too.
   box.PressField();
   engine::GameObject* cover = box.Widget("Cover", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 100});
-  cover->AddComponent<ui::Image>();
+  cover->AddComponent<engine::ui::Image>();
   box.Step();
   box.input->Tap(240, 400);
   box.Step(2);
@@ -124,7 +124,7 @@ TEST(InputField, PressElsewhereOrHidingEndsTheEditButPressesOnTheFieldDoNot) {
   ASSERT_TRUE(box.field->IsFocused());
   box.fieldObject->SetActive(false);
   EXPECT_FALSE(box.field->IsFocused());
-  EXPECT_EQ(ui::InputField::Focused(), nullptr);
+  EXPECT_EQ(engine::ui::InputField::Focused(), nullptr);
   EXPECT_TRUE(box.input->KeyGestures());
   EXPECT_EQ(box.ends.size(), 3u);
 
@@ -138,8 +138,8 @@ TEST(InputField, PressElsewhereOrHidingEndsTheEditButPressesOnTheFieldDoNot) {
 TEST(InputField, OnlyOneFieldEditsAtATime) {
   NameBox box;
   engine::GameObject* otherObject = box.Widget("Other", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 150}, {200, 40});
-  otherObject->AddComponent<ui::Image>();
-  auto* other = otherObject->AddComponent<ui::InputField>();
+  otherObject->AddComponent<engine::ui::Image>();
+  auto* other = otherObject->AddComponent<engine::ui::InputField>();
   box.Step();
   box.PressField();
   box.input->Tap(240, 550);
@@ -149,12 +149,12 @@ TEST(InputField, OnlyOneFieldEditsAtATime) {
   box.Type("zz");
   EXPECT_EQ(other->GetText(), "zz");
   EXPECT_EQ(box.field->GetText(), "");
-  box.Press(input::Key::Enter);
+  box.Press(engine::input::Key::Enter);
   EXPECT_TRUE(box.input->KeyGestures()) << "handing the focus over must not lose the saved setting";
 }
 
 TEST(InputField, ContentTypesAndTheLimitCleanTheText) {
-  using Type = ui::InputContentType;
+  using Type = engine::ui::InputContentType;
   struct Case {
     Type type;
     int limit;
@@ -174,7 +174,7 @@ TEST(InputField, ContentTypesAndTheLimitCleanTheText) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.in);
-    EXPECT_EQ(ui::InputField::Clean(c.in, c.type, c.limit), c.out);
+    EXPECT_EQ(engine::ui::InputField::Clean(c.in, c.type, c.limit), c.out);
   }
 
   // Typing past the limit keeps what fits; a number field drops letters as they come.
@@ -200,12 +200,12 @@ TEST(InputField, HeldBackspaceRepeatsAndTheCaretFollowsTheText) {
   const float endX = box.caret->AnchoredPosition().x;
   EXPECT_GT(endX, 20.0f) << "the caret sits after the last letter";
 
-  box.input->InjectKey(input::Key::Backspace, true);
+  box.input->InjectKey(engine::input::Key::Backspace, true);
   box.Step(30);  // half a second: one deletion at the press only
   EXPECT_EQ(box.field->GetText(), "abcdefghi");
   box.Step(12);  // then one every 0.05 s
   EXPECT_LE(box.field->GetText().size(), 6u);
-  box.input->InjectKey(input::Key::Backspace, false);
+  box.input->InjectKey(engine::input::Key::Backspace, false);
   box.Step(2);
   const size_t left = box.field->GetText().size();
   box.Step(20);
@@ -220,7 +220,7 @@ TEST(InputField, HeldBackspaceRepeatsAndTheCaretFollowsTheText) {
   }
   EXPECT_TRUE(seenLit);
   EXPECT_TRUE(seenDark);
-  box.Press(input::Key::Enter);
+  box.Press(engine::input::Key::Enter);
   EXPECT_FALSE(box.caretImage->Enabled());
 }
 

@@ -10,7 +10,7 @@ struct AnchorCase {
   const char* name;
   engine::Vector2 anchorMin, anchorMax, pivot, position, size;
   int screenWidth, screenHeight;
-  ui::Rect expectedPixels;  // bottom-left origin
+  engine::ui::Rect expectedPixels;  // bottom-left origin
 };
 
 TEST(Layout, AnchorsAndPivotsPlaceRectsAtEveryScreenSize) {
@@ -28,7 +28,7 @@ TEST(Layout, AnchorsAndPivotsPlaceRectsAtEveryScreenSize) {
     uitest::UiFixture f(c.screenWidth, c.screenHeight);
     auto* object = f.Widget("W", c.anchorMin, c.anchorMax, c.pivot, c.position, c.size);
     f.ui->LayoutAll();
-    const ui::Rect got = object->GetComponent<ui::RectTransform>()->PixelBounds();
+    const engine::ui::Rect got = object->GetComponent<engine::ui::RectTransform>()->PixelBounds();
     EXPECT_NEAR(got.x, c.expectedPixels.x, 0.01f);
     EXPECT_NEAR(got.y, c.expectedPixels.y, 0.01f);
     EXPECT_NEAR(got.width, c.expectedPixels.width, 0.01f);
@@ -40,7 +40,7 @@ TEST(Layout, TransformPositionAndAnchoredPositionStayInStep) {
   uitest::UiFixture f;
   auto* object = f.Widget("W", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {50, 50});
   f.ui->LayoutAll();
-  auto* rect = object->GetComponent<ui::RectTransform>();
+  auto* rect = object->GetComponent<engine::ui::RectTransform>();
   // Anchored at the canvas's bottom-left corner, whose pivot is the middle: (-240, -400).
   EXPECT_FLOAT_EQ(object->GetTransform().LocalPosition().x, -230);
   object->GetTransform().SetLocalPosition({0, 0, 0});  // a local point written directly
@@ -54,20 +54,20 @@ TEST(Layout, TransformPositionAndAnchoredPositionStayInStep) {
 TEST(Layout, VerticalGroupStacksRowsAndFollowsPreferredHeights) {
   uitest::UiFixture f;
   auto* list = f.Widget("List", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1}, {0, 0}, {200, 400});
-  auto* group = list->AddComponent<ui::VerticalLayoutGroup>();
+  auto* group = list->AddComponent<engine::ui::VerticalLayoutGroup>();
   group->spacing = 10;
   group->padding.top = 5;
   engine::GameObject* rows[3];
   for (int i = 0; i < 3; ++i) {
     rows[i] = f.Widget("Row", {0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {50, 80}, list);
   }
-  rows[1]->AddComponent<ui::LayoutElement>()->SetPreferredHeight(160);  // a row folded out
+  rows[1]->AddComponent<engine::ui::LayoutElement>()->SetPreferredHeight(160);  // a row folded out
   f.ui->LayoutAll();
-  const ui::Rect listPixels = list->GetComponent<ui::RectTransform>()->PixelBounds();
+  const engine::ui::Rect listPixels = list->GetComponent<engine::ui::RectTransform>()->PixelBounds();
   const float top = listPixels.y + listPixels.height;
   const float expectedTops[3] = {top - 5, top - 5 - 80 - 10, top - 5 - 80 - 10 - 160 - 10};
   for (int i = 0; i < 3; ++i) {
-    const ui::Rect r = rows[i]->GetComponent<ui::RectTransform>()->PixelBounds();
+    const engine::ui::Rect r = rows[i]->GetComponent<engine::ui::RectTransform>()->PixelBounds();
     EXPECT_NEAR(r.y + r.height, expectedTops[i], 0.01f) << i;
     EXPECT_NEAR(r.width, 200, 0.01f) << "rows fill the width";
   }

@@ -12,18 +12,18 @@ namespace uitest {
 class UiFixture {
  public:
   explicit UiFixture(int width = 480, int height = 800) {
-    input = engine_->AddSystem(std::make_unique<input::InputSystem>(width, height));
-    ui = engine_->AddSystem(std::make_unique<ui::UiSystem>(width, height));
+    input = engine_->AddSystem(std::make_unique<engine::input::InputSystem>(width, height));
+    ui = engine_->AddSystem(std::make_unique<engine::ui::UiSystem>(width, height));
     canvasObject = engine_->CreateObject("Canvas");
-    canvasObject->AddComponent<ui::RectTransform>();
-    canvas = canvasObject->AddComponent<ui::Canvas>();
+    canvasObject->AddComponent<engine::ui::RectTransform>();
+    canvas = canvasObject->AddComponent<engine::ui::Canvas>();
   }
   // A widget under parent (the canvas by default) with the given anchors, pivot, position and size.
   engine::GameObject* Widget(const char* name, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
                              engine::Vector2 pivot, engine::Vector2 position, engine::Vector2 size,
                              engine::GameObject* parent = nullptr) {
     engine::GameObject* object = engine_->CreateObject(name, parent ? parent : canvasObject);
-    auto* rect = object->AddComponent<ui::RectTransform>();
+    auto* rect = object->AddComponent<engine::ui::RectTransform>();
     rect->SetAnchors(anchorMin, anchorMax);
     rect->SetPivot(pivot);
     rect->SetSizeDelta(size);
@@ -34,10 +34,10 @@ class UiFixture {
   engine::Engine& Engine() { return engine_.Engine(); }
 
   plimbury_test::BareEngine engine_;
-  input::InputSystem* input = nullptr;
-  ui::UiSystem* ui = nullptr;
+  engine::input::InputSystem* input = nullptr;
+  engine::ui::UiSystem* ui = nullptr;
   engine::GameObject* canvasObject = nullptr;
-  ui::Canvas* canvas = nullptr;
+  engine::ui::Canvas* canvas = nullptr;
 };
 
 }  // namespace uitest

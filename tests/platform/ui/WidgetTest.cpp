@@ -19,28 +19,28 @@ using engine::Vector2;
 struct PressScene : uitest::UiFixture {
   PressScene() {
     surface = Widget("Surface", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    surface->AddComponent<ui::Image>();
-    listener = surface->AddComponent<ui::PointerListener>();
+    surface->AddComponent<engine::ui::Image>();
+    listener = surface->AddComponent<engine::ui::PointerListener>();
     listener->onDown.AddListener([this] { ++surfaceDowns; });
     buttonObject = Widget("Button", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 60});
-    buttonObject->AddComponent<ui::Image>();
-    button = buttonObject->AddComponent<ui::Button>();
+    buttonObject->AddComponent<engine::ui::Image>();
+    button = buttonObject->AddComponent<engine::ui::Button>();
     button->onClick.AddListener([this] { ++clicks; });
   }
   engine::GameObject* surface;
   engine::GameObject* buttonObject;
-  ui::PointerListener* listener;
-  ui::Button* button;
+  engine::ui::PointerListener* listener;
+  engine::ui::Button* button;
   int surfaceDowns = 0, clicks = 0;
 };
 
 // A press handler that throws, a standard exception or not.
-class FaultyPress final : public engine::Component, public ui::PointerHandler {
+class FaultyPress final : public engine::Component, public engine::ui::PointerHandler {
   ENGINE_COMPONENT(FaultyPress)
  public:
   bool standard = true;
-  uint32_t PointerEvents() const override { return ui::kPointerPress; }
-  void OnPointerDown(const ui::PointerEvent&) override {
+  uint32_t PointerEvents() const override { return engine::ui::kPointerPress; }
+  void OnPointerDown(const engine::ui::PointerEvent&) override {
     if (standard) throw std::runtime_error("press fault");
     throw 42;
   }
@@ -50,7 +50,7 @@ TEST(Widgets, AFaultyPressHandlerIsLoggedAndLaterPressesStillArrive) {
   for (bool standard : {true, false}) {
     PressScene s;
     engine::GameObject* trap = s.Widget("Trap", {0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 100});
-    trap->AddComponent<ui::Image>();
+    trap->AddComponent<engine::ui::Image>();
     trap->AddComponent<FaultyPress>()->standard = standard;
     {
       plimbury_test::ExpectErrors expected{standard ? "FaultyPress.OnPointerDown failed on Canvas/Trap: press fault"
@@ -84,14 +84,14 @@ TEST(Widgets, TopmostTargetGetsThePressAndDisabledButtonsSwallowIt) {
 
 TEST(Widgets, PressedLookAndClickOnlyWhenReleasedOverTheButton) {
   PressScene s;
-  auto* image = s.buttonObject->GetComponent<ui::Image>();
-  s.input->InjectTouch(input::TouchPhase::Began, 240, 400);
+  auto* image = s.buttonObject->GetComponent<engine::ui::Image>();
+  s.input->InjectTouch(engine::input::TouchPhase::Began, 240, 400);
   s.Step();
   EXPECT_TRUE(s.button->IsPressed());
   EXPECT_EQ(image->Tint(), s.button->pressedColor);
-  s.input->InjectTouch(input::TouchPhase::Moved, 240, 700);  // slide off the button
+  s.input->InjectTouch(engine::input::TouchPhase::Moved, 240, 700);  // slide off the button
   s.Step();
-  s.input->InjectTouch(input::TouchPhase::Ended, 240, 700);
+  s.input->InjectTouch(engine::input::TouchPhase::Ended, 240, 700);
   s.Step();
   EXPECT_EQ(s.clicks, 0);
   EXPECT_EQ(image->Tint(), s.button->normalColor);
@@ -113,10 +113,10 @@ TEST(Widgets, ClicksCallMethodsByNameOnTheTarget) {
 TEST(Widgets, SliderFollowsADrag) {
   uitest::UiFixture f;
   auto* object = f.Widget("Slider", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 20});
-  object->AddComponent<ui::Image>();
+  object->AddComponent<engine::ui::Image>();
   auto* fill = f.Widget("Fill", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, object);
-  auto* slider = object->AddComponent<ui::Slider>();
-  slider->SetFillRect(fill->GetComponent<ui::RectTransform>());
+  auto* slider = object->AddComponent<engine::ui::Slider>();
+  slider->SetFillRect(fill->GetComponent<engine::ui::RectTransform>());
   std::vector<float> seen;
   slider->onValueChanged.AddListener([&](const engine::MethodArg& v) { seen.push_back(v.AsFloat()); });
   // The slider spans x 140..340 on screen.
@@ -125,7 +125,7 @@ TEST(Widgets, SliderFollowsADrag) {
   EXPECT_NEAR(slider->Value(), 0.75f, 0.01f);
   ASSERT_FALSE(seen.empty());
   EXPECT_NEAR(seen.front(), 0.25f, 0.01f) << "the press itself sets the value";
-  EXPECT_NEAR(fill->GetComponent<ui::RectTransform>()->AnchorMax().x, 0.75f, 0.01f);
+  EXPECT_NEAR(fill->GetComponent<engine::ui::RectTransform>()->AnchorMax().x, 0.75f, 0.01f);
 
   seen.clear();
   slider->SetValueWithoutNotify(0.1f);
@@ -141,11 +141,11 @@ TEST(Widgets, SliderFollowsADrag) {
 TEST(Widgets, ScrollListSpringsBackAndComesToRest) {
   uitest::UiFixture f;
   auto* viewport = f.Widget("View", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 300});
-  viewport->AddComponent<ui::Image>();
+  viewport->AddComponent<engine::ui::Image>();
   auto* content = f.Widget("Content", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 900}, viewport);
-  auto* scroll = viewport->AddComponent<ui::ScrollRect>();
-  scroll->SetContent(content->GetComponent<ui::RectTransform>());
-  auto* rect = content->GetComponent<ui::RectTransform>();
+  auto* scroll = viewport->AddComponent<engine::ui::ScrollRect>();
+  scroll->SetContent(content->GetComponent<engine::ui::RectTransform>());
+  auto* rect = content->GetComponent<engine::ui::RectTransform>();
 
   // Pull the list down past its top by 200 px: it moves less than the finger (rubber band).
   f.input->Swipe({240, 450}, {240, 250}, 10);
@@ -167,7 +167,7 @@ TEST(Widgets, ScrollListSpringsBackAndComesToRest) {
 }
 
 // Area of the mesh's triangles, and whether a point is covered.
-float MeshArea(const ui::UiMesh& mesh) {
+float MeshArea(const engine::ui::UiMesh& mesh) {
   float area = 0;
   for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
     const Vector2 a = mesh.vertices[mesh.indices[i]].position, b = mesh.vertices[mesh.indices[i + 1]].position,
@@ -180,20 +180,20 @@ float MeshArea(const ui::UiMesh& mesh) {
 TEST(Widgets, RadialAndBarFillsCoverTheirShare) {
   uitest::UiFixture f;
   auto* object = f.Widget("Ring", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
-  auto* image = object->AddComponent<ui::Image>();
-  image->SetType(ui::ImageType::Filled);
-  const ui::Rect rect{-50, -50, 100, 100};
+  auto* image = object->AddComponent<engine::ui::Image>();
+  image->SetType(engine::ui::ImageType::Filled);
+  const engine::ui::Rect rect{-50, -50, 100, 100};
   struct Case {
-    ui::FillMethod method;
+    engine::ui::FillMethod method;
     int origin;
     float amount;
     float expectedArea;
   };
   const Case cases[] = {
-      {ui::FillMethod::Radial360, 2, 0.25f, 2500},  {ui::FillMethod::Radial360, 0, 0.625f, 6250},
-      {ui::FillMethod::Radial360, 0, 0.125f, 1250}, {ui::FillMethod::Radial90, 0, 0.5f, 5000},
-      {ui::FillMethod::Radial180, 0, 0.5f, 5000},   {ui::FillMethod::Horizontal, 1, 0.3f, 3000},
-      {ui::FillMethod::Vertical, 0, 0, 0},
+      {engine::ui::FillMethod::Radial360, 2, 0.25f, 2500},  {engine::ui::FillMethod::Radial360, 0, 0.625f, 6250},
+      {engine::ui::FillMethod::Radial360, 0, 0.125f, 1250}, {engine::ui::FillMethod::Radial90, 0, 0.5f, 5000},
+      {engine::ui::FillMethod::Radial180, 0, 0.5f, 5000},   {engine::ui::FillMethod::Horizontal, 1, 0.3f, 3000},
+      {engine::ui::FillMethod::Vertical, 0, 0, 0},
   };
   for (const Case& c : cases) {
     image->SetFillMethod(c.method);
@@ -203,10 +203,10 @@ TEST(Widgets, RadialAndBarFillsCoverTheirShare) {
         << static_cast<int>(c.method) << " origin " << c.origin << " amount " << c.amount;
   }
   // Radial from the top, a quarter clockwise: the top-right quadrant exactly.
-  image->SetFillMethod(ui::FillMethod::Radial360);
+  image->SetFillMethod(engine::ui::FillMethod::Radial360);
   image->SetFillOrigin(2);
   image->SetFillAmount(0.25f);
-  const ui::UiMesh& mesh = image->Mesh(rect, 1);
+  const engine::ui::UiMesh& mesh = image->Mesh(rect, 1);
   for (const auto& v : mesh.vertices) {
     EXPECT_GE(v.position.x, -0.01f);
     EXPECT_GE(v.position.y, -0.01f);

@@ -1,3 +1,3 @@
 #pragma once
 // Breaks the rule on purpose: the check must refuse it.
-#include "runner/HeroController.h"
+#include "runner/hero/HeroController.h"

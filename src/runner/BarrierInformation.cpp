@@ -1,9 +1,0 @@
-#include "runner/BarrierInformation.h"
-
-namespace game {
-
-void BarrierInformation::Start() {
-  if (!parentBarrier) parentBarrier = &Owner();
-}
-
-}  // namespace game

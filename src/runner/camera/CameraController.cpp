@@ -1,0 +1,168 @@
+#include "runner/camera/CameraController.h"
+
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/core/Engine.h"
+#include "runner/hero/HeroController.h"
+#include "state/Modules.h"
+
+namespace game {
+namespace {
+
+constexpr float kPollAnimation = 0.1f;
+
+// The camera's menu animation: an animator on the camera whose states include the menu view.
+engine::Animator* MenuAnimation(const engine::GameObject& camera) {
+  auto* animator = camera.GetComponent<engine::Animator>();
+  if (!animator || !animator->Controller()) return nullptr;
+  const engine::AnimatorController& states = *animator->Controller();
+  if (states.StateIndex(CameraController::kMenuState) < 0 || states.StateIndex(CameraController::kMenuRunState) < 0 ||
+      states.TriggerIndex(CameraController::kPlayTrigger) < 0)
+    return nullptr;
+  return animator;
+}
+
+}  // namespace
+
+void CameraController::VisitRefs(engine::RefVisitor& visitor) { visitor(objectFollow); }
+
+void CameraController::BindMethods(engine::MethodTable& table) {
+  table.Bind<&CameraController::CallStart>("CallStart");
+  table.Bind<&CameraController::ResetTimeFollow>("ResetTimeFollow");
+  table.Bind<&CameraController::SetTimeFollow>("SetTimeFollow");
+  table.Bind<&CameraController::ResetDeltaPoint>("ResetDeltaPoint");
+  table.Bind<&CameraController::ResetPointAngle>("ResetPointAngle");
+  table.Bind<&CameraController::StartAllowFollow>("StartAllowFollow");
+  table.Bind<&CameraController::CheckDoneAnimation>("CheckDoneAnimation");
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void CameraController::Start() {
+  allowFollow = true;
+  TakeOriginTimeFollow();
+}
+
+void CameraController::TakeOriginTimeFollow() {
+  if (originTaken_) return;
+  originTimeFollow = timeFollow;
+  originTaken_ = true;
+}
+
+void CameraController::OnEnable() {
+  CancelInvoke();
+  Invoke("CheckDoneAnimation", kPollAnimation);
+}
+
+void CameraController::OnDisable() { CancelInvoke(); }
+
+void CameraController::CallStart() {
+  // A reset may come before this component's first frame; the template's follow time is the origin.
+  TakeOriginTimeFollow();
+  CancelInvoke();
+  deltaPoint = engine::Vector3(0, 0, 0);
+  deltaAngle = engine::Vector3(0, 0, 0);
+  allowFollow = true;
+  // Following waits for the menu animation again: left on, the spring would pull the camera into the
+  // hero with the zero offset until the animation reaches its running pose.
+  mesStartFollow = false;
+  // Enabling the menu animation restarts it in its menu state; a start cue left from the last run
+  // must not send it off again.
+  if (engine::Animator* animator = MenuAnimation(Owner())) {
+    animator->ResetTrigger(kPlayTrigger);
+    animator->SetEnabled(true);
+    // A reset in the middle of the sweep goes back to the menu view too.
+    if (!animator->IsInState(kMenuState)) animator->Play(kMenuState);
+  }
+  ResetPointAngle();
+  timeFollow = originTimeFollow;
+  Invoke("CheckDoneAnimation", kPollAnimation);
+}
+
+void CameraController::ResetPointAngle() {
+  engine::Transform& transform = GetTransform();
+  transform.SetPosition(originPoint);
+  transform.SetEulerAngles(originAngle);
+}
+
+void CameraController::CheckDoneAnimation() {
+  // A camera without a menu animation is at its running pose already.
+  engine::Animator* animator = MenuAnimation(Owner());
+  if (animator && !animator->IsInState(kMenuRunState)) {
+    // The play button's trigger goes to the main page's own animation; once the run has begun the
+    // camera's menu view moves off to the running pose as well.
+    if (Modules::statusGame != StatusGame::menu && animator->IsInState(kMenuState) &&
+        !animator->IsTriggerSet(kPlayTrigger))
+      animator->SetTrigger(kPlayTrigger);
+    Invoke("CheckDoneAnimation", kPollAnimation);
+    return;
+  }
+  objectFollow = Modules::mainCharacter;
+  if (animator) {
+    animator->ResetTrigger(kPlayTrigger);
+    animator->SetEnabled(false);
+  }
+  // The start pose doubles as the offset from the hero, who stands at x = z = 0.
+  deltaPoint = originPoint;
+  originDeltaPoint = originPoint;
+  deltaAngle = originAngle;
+  mesStartFollow = true;
+}
+
+// ---------------------------------------------------------------- calls from the hero
+
+void CameraController::ResetTimeFollow() { timeFollow = originTimeFollow; }
+
+void CameraController::SetTimeFollow(float newTimeFollow) { timeFollow = newTimeFollow; }
+
+void CameraController::ResetDeltaPoint() { deltaPoint = originDeltaPoint; }
+
+void CameraController::UpdateDeltaPoint(const engine::Vector3& addMore) { deltaPoint += addMore; }
+
+void CameraController::SetObjectFollow(engine::GameObject* newObject) { objectFollow = newObject; }
+
+void CameraController::SetPointAngle(const engine::Vector3& newPoint, const engine::Vector3& newAngle, float timeStay,
+                                     float newTimeFollow) {
+  timeFollow = newTimeFollow;
+  allowFollow = false;
+  engine::Transform& transform = GetTransform();
+  transform.SetPosition(newPoint);
+  transform.SetEulerAngles(newAngle);
+  // A second parking replaces the first, and with it the first one's end.
+  CancelInvoke("StartAllowFollow");
+  Invoke("StartAllowFollow", timeStay);
+}
+
+void CameraController::StartAllowFollow() { allowFollow = true; }
+
+// ---------------------------------------------------------------- following
+
+engine::Vector3 CameraController::FollowOffset(const engine::GameObject& followed) const {
+  engine::Vector3 offset = deltaPoint;
+  // Under a roof or in a tunnel the hoverbike is not allowed; flights and the bonus road keep the
+  // full offset.
+  const bool underRoof = !Modules::allowUseHoverbike && !Modules::useJumper && !Modules::useRocket &&
+                         !Modules::useCable && Modules::statusGame != StatusGame::flyScene;
+  if (!underRoof) return offset;
+  const auto* hero = followed.GetComponent<HeroController>();
+  if (!hero || hero->hideMeshBonus) return offset;
+  offset.y = roof.OffsetY(deltaPoint.y, followed.GetTransform().Position().y);
+  return offset;
+}
+
+void CameraController::LateUpdate() {
+  if (!mesStartFollow || !objectFollow || !allowFollow) return;
+  const float dt = engine::Engine::Get().Time().deltaTime;
+  const engine::GameObject& followed = *objectFollow;
+  const engine::Transform& target = followed.GetTransform();
+  engine::Transform& transform = GetTransform();
+
+  const engine::Vector3 offset = FollowOffset(followed);
+  transform.SetPosition(SmoothDamp(transform.Position(), target.Position() + offset, velocityPoint, timeFollow, dt));
+
+  const engine::Vector3 aim = target.EulerAngles() + deltaAngle;
+  const engine::Vector3 current = NearestTurn(transform.EulerAngles(), aim);
+  transform.SetEulerAngles(SmoothDamp(current, aim, velocityRotate, timeFollow, dt));
+}
+
+}  // namespace game

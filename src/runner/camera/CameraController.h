@@ -1,0 +1,71 @@
+#pragma once
+// The main camera's follower. It waits until the camera's menu animation has reached its running
+// pose ("CameraMenuRun"), then follows the hero every frame with a damped spring at a fixed offset,
+// lowering its height under roofs. It can be parked at a pose for a while, or turned to follow
+// another object (a gate's follow point).
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+#include "runner/camera/CameraSpring.h"
+#include "runner/hero/HeroLinks.h"
+
+namespace game {
+
+class CameraController final : public engine::Component, public HeroCameraLink {
+  ENGINE_COMPONENT(CameraController)
+ public:
+  // The camera's menu animation: the menu view, and the state in which it has reached the running
+  // pose after the trigger "TriPlay".
+  static constexpr const char* kMenuState = "CameraMenuIdle";
+  static constexpr const char* kMenuRunState = "CameraMenuRun";
+  static constexpr const char* kPlayTrigger = "TriPlay";
+
+  // ---- template settings ----
+  float timeFollow = 0.25f;             // smooth time of the spring, seconds
+  engine::Vector3 originPoint{0, 0, 0}; // start pose (world position), then the follow offset
+  engine::Vector3 originAngle{0, 0, 0}; // start pose (Euler degrees), then the angle offset
+
+  // ---- state ----
+  float originTimeFollow = 0.25f;
+  engine::Vector3 originDeltaPoint{0, 0, 0};
+  engine::Vector3 deltaPoint{0, 0, 0};
+  engine::Vector3 deltaAngle{0, 0, 0};
+  bool mesStartFollow = false;
+  engine::Vector3 velocityPoint{0, 0, 0};
+  engine::Vector3 velocityRotate{0, 0, 0};
+  engine::Ref<engine::GameObject> objectFollow;
+  bool allowFollow = true;
+  // Fixed values of the roof compensation (not template settings).
+  static constexpr RoofCompensation roof{};
+
+  // ---- operations ----
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void LateUpdate() override;
+  void VisitRefs(engine::RefVisitor& visitor) override;
+  static void BindMethods(engine::MethodTable& table);
+
+  // Back to the start pose; following starts again once the menu animation is done.
+  void CallStart();
+  void ResetTimeFollow() override;
+  void SetTimeFollow(float newTimeFollow) override;
+  void ResetDeltaPoint() override;
+  void UpdateDeltaPoint(const engine::Vector3& addMore);
+  void SetObjectFollow(engine::GameObject* newObject);
+  // Parks the camera at a pose for timeStay seconds, then follows again with newTimeFollow.
+  void SetPointAngle(const engine::Vector3& newPoint, const engine::Vector3& newAngle, float timeStay,
+                     float newTimeFollow) override;
+  void ResetPointAngle();
+  void StartAllowFollow();
+  void CheckDoneAnimation();
+
+ private:
+  // The offset from the followed object this frame, with the roof compensation applied.
+  engine::Vector3 FollowOffset(const engine::GameObject& followed) const;
+  void TakeOriginTimeFollow();
+
+  bool originTaken_ = false;  // originTimeFollow holds the template's follow time
+};
+
+}  // namespace game

@@ -42,38 +42,18 @@ std::string MakePng(int width, int height) {
   return png;
 }
 
-class OpponentPictures : public ::testing::Test {
+class OpponentPictures : public ScoreServerTest {
  protected:
   void SetUp() override {
-    if (!std::filesystem::exists(ScoreProgram())) GTEST_SKIP() << "plimbury-score is not built beside the tests";
-    server = std::make_unique<score_test::ProgramRunner>(std::vector<std::string>{
-        "--port", "0", "--db", (folder.Path() / "scores.sqlite").string(), "--rate-limit", "0"});
-    ASSERT_TRUE(server->Started());
-    const std::string line = server->ReadLine();
-    const size_t colon = line.rfind(':');
-    ASSERT_NE(colon, std::string::npos) << line;
-    port = std::stoi(line.substr(colon + 1));
-
-    HarnessOptions options;
-    options.boot = false;
-    options.device.uniqueIdentifier = "device-wiring";
-    harness = std::make_unique<GameHarness>(options);
-    harness->Settings().Set("score.server", "http://127.0.0.1:" + std::to_string(port) + "/");
-    engine::Engine& engine = harness->Engine();
-    EnsureWebSystem(engine);
-    if (!engine.GetSystem<engine::ui::UiSystem>()) engine.AddSystem(std::make_unique<engine::ui::UiSystem>(480, 800));
-    game::BootGame(engine);
-    ASSERT_TRUE(harness->WaitForScene("MainGame"));
-    game::Modules::RefreshServerLinks();
-    main = game::FindPageMainGame();
-    ASSERT_NE(main, nullptr);
+    ScoreServerTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    BootMainScene("device-wiring");
   }
 
   void Seed(const std::string& id, const std::string& name, int score, const std::string& avatar) {
-    httplib::Client client("127.0.0.1", port);
     const std::string body = "table=usePlimbury&idUser=" + id + "&name=" + name + "&avatar=" + avatar +
                              "&score=" + std::to_string(score) + "&country=VN&win=0&lose=0&fail=0";
-    auto answer = client.Post("/PostScoreQZ.php", body, "application/x-www-form-urlencoded");
+    auto answer = client->Post("/PostScoreQZ.php", body, "application/x-www-form-urlencoded");
     ASSERT_TRUE(answer);
     ASSERT_EQ(answer->body, "Done");
   }
@@ -89,12 +69,7 @@ class OpponentPictures : public ::testing::Test {
     return image && image->GetSprite() && image->GetSprite()->texture ? image->GetSprite()->texture->Width() : 0;
   }
 
-  TempDir folder;
   TestHttpServer pictures;
-  std::unique_ptr<score_test::ProgramRunner> server;
-  int port = 0;
-  std::unique_ptr<GameHarness> harness;
-  game::PageMainGame* main = nullptr;
 };
 
 TEST_F(OpponentPictures, OpponentsPicturesReachThePanelAndTheLadderAndTheResetClearsThePool) {

@@ -27,20 +27,8 @@ namespace {
 
 using game::Modules;
 
-class PageAchievementEndToEnd : public ::testing::Test {
+class PageAchievementEndToEnd : public ScoreServerTest {
  protected:
-  void SetUp() override {
-    if (!std::filesystem::exists(ScoreProgram())) GTEST_SKIP() << "plimbury-score is not built beside the tests";
-    server = std::make_unique<score_test::ProgramRunner>(std::vector<std::string>{
-        "--port", "0", "--db", (folder.Path() / "scores.sqlite").string(), "--rate-limit", "0"});
-    ASSERT_TRUE(server->Started());
-    const std::string line = server->ReadLine();
-    const size_t colon = line.rfind(':');
-    ASSERT_NE(colon, std::string::npos) << line;
-    port = std::stoi(line.substr(colon + 1));
-    client = std::make_unique<httplib::Client>("127.0.0.1", port);
-  }
-
   // Another player's post, as their game would send it.
   void Seed(const std::string& id, const std::string& name, int score, const std::string& country) {
     const std::string body = "table=usePlimbury&idUser=" + id + "&name=" + name +
@@ -57,29 +45,12 @@ class PageAchievementEndToEnd : public ::testing::Test {
   }
 
   void BootGame() {
-    HarnessOptions options;
-    options.boot = false;
-    options.device.uniqueIdentifier = "device-e2e";
-    harness = std::make_unique<GameHarness>(options);
-    harness->Settings().Set("score.server", "http://127.0.0.1:" + std::to_string(port) + "/");
-    engine::Engine& engine = harness->Engine();
-    EnsureWebSystem(engine);
-    if (!engine.GetSystem<engine::ui::UiSystem>()) engine.AddSystem(std::make_unique<engine::ui::UiSystem>(480, 800));
-    game::BootGame(engine);
-    ASSERT_TRUE(harness->WaitForScene("MainGame"));
-    game::Modules::RefreshServerLinks();
-    main = game::FindPageMainGame();
-    ASSERT_NE(main, nullptr);
+    BootMainScene("device-e2e");
+    if (HasFatalFailure()) return;
     page = main->containAchievement->Find("MainCamera")->GetComponent<game::PageAchievement>();
     ASSERT_NE(page, nullptr);
   }
 
-  TempDir folder;
-  std::unique_ptr<score_test::ProgramRunner> server;
-  std::unique_ptr<httplib::Client> client;
-  int port = 0;
-  std::unique_ptr<GameHarness> harness;
-  game::PageMainGame* main = nullptr;
   game::PageAchievement* page = nullptr;
 };
 

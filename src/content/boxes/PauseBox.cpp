@@ -37,11 +37,11 @@ engine::Ref<engine::ui::Text> IconButton(engine::Engine& engine, const char* nam
                                  const std::shared_ptr<const engine::ui::Sprite>& icon, const char* text) {
   engine::GameObject* face =
       mainpage::FaceButton(engine, name, panel, At({0.5f, 0}, {0, bottom}, {kWideWidth, kWideHeight}), color, target, method);
-  engine::GameObject* iconObject = mainpage::Rect(engine, "Icon", face, At({0, 0.5f}, {34, 0}, {34, 34}));
+  engine::GameObject* iconObject = mainpage::Rect(engine, "Icon", face, At({0, 0.5f}, {14, 0}, {34, 34}));
   auto* image = iconObject->AddComponent<engine::ui::Image>();
   image->SetSprite(icon);
   image->SetRaycastTarget(false);
-  constexpr float kTextLeft = 60, kTextRight = 16;
+  constexpr float kTextLeft = 56, kTextRight = 14;  // clear of the icon
   engine::ui::Text* caption = mainpage::Caption(engine, "Text", face,
                                         {{0, 0}, {1, 1}, {0.5f, 0.5f}, {(kTextLeft - kTextRight) / 2, 0},
                                          {-(kTextLeft + kTextRight), 0}},

@@ -36,7 +36,7 @@ constexpr Color kTitleBar{0.06f, 0.12f, 0.25f, 1};
 constexpr Color kFrame{0.45f, 0.62f, 0.95f, 1};
 constexpr Color kRowPlate{1, 1, 1, 0.07f};
 constexpr Color kLabel{0.9f, 0.93f, 1, 1};
-constexpr Color kValueFace{0.16f, 0.5f, 0.95f, 1};
+constexpr Color kValueFace{0.14f, 0.44f, 0.85f, 1};
 constexpr Color kShownOnly{0.35f, 0.4f, 0.5f, 1};  // a value the player cannot change here
 constexpr Color kTrack{0, 0, 0, 0.35f};
 

@@ -28,16 +28,19 @@ using mainpage::kTeal;
 using engine::text::TextAnchor;
 
 
-// A counter at the top: a dark chip with an icon and a number, a button while its box exists.
-engine::GameObject* Counter(engine::Engine& engine, engine::GameObject* bar, const char* name, float x,
+// A counter at the top: a dark chip with an icon and a number, a button while its box exists. The
+// number takes the chip right of the icon, so no count reaches under the icon.
+engine::GameObject* Counter(engine::Engine& engine, engine::GameObject* bar, const char* name, float x, float width,
                             MainPageIcon icon, PageMainGame& page, const char* method,
                             engine::Ref<engine::ui::Text>& number, const char* start) {
   engine::GameObject* chip =
-      mainpage::FaceButton(engine, name, bar, At({1, 0.5f}, {x, 0}, {118, 44}), kChip, method ? &page : nullptr,
+      mainpage::FaceButton(engine, name, bar, At({1, 0.5f}, {x, 0}, {width, 44}), kChip, method ? &page : nullptr,
                            method);
-  mainpage::Picture(engine, "Icon", chip, At({0, 0.5f}, {26, 0}, {34, 34}), icon, kWhite);
-  number = mainpage::Caption(engine, "Number", chip, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {18, 0}, {-44, 0}}, 24,
+  mainpage::Picture(engine, "Icon", chip, At({0, 0.5f}, {8, 0}, {34, 34}), icon, kWhite);
+  number = mainpage::Caption(engine, "Number", chip, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {22, 0}, {-56, 0}}, 24,
                              TextAnchor::MiddleCenter, kWhite, start);
+  number->SetHorizontalOverflow(engine::text::HorizontalOverflow::Wrap);
+  number->SetBestFit(true, 14, 24);
   return chip;
 }
 
@@ -49,6 +52,9 @@ engine::GameObject* MenuButton(engine::Engine& engine, engine::GameObject* paren
       mainpage::FaceButton(engine, name, parent, At({0.5f, 0}, position, {146, 58}), color, &page, method);
   label = mainpage::Caption(engine, "Label", button, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-10, 0}}, 22,
                             TextAnchor::MiddleCenter, kWhite, english);
+  // Long words of some languages shrink to the button rather than run past it.
+  label->SetHorizontalOverflow(engine::text::HorizontalOverflow::Wrap);
+  label->SetBestFit(true, 11, 22);
   return button;
 }
 
@@ -71,31 +77,34 @@ void BuildMainMenu(engine::Engine& engine, engine::GameObject& canvas, PageMainG
   engine::GameObject* surface = mainpage::Plain(engine, kTapSurfaceName, menu, Fill(), {0, 0, 0, 0}, true);
   surface->AddComponent<engine::ui::Button>()->onClick.AddMethod(&page, "ClickPlayGame", true);
 
-  // Top bar: settings on the left, the wallet on the right.
+  // Top bar: settings on the left, the wallet on the right, clear of each other.
   engine::GameObject* bar = mainpage::Rect(engine, "TopBar", menu, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {-20, 50}});
   engine::GameObject* settings =
-      mainpage::FaceButton(engine, "ButtonSetting", bar, At({0, 0.5f}, {28, 0}, {48, 48}), kChip, &page,
+      mainpage::FaceButton(engine, "ButtonSetting", bar, At({0, 0.5f}, {0, 0}, {48, 48}), kChip, &page,
                            "ButtonSettingClick");
   mainpage::Picture(engine, "Icon", settings, At({0.5f, 0.5f}, {0, 0}, {34, 34}), MainPageIcon::Gear, kWhite);
   page.buttonSetting = settings;
 
   engine::Ref<engine::ui::Text> coins;
-  Counter(engine, bar, "CoinCounter", -330, MainPageIcon::Coin, page, nullptr, coins, "0");
+  Counter(engine, bar, "CoinCounter", -236, 140, MainPageIcon::Coin, page, nullptr, coins, "0");
   page.textTotalCoin = coins;
-  engine::GameObject* skis =
-      Counter(engine, bar, "ButtonSkisMenu", -200, MainPageIcon::Board, page, "ButtonSkisMenuClick", page.textSkis, "");
+  engine::GameObject* skis = Counter(engine, bar, "ButtonSkisMenu", -118, 110, MainPageIcon::Board, page,
+                                     "ButtonSkisMenuClick", page.textSkis, "0");
   page.buttonSkis = skis;
   page.parentSkis = mainpage::Rect(engine, "ParentSkis", skis, At({0.5f, 0}, {0, -18}, {100, 30}));
+  // The counts start at 0: the page writes a count only when it changes.
   engine::GameObject* keys =
-      Counter(engine, bar, "ButtonKeyMenu", -66, MainPageIcon::Key, page, "ButtonKeyMenuClick", page.textKey, "");
+      Counter(engine, bar, "ButtonKeyMenu", 0, 110, MainPageIcon::Key, page, "ButtonKeyMenuClick", page.textKey, "0");
   page.buttonKey = keys;
   page.parentKey = mainpage::Rect(engine, "ParentKey", keys, At({0.5f, 0}, {0, -18}, {100, 30}));
 
   // The way to free boards and keys, under the counters while their boxes exist.
   engine::GameObject* getFree = mainpage::FaceButton(engine, "ButtonGetFree", menu, At({1, 1}, {-140, -92}, {250, 34}),
-                                                     {0.1f, 0.55f, 0.25f, 0.9f}, &page, "ButtonKeyMenuClick");
+                                                     {0.09f, 0.52f, 0.23f, 0.9f}, &page, "ButtonKeyMenuClick");
   page.textNoteGetFree = mainpage::Caption(engine, "Note", getFree, Fill(), 16, TextAnchor::MiddleCenter, kWhite,
                                            AllLanguages::menuGetFree[0], false);
+  page.textNoteGetFree->SetHorizontalOverflow(engine::text::HorizontalOverflow::Wrap);
+  page.textNoteGetFree->SetBestFit(true, 10, 16);
   page.buttonGetFree = getFree;
 
   // The title.

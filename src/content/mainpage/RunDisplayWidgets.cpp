@@ -15,6 +15,7 @@
 #include "state/AllLanguages.h"
 #include "ui/boxes/DeactiveMessageBox.h"
 #include "ui/pages/PageMainGame.h"
+#include "ui/widgets/TextEllipsis.h"
 
 namespace game {
 namespace {
@@ -32,11 +33,16 @@ using engine::text::TextAnchor;
 void BuildScoreToBeat(engine::Engine& engine, engine::GameObject* layer, PageMainGame& page) {
   engine::GameObject* panel = mainpage::Picture(engine, "PanelHighScoreNow", layer, At({0, 1}, {92, -96}, {168, 56}),
                                                 MainPageIcon::RoundedFace, kChip);
-  mainpage::Picture(engine, "Avatar", panel, At({0, 0.5f}, {28, 0}, {44, 44}), MainPageIcon::Avatar, kWhite);
-  mainpage::Caption(engine, "TextHighScore", panel, {{0, 0.5f}, {1, 1}, {0, 0.5f}, {54, 0}, {-58, 0}}, 14,
-                    TextAnchor::MiddleLeft, kGold, AllLanguages::playHighScore[0], false);
-  page.textHighScore = mainpage::Caption(engine, "TextPointsToGo", panel, {{0, 0}, {1, 0.5f}, {0, 0.5f}, {54, 0}, {-58, 0}},
+  // The no-avatar picture until the opponent's own arrives.
+  mainpage::Picture(engine, "Avatar", panel, At({0, 0.5f}, {6, 0}, {44, 44}), MainPageIcon::Avatar, kWhite);
+  // Name and points right of the picture; a long name is cut to its line with an ellipsis.
+  engine::ui::Text* name = mainpage::Caption(engine, "TextHighScore", panel, {{0, 0.5f}, {1, 1}, {0, 0.5f}, {56, 0}, {-62, 0}},
+                                             14, TextAnchor::MiddleLeft, kGold, AllLanguages::playHighScore[0], false);
+  name->Owner().AddComponent<TextEllipsis>();
+  page.textHighScore = mainpage::Caption(engine, "TextPointsToGo", panel, {{0, 0}, {1, 0.5f}, {0, 0.5f}, {56, 0}, {-62, 0}},
                                          18, TextAnchor::MiddleLeft, kWhite, "", false);
+  page.textHighScore->SetHorizontalOverflow(engine::text::HorizontalOverflow::Wrap);
+  page.textHighScore->SetBestFit(true, 10, 18);
   panel->SetActive(false);
   page.panelHighScoreNow = panel;
 
@@ -48,11 +54,14 @@ void BuildScoreToBeat(engine::Engine& engine, engine::GameObject* layer, PageMai
 }
 
 void BuildGuide(engine::Engine& engine, engine::GameObject* layer, PageMainGame& page) {
-  engine::GameObject* guide = mainpage::Rect(engine, "PanelGameGuide", layer, At({0.5f, 0.5f}, {0, 170}, {440, 150}));
-  mainpage::Caption(engine, "TextGuide", guide, {{0, 0.5f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, 34,
-                    TextAnchor::MiddleCenter, kWhite, AllLanguages::playSwipeLeft[0]);
-  mainpage::Picture(engine, "ArrowGuide", guide, At({0.5f, 0.25f}, {0, 0}, {80, 60}), MainPageIcon::Arrow, kLime);
-  mainpage::Picture(engine, "IconItemBuy", guide, At({0.5f, 0.25f}, {90, 0}, {48, 48}), MainPageIcon::Board, kWhite);
+  // Room for a hint of two lines above the arrow; a long one shrinks to fit.
+  engine::GameObject* guide = mainpage::Rect(engine, "PanelGameGuide", layer, At({0.5f, 0.5f}, {0, 170}, {440, 190}));
+  engine::ui::Text* hint = mainpage::Caption(engine, "TextGuide", guide, {{0, 0.4f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
+                                             34, TextAnchor::MiddleCenter, kWhite, AllLanguages::playSwipeLeft[0]);
+  hint->SetHorizontalOverflow(engine::text::HorizontalOverflow::Wrap);
+  hint->SetBestFit(true, 16, 34);
+  mainpage::Picture(engine, "ArrowGuide", guide, At({0.5f, 0.2f}, {0, 0}, {80, 60}), MainPageIcon::Arrow, kLime);
+  mainpage::Picture(engine, "IconItemBuy", guide, At({0.5f, 0.2f}, {90, 0}, {48, 48}), MainPageIcon::Board, kWhite);
   guide->SetActive(false);
   page.panelGameGuide = guide;
 }
@@ -132,7 +141,7 @@ engine::GameObject* PassingEffectTemplate(engine::Engine& engine) {
   engine::GameObject& templates = engine.TemplateRoot();
   if (engine::GameObject* built = templates.Find(kName)) return built;
   engine::GameObject* effect = mainpage::Picture(engine, kName, &templates, At({0.5f, 0.5f}, {0, 0}, {220, 56}),
-                                                 MainPageIcon::RoundedFace, {0.1f, 0.55f, 0.25f, 0.9f});
+                                                 MainPageIcon::RoundedFace, {0.09f, 0.52f, 0.23f, 0.9f});
   mainpage::Picture(engine, "Avatar", effect, At({0, 0.5f}, {28, 0}, {44, 44}), MainPageIcon::Avatar, kWhite);
   mainpage::Caption(engine, "TextHighScore", effect, {{0, 0}, {1, 1}, {0, 0.5f}, {56, 0}, {-60, 0}}, 18,
                     TextAnchor::MiddleLeft, kWhite, "", false);

@@ -24,6 +24,7 @@
 #include "state/TextLoading.h"
 #include "ui/widgets/AutoScaleUILabel.h"
 #include "ui/pages/PageAchievement.h"
+#include "ui/widgets/TextEllipsis.h"
 
 namespace game {
 namespace {
@@ -67,8 +68,11 @@ engine::GameObject* BoardTemplate(engine::Engine& engine, const char* name, floa
   mainpage::Caption(engine, "Index", row, Place{{0, 0}, {0, 1}, {0, 0.5f}, {6, 0}, {38, 0}}, 20,
                     TextAnchor::MiddleCenter, kRowText, "1", false);
   mainpage::Picture(engine, "Avatar", row, At({0, 0.5f}, {50, 0}, {38, 38}), MainPageIcon::Avatar, {1, 1, 1, 1});
-  mainpage::Caption(engine, "Name", row, Place{{0, 0}, {1, 1}, {0, 0.5f}, {96, 0}, {-96 - 110, 0}}, 20,
-                    TextAnchor::MiddleLeft, kRowText, "", false);
+  // A long name is cut to its column with an ellipsis rather than run into the score.
+  mainpage::Caption(engine, "Name", row, Place{{0, 0}, {1, 1}, {0, 0.5f}, {96, 0}, {-96 - 120, 0}}, 20,
+                    TextAnchor::MiddleLeft, kRowText, "", false)
+      ->Owner()
+      .AddComponent<TextEllipsis>();
   mainpage::Caption(engine, "Score", row, Place{{1, 0}, {1, 1}, {1, 0.5f}, {-10, 0}, {104, 0}}, 20,
                     TextAnchor::MiddleRight, kRowText, "0", false);
   engine::GameObject* item = content->Find("Item");
@@ -115,13 +119,13 @@ void BuildHeader(engine::Engine& engine, engine::GameObject* canvas, PageAchieve
   engine::GameObject* bar = mainpage::Rect(engine, "TopBar", canvas, TopStrip(-10, 50));
   engine::GameObject* keys =
       mainpage::Plain(engine, "KeyCounter", bar, At({1, 0.5f}, {-200, 0}, {118, 44}), mainpage::kChip);
-  mainpage::Picture(engine, "Icon", keys, At({0, 0.5f}, {26, 0}, {34, 34}), MainPageIcon::Key, mainpage::kWhite);
-  page.textKey = mainpage::Caption(engine, "Number", keys, Stretch({0.5f, 0.5f}, {22, 0}, {-52, 0}), 24,
+  mainpage::Picture(engine, "Icon", keys, At({0, 0.5f}, {8, 0}, {34, 34}), MainPageIcon::Key, mainpage::kWhite);
+  page.textKey = mainpage::Caption(engine, "Number", keys, Stretch({0.5f, 0.5f}, {22, 0}, {-56, 0}), 24,
                                    TextAnchor::MiddleCenter, mainpage::kWhite, "0");
   engine::GameObject* coins =
       mainpage::Plain(engine, "CoinCounter", bar, At({1, 0.5f}, {-74, 0}, {140, 44}), mainpage::kChip);
-  mainpage::Picture(engine, "Icon", coins, At({0, 0.5f}, {26, 0}, {34, 34}), MainPageIcon::Coin, mainpage::kWhite);
-  page.textCoin = mainpage::Caption(engine, "Number", coins, Stretch({0.5f, 0.5f}, {22, 0}, {-52, 0}), 24,
+  mainpage::Picture(engine, "Icon", coins, At({0, 0.5f}, {8, 0}, {34, 34}), MainPageIcon::Coin, mainpage::kWhite);
+  page.textCoin = mainpage::Caption(engine, "Number", coins, Stretch({0.5f, 0.5f}, {22, 0}, {-56, 0}), 24,
                                     TextAnchor::MiddleCenter, mainpage::kWhite, "0");
 }
 
@@ -147,10 +151,12 @@ void BuildResultCard(engine::Engine& engine, engine::GameObject* canvas, PageAch
                                                     page.colorBlinkCoinA, &page, "DoubleCoins");
   button->GetComponent<engine::ui::RectTransform>()->SetPivot({0.5f, 0});
   page.doubleCoin = button->GetComponent<engine::ui::Button>();
-  mainpage::Picture(engine, "Icon", button, At({0, 0.5f}, {28, 0}, {34, 34}), MainPageIcon::Coin, mainpage::kWhite);
+  // The label takes the button right of the coin, so no language's words reach under it.
+  mainpage::Picture(engine, "Icon", button, At({0, 0.5f}, {10, 0}, {34, 34}), MainPageIcon::Coin, mainpage::kWhite);
   page.textDoubleCoin =
-      mainpage::Caption(engine, "Label", button, Stretch({0.5f, 0.5f}, {20, 0}, {-56, 0}), 22, TextAnchor::MiddleCenter,
+      mainpage::Caption(engine, "Label", button, Stretch({0.5f, 0.5f}, {21, 0}, {-58, 0}), 22, TextAnchor::MiddleCenter,
                         page.colorBlinkTextA, AllLanguages::topDoubleCoin[0], false);
+  page.textDoubleCoin->SetHorizontalOverflow(engine::text::HorizontalOverflow::Wrap);
   page.textDoubleCoin->SetBestFit(true, 12, 22);
 }
 
@@ -164,8 +170,9 @@ void BuildFriendsExtras(engine::Engine& engine, engine::GameObject* friends, Pag
   page.fbAvatar =
       mainpage::Picture(engine, "Avatar", own, At({0, 0.5f}, {50, 0}, {38, 38}), MainPageIcon::Avatar, {1, 1, 1, 1})
           ->GetComponent<engine::ui::Image>();
-  page.fbName = mainpage::Caption(engine, "Name", own, Place{{0, 0}, {1, 1}, {0, 0.5f}, {96, 0}, {-96 - 110, 0}}, 20,
+  page.fbName = mainpage::Caption(engine, "Name", own, Place{{0, 0}, {1, 1}, {0, 0.5f}, {96, 0}, {-96 - 120, 0}}, 20,
                                   TextAnchor::MiddleLeft, kRowText, AllLanguages::topNoName[0], false);
+  page.fbName->Owner().AddComponent<TextEllipsis>();
   page.textNoName = page.fbName;
   page.fbScore = mainpage::Caption(engine, "Score", own, Place{{1, 0}, {1, 1}, {1, 0.5f}, {-10, 0}, {104, 0}}, 20,
                                    TextAnchor::MiddleRight, kRowText, "0", false);

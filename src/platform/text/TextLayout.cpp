@@ -138,7 +138,8 @@ void TextLayout::Place(Font& font, int pixelSize, const TextSettings& settings, 
   if (settings.verticalOverflow == VerticalOverflow::Truncate && lines_.size() > 1 && lineAdvance > 0) {
     // Lines that would stick out of the box go; the first line always stays, so a box drawn a
     // little too small still shows its text.
-    const float spare = boxHeight - (metrics.ascender - metrics.descender);
+    // The same half-pixel allowance as best fit, so a size best fit chose never loses a line here.
+    const float spare = boxHeight + 0.5f - (metrics.ascender - metrics.descender);
     const size_t fit = 1 + (spare > 0 ? static_cast<size_t>(std::floor(spare / lineAdvance + 0.001f)) : 0);
     if (lines_.size() > fit) {
       lines_.resize(fit);

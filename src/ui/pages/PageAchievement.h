@@ -61,7 +61,8 @@ class PageAchievement final : public engine::Component {
   SpriteList listAvatarCountry, listAvatarWorld, listAvatarMultiPlayer;
   // The tab buttons; a tab whose board cannot be had keeps its button hidden.
   ObjectRef buttonTopFriend, buttonTopCountry, buttonTopWorld, buttonTopMultiplayer;
-  engine::Color colorTabOn{1, 0.78f, 0.2f, 1}, colorTabOff{0.22f, 0.33f, 0.55f, 1};
+  // Both dark enough for the white tab labels to read.
+  engine::Color colorTabOn{0.67f, 0.37f, 0.08f, 1}, colorTabOff{0.22f, 0.33f, 0.55f, 1};
   engine::Color colorOwnRow{1, 0.93f, 0.6f, 1};  // the player's own row on a board
   SpriteHandle avatarDefault;                    // a row without a downloaded picture
 

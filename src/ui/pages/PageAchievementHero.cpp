@@ -1,4 +1,5 @@
 // The chosen hero on the results page's stage: stunned after a run, idling from a menu.
+#include "platform/anim/ClipPlayer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "runner/hero/HeroController.h"
@@ -36,6 +37,14 @@ void PageAchievement::ShowHero(bool afterRun) {
   if (afterRun && hero->modelIdelStun) {
     copy = engine.Instantiate(*hero->modelIdelStun, &Owner());
     copy->SetActive(true);
+    // The stunned model is posed once; it breathes with the hero's menu idle so it never stands frozen.
+    if (!copy->GetComponent<engine::ClipPlayer>() && hero->aniIdleMenu) {
+      auto* player = copy->AddComponent<engine::ClipPlayer>();
+      if (engine::ClipState* idle = player->AddClip(hero->aniIdleMenu)) {
+        idle->SetWrapMode(engine::WrapMode::Loop);
+        player->Play(hero->aniIdleMenu->Name());
+      }
+    }
   } else {
     copy = engine.Instantiate(hero->Owner(), &Owner());
     copy->SetActive(true);

@@ -1,0 +1,173 @@
+// Every screen a run passes through, in every language and at a small and a large phone size:
+// no label runs out of its box or under an icon, no two buttons overlap, and every label reads
+// against its plate. The game is driven as a run drives it; fonts are the real ones.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ScreenAudit.h"
+#include "content/GameBoot.h"
+#include "content/MainGameScene.h"
+#include "content/mainpage/MainPageContent.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/Button.h"
+#include "state/AllLanguages.h"
+#include "state/Modules.h"
+#include "support/GameHarness.h"
+#include "ui/boxes/MessagePauseGame.h"
+#include "ui/pages/PageAchievement.h"
+#include "ui/pages/PageMainGame.h"
+
+namespace plimbury_test {
+namespace {
+
+using game::Modules;
+
+struct ScreenSize {
+  int width, height;
+};
+
+class ScreensFit : public ::testing::TestWithParam<ScreenSize> {
+ protected:
+  void Boot(int language) {
+    HarnessOptions options;
+    options.boot = false;
+    harness = std::make_unique<GameHarness>(options);
+    harness->Settings().Set("lang", game::AllLanguages::listLangShort[language]);
+    engine::Engine& engine = harness->Engine();
+    auto* input = engine.GetSystem<engine::input::InputSystem>();
+    if (!input) input = engine.AddSystem(std::make_unique<engine::input::InputSystem>(480, 800));
+    input->SetScreenSize(GetParam().width, GetParam().height);
+    if (!engine.GetSystem<engine::ui::UiSystem>()) engine.AddSystem(std::make_unique<engine::ui::UiSystem>(480, 800));
+    game::BootGame(engine);
+    ASSERT_TRUE(harness->WaitForScene(game::kMainScene));
+    ASSERT_EQ(Modules::indexLanguage, language);
+  }
+
+  void Audit(const char* screen, engine::GameObject* root) {
+    ASSERT_NE(root, nullptr) << screen;
+    harness->StepFrames(2);
+    ScreenAudit audit;
+    audit.Check(*root);
+    EXPECT_TRUE(audit.Faults().empty()) << screen << " in " << game::AllLanguages::listLangShort[Modules::indexLanguage]
+                                        << " at " << GetParam().width << "x" << GetParam().height << ":\n"
+                                        << audit.Report();
+  }
+
+  void TapPage(const char* root, const char* canvas) {
+    auto* button =
+        harness->FindComponent<engine::ui::Button>(std::string(root) + "/MainCamera/" + canvas + "/ButtonTapContinue");
+    ASSERT_NE(button, nullptr);
+    button->Click();
+    harness->StepSeconds(1.2f);
+  }
+
+  std::unique_ptr<GameHarness> harness;
+};
+
+TEST_P(ScreensFit, MenuRunAndThePagesAfterItInEveryLanguage) {
+  for (int language = 0; language < game::kLanguageCount; ++language) {
+    SCOPED_TRACE(game::AllLanguages::listLangShort[language]);
+    Boot(language);
+    game::PageMainGame* page = game::FindPageMainGame();
+    ASSERT_NE(page, nullptr);
+    harness->StepSeconds(2.5f);
+    // A wallet a regular player has.
+    page->textTotalCoin->SetText("12345");
+    Audit("the menu", Modules::containMainGame.Get());
+
+    page->ButtonSettingClick();
+    harness->StepSeconds(1);
+    Audit("the settings box", harness->Find(std::string(game::kPageMainGame) + "/MainCamera/" + game::kMessageCanvas));
+    harness.reset();
+    Boot(language);
+    page = game::FindPageMainGame();
+
+    page->ClickPlayGame(true);
+    ASSERT_TRUE(harness->StepUntil([] { return Modules::statusGame == game::StatusGame::play; }, 8));
+    // The longest hint, on two lines, and an opponent's long name over the points to beat.
+    engine::GameObject* guide = page->panelGameGuide.Get();
+    ASSERT_NE(guide, nullptr);
+    guide->SetActive(true);
+    guide->Find("TextGuide")->GetComponent<engine::ui::Text>()->SetText(game::AllLanguages::playUseHoverboard[language]);
+    engine::GameObject* beat = page->panelHighScoreNow.Get();
+    ASSERT_NE(beat, nullptr);
+    beat->SetActive(true);
+    beat->Find("TextHighScore")->GetComponent<engine::ui::Text>()->SetText("MAXIMILIANO WOLFESCHLEGEL");
+    page->textHighScore->SetText("1234567");
+    Audit("the run display", Modules::containMainGame.Get());
+    guide->SetActive(false);
+
+    page->ButtonPauseGameClick();
+    harness->StepSeconds(1);
+    Audit("the pause box", harness->Find(std::string(game::kPageMainGame) + "/MainCamera/" + game::kMessageCanvas));
+    auto* pause = harness->Find(std::string(game::kPageMainGame) + "/MainCamera", true)
+                      ->GetComponentInChildren<game::MessagePauseGame>(false);
+    ASSERT_NE(pause, nullptr);
+    pause->ButtonCloseClick();
+    harness->StepSeconds(1);
+    Audit("the count back into the run", harness->Find(std::string(game::kPageMainGame) + "/MainCamera/" + game::kMessageCanvas));
+    harness->StepSeconds(4);
+
+    Modules::statusGame = game::StatusGame::over;
+    Modules::scorePlayer = 9876543;
+    Modules::totalMysteryBox = 1;
+    Modules::HandleGameOver();
+    harness->StepSeconds(5);
+    Audit("the new-best page", harness->Find(game::kPageHighScore));
+    TapPage(game::kPageHighScore, game::kHighScoreCanvas);
+    Audit("the mystery-box page", harness->Find(game::kPageOpenBox));
+    TapPage(game::kPageOpenBox, game::kMysteryBoxCanvas);
+    harness->StepSeconds(1.5f);
+    TapPage(game::kPageOpenBox, game::kMysteryBoxCanvas);
+    harness->StepSeconds(2);
+    auto* results = harness->FindComponent<game::PageAchievement>(std::string(game::kPageAchievement) + "/MainCamera");
+    ASSERT_NE(results, nullptr);
+    ASSERT_TRUE(harness->Find(game::kPageAchievement)->ActiveSelf());
+    results->fbName->SetText("MAXIMILIANO WOLFESCHLEGELSTEINHAUSEN");
+    results->fbScore->SetText("9876543");
+    results->fbName->Owner().Parent()->Parent()->SetActive(true);
+    Audit("the results page", harness->Find(game::kPageAchievement));
+    harness.reset();
+  }
+}
+
+// After a run the results show the hero stunned and moving, not stood still in a fixed pose.
+TEST(ResultsHero, MovesOnTheStageAfterARun) {
+  GameHarness harness;
+  ASSERT_TRUE(harness.WaitForScene(game::kMainScene));
+  harness.StepSeconds(1);
+  Modules::statusGame = game::StatusGame::over;
+  Modules::scorePlayer = 10;
+  Modules::totalMysteryBox = 0;
+  Modules::HandleGameOver();
+  harness.StepSeconds(1);
+  auto* results = harness.FindComponent<game::PageAchievement>(std::string(game::kPageAchievement) + "/MainCamera");
+  ASSERT_NE(results, nullptr);
+  engine::GameObject* hero = results->mainCharacter.Get();
+  ASSERT_NE(hero, nullptr);
+  const auto pose = [hero] {
+    std::vector<float> angles;
+    std::vector<const engine::GameObject*> open{hero};
+    while (!open.empty()) {
+      const engine::GameObject* joint = open.back();
+      open.pop_back();
+      const engine::Vector3 euler = joint->GetTransform().LocalEulerAngles();
+      angles.insert(angles.end(), {euler.x, euler.y, euler.z});
+      for (size_t i = 0; i < joint->ChildCount(); ++i) open.push_back(joint->GetChild(i));
+    }
+    return angles;
+  };
+  const std::vector<float> before = pose();
+  harness.StepSeconds(0.7f);
+  EXPECT_NE(pose(), before) << "the hero on the results page stands frozen";
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, ScreensFit, ::testing::Values(ScreenSize{480, 800}, ScreenSize{1080, 1920}),
+                         [](const ::testing::TestParamInfo<ScreenSize>& sizeInfo) {
+                           return std::to_string(sizeInfo.param.width) + "x" + std::to_string(sizeInfo.param.height);
+                         });
+
+}  // namespace
+}  // namespace plimbury_test

@@ -1,0 +1,119 @@
+// Pictures of the menu, the run display and the results through the real renderer, at a small and
+// a large phone size in five scripts, for a look by eye. Runs only with PLIMBURY_LAYOUT_SHOTS set to
+// a folder and a display (Xvfb will do); skipped otherwise.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/EngineSetup.h"
+#include "content/GameBoot.h"
+#include "content/MainGameScene.h"
+#include "content/pages/HighScorePage.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Settings.h"
+#include "platform/device/Clock.h"
+#include "platform/device/Device.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/store/PreferencesStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "state/AllLanguages.h"
+#include "state/Modules.h"
+#include "support/TempDir.h"
+#include "ui/pages/PageAchievement.h"
+#include "ui/pages/PageMainGame.h"
+
+namespace plimbury_test {
+namespace {
+
+using game::Modules;
+
+void ShootScreens(const std::filesystem::path& shots, int width, int height, const char* code) {
+  TempDir data;
+  engine::FixedClock clock({2026, 12, 23, 12, 0, 0});
+  engine::Device device(engine::DeviceProfile{}, data.Path());
+  std::unique_ptr<engine::PreferencesStore> store = engine::PreferencesStore::Open(data.Path());
+  engine::Settings settings;
+  settings.Set("lang", code);
+  engine::EngineServices services;
+  services.clock = &clock;
+  services.device = &device;
+  services.store = store.get();
+  services.settings = &settings;
+  services.seed = 3;
+  {
+    engine::Engine engine(services);
+    ASSERT_TRUE(game::app::AddEngineSystems(
+        engine, game::app::EngineSetupOptions{.headless = false, .windowWidth = width, .windowHeight = height}));
+    auto* renderer = engine.GetSystem<engine::render::RenderSystem>();
+    const std::string tag = std::string(code) + "-" + std::to_string(width) + "x" + std::to_string(height);
+    const auto step = [&](float seconds) {
+      for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine.Step(1.0f / 60);
+    };
+    const auto shot = [&](const char* name) {
+      EXPECT_TRUE(renderer->SaveScreenshot(shots / (std::string(name) + "-" + tag + ".png"))) << name;
+    };
+    game::BootGame(engine);
+    for (int i = 0; i < 1200 && engine.Scenes().ActiveScene() != game::kMainScene; ++i) engine.Step(1.0f / 60);
+    ASSERT_EQ(engine.Scenes().ActiveScene(), game::kMainScene);
+    step(3);
+    game::PageMainGame* page = game::FindPageMainGame();
+    ASSERT_NE(page, nullptr);
+    page->textTotalCoin->SetText("12345");
+    step(0.1f);
+    shot("menu");
+
+    page->ClickPlayGame(true);
+    for (int i = 0; i < 600 && Modules::statusGame != game::StatusGame::play; ++i) engine.Step(1.0f / 60);
+    step(0.5f);
+    engine::GameObject* guide = page->panelGameGuide.Get();
+    guide->SetActive(true);
+    guide->Find("TextGuide")->GetComponent<engine::ui::Text>()->SetText(
+        game::AllLanguages::playUseHoverboard[Modules::indexLanguage]);
+    engine::GameObject* beat = page->panelHighScoreNow.Get();
+    beat->SetActive(true);
+    beat->Find("TextHighScore")->GetComponent<engine::ui::Text>()->SetText("MAXIMILIANO WOLFESCHLEGEL");
+    step(0.1f);
+    page->textHighScore->SetText("1234567");
+    step(0.05f);
+    shot("run");
+    guide->SetActive(false);
+
+    Modules::statusGame = game::StatusGame::over;
+    Modules::scorePlayer = 1200;
+    Modules::totalMysteryBox = 0;
+    Modules::HandleGameOver();
+    step(4);
+    // A first run is a new best: its page comes first.
+    if (engine::GameObject* best = engine.Find(game::kPageHighScore, true); best && best->ActiveSelf()) {
+      engine.Find(std::string(game::kPageHighScore) + "/MainCamera/" + game::kHighScoreCanvas + "/ButtonTapContinue", true)
+          ->GetComponent<engine::ui::Button>()
+          ->Click();
+      step(3);
+    }
+    auto* results = engine.Find(std::string(game::kPageAchievement) + "/MainCamera", true)->GetComponent<game::PageAchievement>();
+    results->fbName->SetText("MAXIMILIANO WOLFESCHLEGELSTEINHAUSEN");
+    results->fbScore->SetText("9876543");
+    results->fbName->Owner().Parent()->Parent()->SetActive(true);
+    step(0.6f);
+    shot("results");
+  }
+  store.reset();
+  game::ResetGameState();
+  game::app::ResetEngineGlobals();
+}
+
+TEST(ScreensShot, MenuRunAndResultsAtTwoSizesInFiveScripts) {
+  const char* folder = std::getenv("PLIMBURY_LAYOUT_SHOTS");
+  if (!folder || !std::getenv("DISPLAY")) GTEST_SKIP() << "set PLIMBURY_LAYOUT_SHOTS and run under a display";
+  const std::filesystem::path shots = folder;
+  std::filesystem::create_directories(shots);
+  for (auto [width, height] : {std::pair{480, 800}, std::pair{1080, 1920}})
+    for (const char* code : {"EN", "RU", "VN", "SA", "JP"}) ShootScreens(shots, width, height, code);
+}
+
+}  // namespace
+}  // namespace plimbury_test

@@ -3,7 +3,9 @@
 #include "content/LoadingScene.h"
 #include "content/MainGameScene.h"
 #include "content/StateHooks.h"
+#include "content/mainpage/MainPagePalette.h"
 #include "platform/core/Engine.h"
+#include "platform/text/ColorMarkup.h"
 #include "state/Modules.h"
 #include "state/RunStats.h"
 
@@ -16,6 +18,8 @@ void RegisterGameScenes(engine::Engine& engine) {
 }
 
 void BootGame(engine::Engine& engine) {
+  // The game's texts sit on dark plates: their green is a light one, readable there.
+  engine::text::SetNamedColor("green", mainpage::kMarkupGreen);
   RegisterGameScenes(engine);
   engine.Scenes().LoadAsync(kFirstScene);
 }

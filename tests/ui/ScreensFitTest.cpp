@@ -80,6 +80,20 @@ TEST_P(ScreensFit, MenuRunAndThePagesAfterItInEveryLanguage) {
     page->ButtonSettingClick();
     harness->StepSeconds(1);
     Audit("the settings box", harness->Find(std::string(game::kPageMainGame) + "/MainCamera/" + game::kMessageCanvas));
+    // Every other box of the main page, one at a time, as it opens.
+    engine::GameObject* messages =
+        harness->Find(std::string(game::kPageMainGame) + "/MainCamera/" + game::kMessageCanvas);
+    ASSERT_NE(messages, nullptr);
+    for (size_t i = 0; i < messages->ChildCount(); ++i) messages->GetChild(i)->SetActive(false);
+    for (size_t i = 0; i < messages->ChildCount(); ++i) {
+      engine::GameObject* box = messages->GetChild(i);
+      if (box->Name() == "SettingBox" || box->Name() == "PauseBox") continue;
+      box->SetActive(true);
+      box->SendMessage("StartShowMessage");
+      harness->StepSeconds(0.8f);
+      Audit(box->Name().c_str(), box);
+      box->SetActive(false);
+    }
     harness.reset();
     Boot(language);
     page = game::FindPageMainGame();

@@ -15,5 +15,7 @@ inline constexpr engine::Color kPurple{0.58f, 0.31f, 0.87f, 1};
 inline constexpr engine::Color kRed{0.82f, 0.23f, 0.27f, 1};
 inline constexpr engine::Color kTeal{0.07f, 0.5f, 0.53f, 1};
 inline constexpr engine::Color kLime{0.6f, 1, 0.3f, 1};
+// What "green" in the texts' colour tags shows.
+inline constexpr engine::Color kMarkupGreen{0.4f, 0.9f, 0.4f, 1};
 
 }  // namespace game::mainpage

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 namespace engine::text {
 namespace {
@@ -21,6 +23,16 @@ constexpr std::array<NamedColor, 22> kNamedColors{{
 }};
 // Yellow is listed apart to keep the table above in columns.
 constexpr NamedColor kYellow{"yellow", 0xffff00ff};
+
+struct ShadeOfName {
+  std::string name;
+  engine::Color color;
+};
+// The shades a game gave to names, looked up before the table.
+std::vector<ShadeOfName>& GivenShades() {
+  static std::vector<ShadeOfName> shades;
+  return shades;
+}
 
 engine::Color FromRgba(uint32_t rgba) {
   return {static_cast<float>((rgba >> 24) & 0xff) / 255.0f, static_cast<float>((rgba >> 16) & 0xff) / 255.0f,
@@ -75,6 +87,12 @@ bool ParseColorValue(std::string_view value, engine::Color& color) {
     }
     color = FromRgba(rgba);
     return true;
+  }
+  for (const ShadeOfName& given : GivenShades()) {
+    if (EqualsIgnoreCase(value, given.name.c_str())) {
+      color = given.color;
+      return true;
+    }
   }
   for (const NamedColor& named : kNamedColors) {
     if (EqualsIgnoreCase(value, named.name)) {
@@ -132,5 +150,18 @@ void ParseColorMarkup(std::u32string_view source, bool richText, MarkedText& out
   }
   while (depth > 0) out.spans[open[--depth]].end = static_cast<uint32_t>(out.plain.size());
 }
+
+void SetNamedColor(std::string_view name, const engine::Color& color) {
+  for (ShadeOfName& given : GivenShades())
+    if (EqualsIgnoreCase(name, given.name.c_str())) {
+      given.color = color;
+      return;
+    }
+  std::string lower(name);
+  for (char& c : lower) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+  GivenShades().push_back({std::move(lower), color});
+}
+
+void ResetNamedColors() { GivenShades().clear(); }
 
 }  // namespace engine::text

@@ -32,5 +32,8 @@ struct MarkedText {
 void ParseColorMarkup(std::u32string_view source, bool richText, MarkedText& out);
 // "#RRGGBB", "#RRGGBBAA", "#RGB", "#RGBA" or a colour name; false when it is none of them.
 bool ParseColorValue(std::string_view value, engine::Color& color);
+// Gives a colour name a shade of the game's own (texts laid out later use it), or takes them all back.
+void SetNamedColor(std::string_view name, const engine::Color& color);
+void ResetNamedColors();
 
 }  // namespace engine::text

@@ -93,6 +93,44 @@ TEST(TextLayout, BestFitPicksTheLargestSizeThatFits) {
   EXPECT_TRUE(layout.PreferredWidth() > 200 || layout.PreferredHeight() > 40) << "one size up no longer fits";
 }
 
+// Whatever size best fit settles on, the box keeps every line it laid out: the fit and the cut of
+// lines that stick out measure alike, at any screen scale.
+TEST(TextLayout, BestFitNeverLosesTheLastLine) {
+  auto& library = engine::text::FontLibrary::Shared();
+  engine::text::TextSettings settings;
+  settings.width = 130;
+  settings.bestFit = true;
+  settings.minSize = 11;
+  settings.maxSize = 22;
+  settings.horizontalOverflow = engine::text::HorizontalOverflow::Wrap;
+  engine::text::TextLayout layout;
+  const std::u32string text = U32("BẢNG XẾP HẠNG");
+  for (float scale : {1.0f, 1.5f, 2.25f, 3.0f})
+    for (float height = 30; height <= 70; height += 0.25f) {
+      settings.pixelScale = scale;
+      settings.height = height;
+      layout.Build("BẢNG XẾP HẠNG", settings, library.Atlas());
+      ASSERT_FALSE(layout.Lines().empty());
+      EXPECT_EQ(layout.Lines().back().end, text.size()) << "scale " << scale << ", height " << height;
+    }
+}
+
+TEST(ColorMarkup, AGameGivesANameItsOwnShade) {
+  engine::Color color;
+  ASSERT_TRUE(engine::text::ParseColorValue("green", color));
+  EXPECT_FLOAT_EQ(color.g, 128.0f / 255);
+  engine::text::SetNamedColor("Green", {0.4f, 0.9f, 0.4f, 1});
+  engine::text::MarkedText marked;
+  engine::text::ParseColorMarkup(U32("a <color=GREEN>b</color>"), true, marked);
+  ASSERT_EQ(marked.spans.size(), 1u);
+  EXPECT_FLOAT_EQ(marked.spans[0].color.g, 0.9f);
+  ASSERT_TRUE(engine::text::ParseColorValue("lime", color));
+  EXPECT_FLOAT_EQ(color.g, 1);  // other names keep the table's
+  engine::text::ResetNamedColors();
+  ASSERT_TRUE(engine::text::ParseColorValue("green", color));
+  EXPECT_FLOAT_EQ(color.g, 128.0f / 255);
+}
+
 TEST(Utf8, MalformedBytesBecomeReplacementCharacters) {
   std::u32string out;
   engine::text::DecodeUtf8(std::string("a\xC3\x28\xE2\x82\xAC\xF0\x9F", 8), out);

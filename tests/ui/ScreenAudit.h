@@ -136,10 +136,11 @@ class ScreenAudit {
 
     // Readable on its plate.
     if (const engine::ui::Image* plate = PlateBehind(object)) {
-      std::vector<engine::Color> colors{text.GetColor()};
+      // As drawn: a disabled button's tint darkens its face and its label alike.
+      std::vector<engine::Color> colors{text.EffectiveColor()};
       for (const auto& span : layout.Marked().spans) colors.push_back(span.color);
       for (const engine::Color& color : colors) {
-        const double ratio = Contrast(color, plate->GetColor());
+        const double ratio = Contrast(color, plate->EffectiveColor());
         if (ratio < 4.5)
           Fault(object, "contrast " + std::to_string(ratio).substr(0, 4) + ":1 against " + plate->Owner().Name());
       }

@@ -75,6 +75,11 @@ TEST_P(ScreensFit, MenuRunAndThePagesAfterItInEveryLanguage) {
     harness->StepSeconds(2.5f);
     // A wallet a regular player has.
     page->textTotalCoin->SetText("12345");
+    // Every menu button a seasoned player sees.
+    for (const game::ObjectRef* button : {&page->buttonMissions, &page->buttonChallenge, &page->buttonTopRun,
+                                          &page->buttonHero, &page->buttonShop, &page->buttonOnline,
+                                          &page->buttonGetFree})
+      if (engine::GameObject* shown = button->Get()) shown->SetActive(true);
     Audit("the menu", Modules::containMainGame.Get());
 
     page->ButtonSettingClick();
@@ -141,10 +146,30 @@ TEST_P(ScreensFit, MenuRunAndThePagesAfterItInEveryLanguage) {
     ASSERT_TRUE(harness->Find(game::kPageAchievement)->ActiveSelf());
     results->fbName->SetText("MAXIMILIANO WOLFESCHLEGELSTEINHAUSEN");
     results->fbScore->SetText("9876543");
+    // The friends' board in place of the country's, with the player's own long name.
+    results->parentListCountry->SetActive(false);
     results->fbName->Owner().Parent()->Parent()->SetActive(true);
     Audit("the results page", harness->Find(game::kPageAchievement));
     harness.reset();
   }
+}
+
+// The top bar of the menu for a new player: the gear takes a press at its middle, and every counter
+// shows its count, 0 keys included.
+TEST_P(ScreensFit, TheGearTakesPressesAndTheCountersShowZero) {
+  Boot(game::kLangEnglish);
+  game::PageMainGame* page = game::FindPageMainGame();
+  ASSERT_NE(page, nullptr);
+  harness->StepSeconds(3);
+  ASSERT_EQ(Modules::totalKey, 0);
+  EXPECT_EQ(page->textKey->GetText(), "0");
+  EXPECT_EQ(page->textSkis->GetText(), std::to_string(Modules::totalSkis));
+  EXPECT_EQ(page->textTotalCoin->GetText(), std::to_string(Modules::totalCoin));
+  auto* ui = harness->Engine().GetSystem<engine::ui::UiSystem>();
+  const engine::ui::Rect gear = page->buttonSetting->GetComponent<engine::ui::RectTransform>()->PixelBounds();
+  const engine::ui::Graphic* hit = ui->Raycast({gear.x + gear.width / 2, gear.y + gear.height / 2});
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(&hit->Owner(), page->buttonSetting.Get()) << "the press went to " << hit->Owner().Path();
 }
 
 // After a run the results show the hero stunned and moving, not stood still in a fixed pose.

@@ -11,6 +11,7 @@
 #include "app/EngineSetup.h"
 #include "content/GameBoot.h"
 #include "content/MainGameScene.h"
+#include "content/mainpage/MainPageContent.h"
 #include "content/pages/HighScorePage.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Settings.h"
@@ -63,8 +64,22 @@ void ShootScreens(const std::filesystem::path& shots, int width, int height, con
     game::PageMainGame* page = game::FindPageMainGame();
     ASSERT_NE(page, nullptr);
     page->textTotalCoin->SetText("12345");
+    // Every menu button a seasoned player sees.
+    for (const game::ObjectRef* button : {&page->buttonMissions, &page->buttonChallenge, &page->buttonTopRun,
+                                          &page->buttonHero, &page->buttonShop, &page->buttonOnline,
+                                          &page->buttonGetFree})
+      if (engine::GameObject* shown = button->Get()) shown->SetActive(true);
     step(0.1f);
     shot("menu");
+    // A box with coloured words in its note.
+    if (engine::GameObject* rate = engine.Find(std::string(game::kPageMainGame) + "/MainCamera/" + game::kMessageCanvas + "/RateBox", true)) {
+      rate->SetActive(true);
+      rate->SendMessage("StartShowMessage");
+      step(0.8f);
+      shot("ratebox");
+      rate->SetActive(false);
+      step(0.1f);
+    }
 
     page->ClickPlayGame(true);
     for (int i = 0; i < 600 && Modules::statusGame != game::StatusGame::play; ++i) engine.Step(1.0f / 60);
@@ -97,6 +112,8 @@ void ShootScreens(const std::filesystem::path& shots, int width, int height, con
     auto* results = engine.Find(std::string(game::kPageAchievement) + "/MainCamera", true)->GetComponent<game::PageAchievement>();
     results->fbName->SetText("MAXIMILIANO WOLFESCHLEGELSTEINHAUSEN");
     results->fbScore->SetText("9876543");
+    // The friends' board in place of the country's, with the player's own long name.
+    results->parentListCountry->SetActive(false);
     results->fbName->Owner().Parent()->Parent()->SetActive(true);
     step(0.6f);
     shot("results");

@@ -147,20 +147,26 @@ class ScreenAudit {
     }
   }
 
+  // Buttons, and plates that carry widgets of their own (counters, cards), side by side.
+  static bool Overlappable(const engine::GameObject& child) {
+    if (!child.GetComponent<engine::ui::RectTransform>()) return false;
+    if (child.GetComponent<engine::ui::Button>()) return true;
+    const auto* image = child.GetComponent<engine::ui::Image>();
+    return image && image->Enabled() && image->GetColor().a > 0.05f && child.ChildCount() > 0;
+  }
+
   void CheckButtons(engine::GameObject& parent) {
     std::vector<engine::GameObject*> buttons;
     for (size_t i = 0; i < parent.ChildCount(); ++i) {
       engine::GameObject* child = parent.GetChild(i);
-      if (child && Shown(*child) && child->GetComponent<engine::ui::Button>() &&
-          child->GetComponent<engine::ui::RectTransform>())
-        buttons.push_back(child);
+      if (child && Shown(*child) && Overlappable(*child)) buttons.push_back(child);
     }
     for (size_t i = 0; i < buttons.size(); ++i)
       for (size_t j = i + 1; j < buttons.size(); ++j) {
         const engine::ui::Rect a = buttons[i]->GetComponent<engine::ui::RectTransform>()->PixelBounds();
         const engine::ui::Rect b = buttons[j]->GetComponent<engine::ui::RectTransform>()->PixelBounds();
         if (ContainsRect(a, b) || ContainsRect(b, a)) continue;  // a surface behind the buttons
-        if (OverlapArea(a, b) > 4) Fault(*buttons[j], "overlaps the button " + buttons[i]->Name());
+        if (OverlapArea(a, b) > 4) Fault(*buttons[j], "overlaps " + buttons[i]->Name());
       }
   }
 

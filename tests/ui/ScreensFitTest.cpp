@@ -17,6 +17,9 @@
 #include "support/GameHarness.h"
 #include "ui/boxes/MessagePauseGame.h"
 #include "ui/pages/PageAchievement.h"
+#include "ui/pages/PageOpenMysteryBox.h"
+#include "content/pages/MysteryBoxPage.h"
+#include "content/pages/HighScorePage.h"
 #include "ui/pages/PageMainGame.h"
 
 namespace plimbury_test {
@@ -136,6 +139,9 @@ TEST_P(ScreensFit, MenuRunAndThePagesAfterItInEveryLanguage) {
     harness->StepSeconds(5);
     Audit("the new-best page", harness->Find(game::kPageHighScore));
     TapPage(game::kPageHighScore, game::kHighScoreCanvas);
+    auto* boxes = harness->FindComponent<game::PageOpenMysteryBox>(std::string(game::kPageOpenBox) + "/MainCamera");
+    ASSERT_NE(boxes, nullptr);
+    for (engine::ui::Text* number : {boxes->textKey.Get(), boxes->textCoin.Get()}) number->SetText("12345");
     Audit("the mystery-box page", harness->Find(game::kPageOpenBox));
     TapPage(game::kPageOpenBox, game::kMysteryBoxCanvas);
     harness->StepSeconds(1.5f);
@@ -146,6 +152,7 @@ TEST_P(ScreensFit, MenuRunAndThePagesAfterItInEveryLanguage) {
     ASSERT_TRUE(harness->Find(game::kPageAchievement)->ActiveSelf());
     results->fbName->SetText("MAXIMILIANO WOLFESCHLEGELSTEINHAUSEN");
     results->fbScore->SetText("9876543");
+    for (engine::ui::Text* number : {results->textKey.Get(), results->textCoin.Get()}) number->SetText("12345");
     // The friends' board in place of the country's, with the player's own long name.
     results->parentListCountry->SetActive(false);
     results->fbName->Owner().Parent()->Parent()->SetActive(true);

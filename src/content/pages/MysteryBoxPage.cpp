@@ -54,11 +54,15 @@ std::shared_ptr<const engine::ui::Sprite> BoxIcon() {
 engine::ui::Text* Counter(engine::Engine& engine, engine::GameObject* bar, const char* name, Vector2 anchor, float x,
                   float width, std::shared_ptr<const engine::ui::Sprite> icon, MainPageIcon fallback) {
   engine::GameObject* chip = mainpage::Plain(engine, name, bar, At(anchor, {x, 0}, {width, 44}), mainpage::kChip);
-  engine::GameObject* picture = mainpage::Picture(engine, "Icon", chip, At({0, 0.5f}, {26, 0}, {34, 34}), fallback,
+  engine::GameObject* picture = mainpage::Picture(engine, "Icon", chip, At({0, 0.5f}, {8, 0}, {34, 34}), fallback,
                                                   mainpage::kWhite);
   if (icon) picture->GetComponent<engine::ui::Image>()->SetSprite(std::move(icon));
-  return mainpage::Caption(engine, "Number", chip, Stretch({0.5f, 0.5f}, {18, 0}, {-44, 0}), 24,
-                           TextAnchor::MiddleCenter, mainpage::kWhite, "0");
+  // The number takes the chip right of the icon.
+  engine::ui::Text* number = mainpage::Caption(engine, "Number", chip, Stretch({0.5f, 0.5f}, {22, 0}, {-56, 0}), 24,
+                                               TextAnchor::MiddleCenter, mainpage::kWhite, "0");
+  number->SetHorizontalOverflow(engine::text::HorizontalOverflow::Wrap);
+  number->SetBestFit(true, 14, 24);
+  return number;
 }
 
 void BuildCanvas(engine::Engine& engine, engine::GameObject& object, PageOpenMysteryBox& page) {

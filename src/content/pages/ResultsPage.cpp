@@ -118,7 +118,7 @@ TabPage Tab(engine::Engine& engine, engine::GameObject* boards, engine::GameObje
 void BuildHeader(engine::Engine& engine, engine::GameObject* canvas, PageAchievement& page) {
   engine::GameObject* bar = mainpage::Rect(engine, "TopBar", canvas, TopStrip(-10, 50));
   engine::GameObject* keys =
-      mainpage::Plain(engine, "KeyCounter", bar, At({1, 0.5f}, {-200, 0}, {118, 44}), mainpage::kChip);
+      mainpage::Plain(engine, "KeyCounter", bar, At({1, 0.5f}, {-222, 0}, {118, 44}), mainpage::kChip);
   mainpage::Picture(engine, "Icon", keys, At({0, 0.5f}, {8, 0}, {34, 34}), MainPageIcon::Key, mainpage::kWhite);
   page.textKey = mainpage::Caption(engine, "Number", keys, Stretch({0.5f, 0.5f}, {22, 0}, {-56, 0}), 24,
                                    TextAnchor::MiddleCenter, mainpage::kWhite, "0");
@@ -127,6 +127,10 @@ void BuildHeader(engine::Engine& engine, engine::GameObject* canvas, PageAchieve
   mainpage::Picture(engine, "Icon", coins, At({0, 0.5f}, {8, 0}, {34, 34}), MainPageIcon::Coin, mainpage::kWhite);
   page.textCoin = mainpage::Caption(engine, "Number", coins, Stretch({0.5f, 0.5f}, {22, 0}, {-56, 0}), 24,
                                     TextAnchor::MiddleCenter, mainpage::kWhite, "0");
+  for (engine::ui::Text* number : {page.textKey.Get(), page.textCoin.Get()}) {
+    number->SetHorizontalOverflow(engine::text::HorizontalOverflow::Wrap);
+    number->SetBestFit(true, 14, 24);
+  }
 }
 
 // The run's score and coins, and the offer to double the coins, beside the hero.

@@ -10,6 +10,7 @@
 #include "content/GameBoot.h"
 #include "content/MainGameScene.h"
 #include "content/mainpage/MainPageContent.h"
+#include "content/mainpage/RunDisplayWidgets.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
 #include "state/AllLanguages.h"
@@ -118,7 +119,14 @@ TEST_P(ScreensFit, MenuRunAndThePagesAfterItInEveryLanguage) {
     beat->SetActive(true);
     beat->Find("TextHighScore")->GetComponent<engine::ui::Text>()->SetText("MAXIMILIANO WOLFESCHLEGEL");
     page->textHighScore->SetText("1234567");
+    // The passing effect as the run overtakes that opponent.
+    engine::GameObject* effects = Modules::containMainGame->FindDescendant(game::kContainEffectAvatarName);
+    ASSERT_NE(effects, nullptr);
+    engine::GameObject* passing = harness->Engine().Instantiate(*game::PassingEffectTemplate(harness->Engine()), effects);
+    passing->SetActive(true);
+    passing->Find("TextHighScore")->GetComponent<engine::ui::Text>()->SetText("MAXIMILIANO WOLFESCHLEGEL");
     Audit("the run display", Modules::containMainGame.Get());
+    harness->Engine().Destroy(passing);
     guide->SetActive(false);
 
     page->ButtonPauseGameClick();

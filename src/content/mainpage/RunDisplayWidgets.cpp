@@ -142,9 +142,11 @@ engine::GameObject* PassingEffectTemplate(engine::Engine& engine) {
   if (engine::GameObject* built = templates.Find(kName)) return built;
   engine::GameObject* effect = mainpage::Picture(engine, kName, &templates, At({0.5f, 0.5f}, {0, 0}, {220, 56}),
                                                  MainPageIcon::RoundedFace, {0.09f, 0.52f, 0.23f, 0.9f});
-  mainpage::Picture(engine, "Avatar", effect, At({0, 0.5f}, {28, 0}, {44, 44}), MainPageIcon::Avatar, kWhite);
+  mainpage::Picture(engine, "Avatar", effect, At({0, 0.5f}, {6, 0}, {44, 44}), MainPageIcon::Avatar, kWhite);
   mainpage::Caption(engine, "TextHighScore", effect, {{0, 0}, {1, 1}, {0, 0.5f}, {56, 0}, {-60, 0}}, 18,
-                    TextAnchor::MiddleLeft, kWhite, "", false);
+                    TextAnchor::MiddleLeft, kWhite, "", false)
+      ->Owner()
+      .AddComponent<TextEllipsis>();
   return effect;
 }
 

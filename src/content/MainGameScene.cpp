@@ -19,6 +19,7 @@
 #include "content/pages/HighScorePage.h"
 #include "content/pages/MysteryBoxPage.h"
 #include "content/pages/ResultsPage.h"
+#include "content/pages/ShopPage.h"
 #include "content/track/Ambience.h"
 #include "content/track/TrackContent.h"
 #include "content/ui/Curtain.h"
@@ -184,6 +185,7 @@ void BuildMainGameScene(engine::Engine& engine) {
   BuildResultsPage(engine, *roots.achievement);
   BuildHighScorePage(engine, *roots.highScore);
   BuildMysteryBoxPage(engine, *roots.openBox);
+  BuildShopPage(engine, *roots.shopItem);
 
   // The opponents' loader: every run reset restarts it, the first one as the main page opens.
   engine.CreateObject("LoadListEnemy")->AddComponent<LoadListEnemy>();

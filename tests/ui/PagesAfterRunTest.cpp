@@ -8,20 +8,13 @@
 #include "platform/core/Engine.h"
 #include "runner/hero/HeroController.h"
 #include "ui/pages/ItemBonusInformation.h"
+#include "ui/pages/PageMainGame.h"
+#include "ui/pages/PageShopItems.h"
 
 namespace plimbury_test {
 namespace {
 
 using game::Modules;
-
-// Stands in for the shop page, which answers CallStart on the shop root's "MainCamera".
-class StubShopPage final : public engine::Component {
-  ENGINE_COMPONENT(StubShopPage)
- public:
-  int starts = 0;
-  static void BindMethods(engine::MethodTable& table) { table.Bind<&StubShopPage::CallStart>("CallStart"); }
-  void CallStart() { ++starts; }
-};
 
 class PagesAfterRunTest : public PagesFixture {
  protected:
@@ -112,8 +105,6 @@ TEST_F(PagesAfterRunTest, TheHighScorePageWithoutBoxesGoesToTheResultsAndShowsNo
 }
 
 TEST_F(PagesAfterRunTest, AChestFromTheShopOpensOneBoxAndReturnsToTheShop) {
-  engine::GameObject* shopRoot = harness->Find(game::kPageShopItem);
-  auto* shop = shopRoot->Find("MainCamera")->AddComponent<StubShopPage>();
   Modules::containMainGame->SetActive(false);
   Modules::totalMysteryBox = 0;
   Modules::nextPageOpenBox = game::kNextPageShop;
@@ -125,11 +116,17 @@ TEST_F(PagesAfterRunTest, AChestFromTheShopOpensOneBoxAndReturnsToTheShop) {
   EXPECT_EQ(Modules::totalMysteryBox, 0) << "the run's counter does not go below zero";
   TapBoxes();
   EXPECT_EQ(ShownPage(), game::kPageShopItem);
-  EXPECT_EQ(shop->starts, 1);
+  EXPECT_TRUE(harness->Find(game::kPageShopItem)->ActiveInHierarchy());
   EXPECT_EQ(Modules::nextPageOpenBox, game::kNextPageResults) << "the next way in starts from the results";
 }
 
 TEST_F(PagesAfterRunTest, AChestWithNoShopBuiltFallsBackToTheMenu) {
+  // A scene whose shop page is missing.
+  auto* shop = harness->FindComponent<game::PageShopItems>(std::string(game::kPageShopItem) + "/MainCamera");
+  ASSERT_NE(shop, nullptr);
+  harness->Engine().Destroy(shop);
+  harness->StepFrames(1);
+  ASSERT_FALSE(game::PageMainGame::PageExists(harness->Find(game::kPageShopItem)));
   Modules::containMainGame->SetActive(false);
   Modules::totalMysteryBox = 0;
   Modules::nextPageOpenBox = game::kNextPageShop;

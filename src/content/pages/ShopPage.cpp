@@ -1,0 +1,187 @@
+#include "content/pages/ShopPage.h"
+
+#include <string>
+
+#include "content/mainpage/MainPageIcons.h"
+#include "content/mainpage/MainPagePalette.h"
+#include "content/mainpage/MainPageParts.h"
+#include "content/pages/PageStage.h"
+#include "content/pages/ShopRows.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/LinearLayoutGroup.h"
+#include "platform/ui/Outline.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "state/AllLanguages.h"
+#include "ui/pages/PageShopItems.h"
+#include "ui/widgets/AutoScaleUILabel.h"
+#include "ui/widgets/EffectUpScore.h"
+
+namespace game::shoppage {
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+using engine::Vector3;
+using engine::text::TextAnchor;
+using mainpage::At;
+using mainpage::Place;
+using mainpage::Stretch;
+using mainpage::TopStrip;
+
+// Far below the track, apart from the other pages' stages: the camera sees only its backdrop.
+constexpr Vector3 kStage{0, -3000, 800};
+constexpr Color kBackground{0.05f, 0.11f, 0.24f, 1};
+constexpr Color kPanel{0.03f, 0.07f, 0.16f, 0.85f};
+constexpr Color kTabOff{0.16f, 0.28f, 0.5f, 1};
+constexpr float kTabsTop = 70, kPanelsTop = 124, kButtonsHeight = 96;
+constexpr float kTitleHeight = 38;
+
+engine::ui::Text* Counter(engine::Engine& engine, engine::GameObject* bar, const char* name, Vector2 anchor, float x,
+                          float width, MainPageIcon icon) {
+  engine::GameObject* chip = mainpage::Plain(engine, name, bar, At(anchor, {x, 0}, {width, 44}), mainpage::kChip);
+  mainpage::Picture(engine, "Icon", chip, At({0, 0.5f}, {24, 0}, {32, 32}), icon, mainpage::kWhite);
+  engine::ui::Text* number = mainpage::Caption(engine, "Number", chip, Stretch({0.5f, 0.5f}, {18, 0}, {-46, 0}), 24,
+                                               TextAnchor::MiddleCenter, mainpage::kWhite, "0");
+  number->SetBestFit(true, 12, 24);
+  return number;
+}
+
+void BuildHeader(engine::Engine& engine, engine::GameObject* canvas, PageShopItems& page) {
+  engine::GameObject* bar = mainpage::Rect(engine, "TopBar", canvas, TopStrip(-10, 50));
+  page.textHighScore = Counter(engine, bar, "HighScore", {0, 0.5f}, 94, 170, MainPageIcon::Star);
+  page.textHighScore->Owner().AddComponent<EffectUpScore>();
+  page.textKey = Counter(engine, bar, "KeyCounter", {1, 0.5f}, -194, 112, MainPageIcon::Key);
+  page.textCoin = Counter(engine, bar, "CoinCounter", {1, 0.5f}, -72, 136, MainPageIcon::Coin);
+}
+
+engine::GameObject* TabButton(engine::Engine& engine, engine::GameObject* row, const char* name, PageShopItems& page,
+                              const char* method, engine::Ref<engine::ui::Text>& label, const LangText& text) {
+  engine::GameObject* button =
+      mainpage::FaceButton(engine, name, row, At({0.5f, 0.5f}, {0, 0}, {200, 46}), kTabOff, &page, method);
+  auto* size = button->AddComponent<engine::ui::LayoutElement>();
+  size->SetPreferredWidth(210);
+  size->SetPreferredHeight(46);
+  label = mainpage::Caption(engine, "Label", button, Stretch({0.5f, 0.5f}, {0, 0}, {-14, 0}), 21,
+                            TextAnchor::MiddleCenter, mainpage::kWhite, text[0]);
+  label->SetBestFit(true, 10, 21);
+  return button;
+}
+
+// A tab's panel between the tab row and the bottom buttons, with its title.
+engine::GameObject* TabPanel(engine::Engine& engine, engine::GameObject* canvas, const char* name,
+                             engine::Ref<engine::ui::Text>& title, const LangText& text) {
+  engine::GameObject* panel = mainpage::Picture(
+      engine, name, canvas,
+      Place{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (kButtonsHeight - kPanelsTop) / 2}, {-20, -(kPanelsTop + kButtonsHeight)}},
+      MainPageIcon::RoundedFace, kPanel);
+  title = mainpage::Caption(engine, "Title", panel, TopStrip(-4, kTitleHeight), 24, TextAnchor::MiddleCenter,
+                            mainpage::kGold, text[0]);
+  title->SetBestFit(true, 12, 24);
+  return panel;
+}
+
+void BuildTabs(engine::Engine& engine, engine::GameObject* canvas, PageShopItems& page) {
+  engine::GameObject* tabRow = mainpage::Rect(engine, "TabRow", canvas, TopStrip(-kTabsTop, 48));
+  auto* tabs = tabRow->AddComponent<engine::ui::HorizontalLayoutGroup>();
+  tabs->spacing = 10;
+  tabs->childAlignment = TextAnchor::MiddleCenter;
+  tabs->forceExpandHeight = false;
+  page.buttonBuyItem = TabButton(engine, tabRow, "ButtonTabBuyItem", page, "ButtonBuyItemClick", page.textBuyItemA,
+                                 AllLanguages::shopBuyItem);
+  page.buttonUpgrades = TabButton(engine, tabRow, "ButtonTabUpgrades", page, "ButtonUpgradesClick",
+                                  page.textUpgradeA, AllLanguages::shopUpgrades);
+
+  // Single-use items, under their heading.
+  engine::GameObject* items = TabPanel(engine, canvas, "PanelBuyItem", page.textBuyItemB, AllLanguages::shopBuyItem);
+  page.textSingleUse = mainpage::Caption(engine, "TextSingleUse", items, TopStrip(-kTitleHeight, 26), 18,
+                                         TextAnchor::MiddleCenter, {0.75f, 0.85f, 1, 1}, AllLanguages::shopSingleUse[0]);
+  engine::ui::ScrollRect* itemList = nullptr;
+  engine::GameObject* itemRows = shoprows::ScrollList(engine, items, kTitleHeight + 30, itemList);
+  const struct {
+    int code, price;
+    engine::Ref<engine::ui::Text>&name, &note;
+  } singles[] = {{2, kPriceHoverboard, page.textHoverboard, page.textHoverboardNote},
+                 {3, kPriceChestBox, page.textChestBox, page.textChestBoxNote},
+                 {4, kPriceHeadStart, page.textHeadStart, page.textHeadStartNote},
+                 {5, kPriceScoreBooster, page.textScoreBooster, page.textScoreBoosterNote}};
+  for (const auto& single : singles) {
+    shoprows::RowTexts texts = shoprows::SingleUseRow(engine, itemRows, itemList, page, single.code, single.price);
+    single.name = texts.name;
+    single.note = texts.description;
+  }
+
+  // Upgrades.
+  engine::GameObject* upgrades = TabPanel(engine, canvas, "PanelUpgrades", page.textUpgradeB, AllLanguages::shopUpgrades);
+  engine::ui::ScrollRect* upgradeList = nullptr;
+  engine::GameObject* upgradeRows = shoprows::ScrollList(engine, upgrades, kTitleHeight + 4, upgradeList);
+  engine::Ref<engine::ui::Text>* names[] = {&page.textJetpack, &page.textSuperSneaker, &page.textMagnet,
+                                            &page.textMultiplier, &page.textHoverbike, &page.textHoverboardU};
+  engine::Ref<engine::ui::Text>* notes[] = {&page.textJetpackNote,    &page.textSuperSneakerNote, &page.textMagnetNote,
+                                            &page.textMultiplierNote, &page.textHoverbikeNote,    &page.textHoverboardUNote};
+  for (int code = 0; code < 6; ++code) {
+    shoprows::RowTexts texts = shoprows::UpgradeRow(engine, upgradeRows, upgradeList, page, code);
+    *names[code] = texts.name;
+    *notes[code] = texts.description;
+  }
+
+  page.panelBuyItem = items;
+  page.panelUpgrades = upgrades;
+  upgrades->SetActive(false);
+}
+
+engine::GameObject* BottomButton(engine::Engine& engine, engine::GameObject* row, const char* name, float width,
+                                 const Color& color, PageShopItems& page, const char* method,
+                                 engine::Ref<engine::ui::Text>& label, const char* english, float size) {
+  engine::GameObject* button =
+      mainpage::FaceButton(engine, name, row, At({0.5f, 0.5f}, {0, 0}, {width, 64}), color, &page, method);
+  auto* layout = button->AddComponent<engine::ui::LayoutElement>();
+  layout->SetPreferredWidth(width);
+  layout->SetPreferredHeight(64);
+  label = mainpage::Caption(engine, "Label", button, Stretch({0.5f, 0.5f}, {0, 0}, {-12, 0}), size,
+                            TextAnchor::MiddleCenter, mainpage::kWhite, english);
+  label->SetBestFit(true, 11, size);
+  return button;
+}
+
+void BuildButtons(engine::Engine& engine, engine::GameObject* canvas, PageShopItems& page) {
+  engine::GameObject* row =
+      mainpage::Rect(engine, "BottomButtons", canvas, Place{{0, 0}, {1, 0}, {0.5f, 0}, {0, 16}, {0, 64}});
+  auto* layout = row->AddComponent<engine::ui::HorizontalLayoutGroup>();
+  layout->spacing = 14;
+  layout->childAlignment = TextAnchor::MiddleCenter;
+  layout->forceExpandHeight = false;
+  BottomButton(engine, row, "ButtonGoHome", 130, mainpage::kBlue, page, "ButtonGoHomeClick", page.textHome,
+               AllLanguages::playGoHome[0], 24);
+  engine::GameObject* play = BottomButton(engine, row, "ButtonPlay", 170, mainpage::kGreen, page, "ButtonPlayClick",
+                                          page.textPlay, AllLanguages::menuPlay[0], 32);
+  auto* fit = page.textPlay->Owner().AddComponent<AutoScaleUILabel>();
+  fit->background = play->GetComponent<engine::ui::RectTransform>();
+  BottomButton(engine, row, "ButtonRank", 130, mainpage::kPurple, page, "ButtonRankClick", page.textRank,
+               AllLanguages::menuTopRun[0], 22);
+}
+
+}  // namespace
+}  // namespace game::shoppage
+
+namespace game {
+
+PageShopItems* BuildShopPage(engine::Engine& engine, engine::GameObject& pageRoot) {
+  engine::GameObject* object = pageRoot.Find("MainCamera");
+  if (!object) {
+    engine::Log::Error("the shop page root has no \"MainCamera\" child; the page is not built");
+    return nullptr;
+  }
+  pages::StageCamera(*object, shoppage::kStage, 0, shoppage::kBackground);
+  auto* page = object->AddComponent<PageShopItems>();
+  engine::GameObject* canvas = pages::PageCanvas(engine, *object, kShopCanvas);
+  shoppage::BuildHeader(engine, canvas, *page);
+  shoppage::BuildTabs(engine, canvas, *page);
+  shoppage::BuildButtons(engine, canvas, *page);
+  return page;
+}
+
+}  // namespace game

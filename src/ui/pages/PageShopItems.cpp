@@ -1,0 +1,185 @@
+#include "ui/pages/PageShopItems.h"
+
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Image.h"
+#include "state/AllLanguages.h"
+#include "ui/boxes/BackKeyRouter.h"
+#include "ui/language/LanguageAssets.h"
+#include "ui/pages/PageHandover.h"
+#include "ui/pages/PageMainGame.h"
+#include "ui/pages/PageParts.h"
+#include "ui/shop/BuyItemController.h"
+#include "ui/shop/UpgradesController.h"
+#include "ui/widgets/EffectUpScore.h"
+
+namespace game {
+namespace {
+
+// The tab buttons' faces: lit for the tab shown.
+constexpr engine::Color kTabOn{0.98f, 0.55f, 0.12f, 1};
+constexpr engine::Color kTabOff{0.16f, 0.28f, 0.5f, 1};
+
+void Label(const PageShopItems::TextRef& text, engine::text::Font* font, std::string_view value) {
+  if (!text) return;
+  text->SetFont(font);
+  text->SetText(value);
+}
+
+void LightTab(const ObjectRef& button, bool lit) {
+  if (auto* face = button ? button->GetComponent<engine::ui::Image>() : nullptr) face->SetColor(lit ? kTabOn : kTabOff);
+}
+
+}  // namespace
+
+void PageShopItems::BindMethods(engine::MethodTable& t) {
+  t.Bind<&PageShopItems::CallStart>("CallStart");
+  t.Bind<&PageShopItems::ChangeAllLanguage>("ChangeAllLanguage");
+  t.Bind<&PageShopItems::UpdateCoins>("UpdateCoins");
+  t.Bind<&PageShopItems::UpdateKeys>("UpdateKeys");
+  t.Bind<&PageShopItems::ButtonBuyItemClick>("ButtonBuyItemClick");
+  t.Bind<&PageShopItems::ButtonUpgradesClick>("ButtonUpgradesClick");
+  t.Bind<&PageShopItems::ButtonPlayClick>("ButtonPlayClick");
+  t.Bind<&PageShopItems::ButtonGoHomeClick>("ButtonGoHomeClick");
+  t.Bind<&PageShopItems::ButtonRankClick>("ButtonRankClick");
+}
+
+void PageShopItems::VisitRefs(engine::RefVisitor& v) {
+  v(textKey, textCoin, textHighScore, panelBuyItem, panelUpgrades, textBuyItemA, textBuyItemB, textUpgradeA,
+    textUpgradeB, textSingleUse, textPlay, textHome, textRank, buttonBuyItem, buttonUpgrades);
+  v(textHoverboard, textChestBox, textHeadStart, textScoreBooster, textJetpack, textSuperSneaker, textMagnet,
+    textMultiplier, textHoverbike, textHoverboardU);
+  v(textHoverboardNote, textChestBoxNote, textHeadStartNote, textScoreBoosterNote, textJetpackNote,
+    textSuperSneakerNote, textMagnetNote, textMultiplierNote, textHoverbikeNote, textHoverboardUNote);
+  for (TextRef& text : textBuy) v(text);
+  for (auto& row : listSingleItems) v(row);
+  for (auto& row : listUpgradeItems) v(row);
+}
+
+void PageShopItems::CallStart() {
+  ChangeAllLanguage();
+  UpdateCoins();
+  UpdateKeys();
+  for (auto& row : listUpgradeItems)
+    if (row) row->LoadDataNow();
+  if (textHighScore) {
+    if (auto* effect = textHighScore->Owner().GetComponent<EffectUpScore>()) {
+      textHighScore->SetText("0");
+      effect->StartEffect(Modules::totalScore);
+    } else {
+      textHighScore->SetText(std::to_string(engine::RoundToInt(Modules::totalScore)));
+    }
+  }
+  ShowTab(UpgradesShown());
+}
+
+void PageShopItems::ChangeAllLanguage() {
+  const int language = Modules::indexLanguage;
+  engine::text::Font* a = LanguageAssets::FontA(language);
+  engine::text::Font* b = LanguageAssets::FontB(language);
+  Label(textBuyItemA, a, AllLanguages::shopBuyItem[language]);
+  Label(textBuyItemB, a, AllLanguages::shopBuyItem[language]);
+  Label(textUpgradeA, a, AllLanguages::shopUpgrades[language]);
+  Label(textUpgradeB, a, AllLanguages::shopUpgrades[language]);
+  Label(textSingleUse, a, AllLanguages::shopSingleUse[language]);
+  Label(textPlay, a, AllLanguages::menuPlay[language]);
+  Label(textHome, a, AllLanguages::playGoHome[language]);
+  Label(textRank, a, AllLanguages::menuTopRun[language]);
+  for (TextRef& text : textBuy) Label(text, a, AllLanguages::shopButtonBuy[language]);
+
+  Label(textHoverboard, a, AllLanguages::shopHoverboard[language]);
+  Label(textHoverboardNote, b, AllLanguages::shopDetailHoverboard[language]);
+  Label(textChestBox, a, AllLanguages::shopChestBox[language]);
+  Label(textChestBoxNote, b, AllLanguages::shopDetailChestbox[language]);
+  Label(textHeadStart, a, AllLanguages::shopHeadStart[language]);
+  Label(textHeadStartNote, b, AllLanguages::shopDetailHeadstart[language]);
+  Label(textScoreBooster, a, AllLanguages::shopScoreBooster[language]);
+  Label(textScoreBoosterNote, b, AllLanguages::shopDetailScoreBooster[language]);
+
+  const std::string increase = std::string(AllLanguages::shopDetailUpgrades[language]) + " ";
+  const struct {
+    TextRef& name;
+    TextRef& note;
+    const LangText& key;
+  } upgrades[] = {{textJetpack, textJetpackNote, AllLanguages::shopJetpack},
+                  {textSuperSneaker, textSuperSneakerNote, AllLanguages::shopSneaker},
+                  {textMagnet, textMagnetNote, AllLanguages::shopCoinMagnet},
+                  {textMultiplier, textMultiplierNote, AllLanguages::shop2xMultiplier},
+                  {textHoverbike, textHoverbikeNote, AllLanguages::shopHoverbike},
+                  {textHoverboardU, textHoverboardUNote, AllLanguages::shopHoverboard}};
+  for (const auto& upgrade : upgrades) {
+    Label(upgrade.name, a, upgrade.key[language]);
+    Label(upgrade.note, b, increase + upgrade.key[language]);
+  }
+  for (auto& row : listSingleItems)
+    if (row) row->LoadDataNow();
+}
+
+void PageShopItems::UpdateCoins() { SetLabel(textCoin, std::to_string(Modules::totalCoin)); }
+void PageShopItems::UpdateKeys() { SetLabel(textKey, std::to_string(Modules::totalKey)); }
+
+bool PageShopItems::UpgradesShown() const { return panelUpgrades && panelUpgrades->ActiveSelf(); }
+
+void PageShopItems::ShowTab(bool upgrades) {
+  SetShown(panelBuyItem, !upgrades);
+  SetShown(panelUpgrades, upgrades);
+  LightTab(buttonBuyItem, !upgrades);
+  LightTab(buttonUpgrades, upgrades);
+}
+
+void PageShopItems::ButtonBuyItemClick() {
+  PlayButtonSound();
+  ShowTab(false);
+}
+
+void PageShopItems::ButtonUpgradesClick() {
+  PlayButtonSound();
+  ShowTab(true);
+}
+
+void PageShopItems::LeaveForMainPage() {
+  if (Modules::containMainGame) Modules::containMainGame->SetActive(true);
+  engine::GameObject* root = Modules::containShopItem ? Modules::containShopItem.Get() : Owner().Parent();
+  if (root && root != Modules::containMainGame.Get()) root->SetActive(false);
+}
+
+void PageShopItems::ButtonPlayClick() {
+  Modules::PlayAudioClipFree(Modules::audioTapPlay, false);
+  Modules::autoTapPlay = true;
+  PageMainGame* main = FindPageMainGame();
+  LeaveForMainPage();
+  if (!main) {
+    engine::Log::Warning("the shop found no main page to start a run on");
+    return;
+  }
+  // After a run the world still holds the crash: the reset clears it and then starts the run.
+  if (Modules::statusGame == StatusGame::over)
+    main->ResetGame();
+  else
+    main->CheckTapNow();
+}
+
+void PageShopItems::ButtonGoHomeClick() {
+  PlayButtonSound();
+  PageMainGame* main = FindPageMainGame();
+  LeaveForMainPage();
+  if (main && Modules::statusGame == StatusGame::over) main->ResetGame();
+}
+
+void PageShopItems::ButtonRankClick() {
+  PlayButtonSound();
+  HandOverPage(Modules::containAchievement, Modules::containShopItem, "results");
+}
+
+void PageShopItems::OnEnable() { BackKeyRouter::Opened(Owner()); }
+
+void PageShopItems::OnDisable() { BackKeyRouter::Closed(Owner()); }
+
+void PageShopItems::Update() {
+  // The device's back key is the home button here, unless a box shown above the page takes it.
+  if (BackKeyRouter::TakeBackKey(Owner())) ButtonGoHomeClick();
+}
+
+}  // namespace game

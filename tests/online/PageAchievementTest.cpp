@@ -62,7 +62,7 @@ TEST_F(PageAchievementPage, FromTheMenuShowsTheBestScoreAndWalletAndTheOfferIsNo
   EXPECT_TRUE(hero->IsShowMenu());
   EXPECT_TRUE(page->mainCharacter->IsDescendantOf(page->Owner()));
   EXPECT_FALSE(page->buttonTopFriend->ActiveSelf()) << "no social network: the friends tab is hidden";
-  EXPECT_FALSE(page->buttonShop->ActiveSelf()) << "no shop page yet";
+  EXPECT_TRUE(page->buttonShop->ActiveSelf()) << "the shop page is built, so its button shows";
 }
 
 TEST_F(PageAchievementPage, AfterARunShowsTheRunAndTheStunnedHero) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -106,10 +107,18 @@ void Autoplay::Frame(engine::Engine& engine) {
   switch (Modules::statusGame) {
     case StatusGame::menu:
       if (now - phaseSince_ < kMenuPause) return;
+      if (std::optional<engine::Vector2> shop = shop_.MenuTap()) {
+        TapAt(*input, *shop);
+        waitUntil_ = now + kMenuPause;
+        break;
+      }
       TapAt(*input, {input->ScreenWidth() * 0.5f, input->ScreenHeight() * 0.5f});
       waitUntil_ = now + kMenuPause;
       break;
-    case StatusGame::play: PlayRun(engine, *input); break;
+    case StatusGame::play:
+      shop_.RunPlayed();
+      PlayRun(engine, *input);
+      break;
     case StatusGame::over:
       // A run that ended with nothing to tap: end it as the box's "no" would.
       if (now - phaseSince_ > kStuckOver) {
@@ -129,6 +138,14 @@ void Autoplay::LeaveScreens(engine::Engine& engine, engine::input::InputSystem& 
   const double now = engine.Time().unscaledTime;
   if (now - phaseSince_ < kMenuPause) return;
   engine::GameObject* page = ShownPageRoot();
+  if (page && page == Modules::containShopItem.Get()) {
+    if (std::optional<engine::Vector2> at = shop_.ShopTap(*page)) {
+      TapAt(input, *at);
+      // A shopper looks at the price a moment before the next tap.
+      waitUntil_ = now + kMenuPause * 0.5;
+      return;
+    }
+  }
   if (page && TapButtonIn(page, input, kPageChoices)) {
     waitUntil_ = now + kMenuPause;
     return;

@@ -2,7 +2,8 @@
 // The autoplay bot: plays the game as a person would, through the same touches. In the menu it
 // taps to play; in a run it reads the track ahead (obstacles and coins by lane and distance),
 // picks a lane, jumps, rolls and calls the hoverboard, each as a swipe or double tap on the play
-// surface; it taps through message boxes and back home from the pages after a run. Like a person
+// surface; it taps through message boxes and back home from the pages after a run. Between runs,
+// with the coins for it, it buys upgrades in the shop. Like a person
 // it now and then looks away for a moment (a lapse), so runs end by every kind of crash; its
 // lapses come from its own seeded generator, so a fixed seed gives the same session.
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <span>
 #include <string_view>
 
+#include "app/AutoplayShop.h"
 #include "app/AutoplayTrack.h"
 #include "platform/core/Math.h"
 
@@ -65,6 +67,7 @@ class Autoplay {
   double lapseEnds_ = -1;
   bool strayPending_ = false; // this lapse begins with a swipe the bot did not mean
   AutoplayTrack track_;
+  AutoplayShop shop_;
   int64_t busyUntil_ = 0;     // frame index before which a gesture is still being played
   double waitUntil_ = 0;      // real time the bot waits for (menus, boxes)
   double phaseSince_ = 0;     // when the game phase or the screen last changed

@@ -20,6 +20,8 @@ RunStats::RunStats() {
   for (int kind = static_cast<int>(TypeFalling::front); kind <= static_cast<int>(TypeFalling::policeCatch); ++kind)
     crashesByKind[TypeFallingName(static_cast<TypeFalling>(kind))] = 0;
   crashesByKind[kStuckCrashKind] = 0;
+  for (const char* kind : kUpgradePurchaseKinds) purchases[kind] = 0;
+  for (const char* kind : kItemPurchaseKinds) purchases[kind] = 0;
 }
 
 void RunStats::SampleSegments(double seconds) {

@@ -11,6 +11,12 @@ namespace game {
 // The crash kind of a run the watchdog ended because nothing moved any more.
 inline constexpr const char* kStuckCrashKind = "stuck";
 
+// What the shop sells, as the report counts its purchases: the six upgrades by item code, then the
+// single-use items.
+inline constexpr const char* kUpgradePurchaseKinds[] = {"jetpackLevel",   "superSneakerLevel", "coinMagnetLevel",
+                                                        "multiplierLevel", "hoverbikeLevel",    "hoverboardLevel"};
+inline constexpr const char* kItemPurchaseKinds[] = {"hoverboard", "chestBox", "headStart", "scoreBooster"};
+
 enum class SwipeKind : int { left = 0, right = 1, up = 2, down = 3, doubleTap = 4 };
 
 struct RunStats {
@@ -34,6 +40,7 @@ struct RunStats {
   std::map<std::string, int> pickups;            // TypeItems names
   std::map<std::string, float> powerUpSeconds;   // TypeItems names of timed power-ups
   int keysCollected = 0;
+  std::map<std::string, int> purchases;  // shop purchases, by the kinds above
   int hoverboardsUsed = 0;
   int continues = 0;
   int runEnds = 0;  // ends of run through HandleGameOver (a page of results follows)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/Autoplay.h"
+#include "content/GameBoot.h"
 #include "content/items/ItemContent.h"
 #include "state/EnumNames.h"
 #include "state/Modules.h"
@@ -73,6 +74,26 @@ TEST(Autoplay, TheSameSeedPlaysTheSameSession) {
   EXPECT_EQ(first.swipes, second.swipes);
   EXPECT_EQ(first.bestDistance, second.bestDistance);
   EXPECT_EQ(first.bestCoins, second.bestCoins);
+}
+
+TEST(Autoplay, WithCoinsBetweenRunsItBuysUpgradesInTheShop) {
+  game::InstallItemDecorators();
+  GameHarness harness;
+  ASSERT_TRUE(harness.WaitForScene(game::kMainScene));
+  Modules::gameGuide = "NO";
+  Modules::totalCoin = 1500;  // the first level of three upgrades
+  game::app::Autoplay bot;
+  for (int i = 0; i < 20 * 60; ++i) {
+    bot.Frame(harness.Engine());
+    harness.Engine().Step(1.0f / 60);
+  }
+  int bought = 0;
+  for (const char* kind : game::kUpgradePurchaseKinds) bought += game::Stats().purchases.at(kind);
+  EXPECT_EQ(bought, 3);
+  EXPECT_EQ(Modules::levelUpgradeRocket + Modules::levelUpgradePower + Modules::levelUpgradeMagnet, 3)
+      << "the cheapest rows first, in row order";
+  EXPECT_LT(Modules::totalCoin, 500 + 1500);
+  EXPECT_GE(game::Stats().runs, 1) << "and then it plays";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "app/Autoplay.h"
 #include "content/items/ItemContent.h"
+#include "content/GameBoot.h"
 #include "content/MainGameScene.h"
 #include "content/pages/ShopPage.h"
 #include "platform/ui/Button.h"

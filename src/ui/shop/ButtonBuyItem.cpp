@@ -43,6 +43,7 @@ void ButtonBuyItem::ButtonClick() {
   if (codeItem == shop::kChestBox) {
     Modules::totalCoin -= price;
     ShowCoins();
+    shop::CountItemPurchase(codeItem);
     CancelInvoke("ReturnValueTotal");
     ReturnValueTotal();
     Modules::nextPageOpenBox = kNextPageShop;
@@ -59,6 +60,7 @@ void ButtonBuyItem::ButtonClick() {
   Modules::totalCoin -= price;
   ShowCoins();
   shop::SaveSingleUse(codeItem);
+  shop::CountItemPurchase(codeItem);
   // A purchase during a refusal's second shows the new total at once.
   CancelInvoke("ReturnValueTotal");
   ReturnValueTotal();

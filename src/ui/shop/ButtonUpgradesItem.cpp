@@ -52,6 +52,7 @@ void ButtonUpgradesItem::ButtonClick() {
   Modules::SaveCoin();
   if (textCoin) textCoin->SetText(std::to_string(Modules::totalCoin));
   shop::SaveUpgradeLevel(codeItem);
+  shop::CountUpgradePurchase(codeItem);
   row->LoadDataNow();
 }
 

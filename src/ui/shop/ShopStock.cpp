@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "state/Modules.h"
+#include "state/RunStats.h"
 
 namespace game::shop {
 
@@ -63,6 +64,14 @@ void SaveSingleUse(int codeItem) {
     case 5: Modules::SaveScoreBooster(); break;
     default: break;
   }
+}
+
+void CountUpgradePurchase(int codeItem) {
+  if (codeItem >= 0 && codeItem < kUpgradeCount) ++Stats().purchases[kUpgradePurchaseKinds[codeItem]];
+}
+
+void CountItemPurchase(int codeItem) {
+  if (codeItem >= 2 && codeItem <= 5) ++Stats().purchases[kItemPurchaseKinds[codeItem - 2]];
 }
 
 }  // namespace game::shop

@@ -19,4 +19,8 @@ int* SingleUseStock(int codeItem);
 int SingleUseLimit(int codeItem);
 void SaveSingleUse(int codeItem);
 
+// Counts one purchase for the session report.
+void CountUpgradePurchase(int codeItem);
+void CountItemPurchase(int codeItem);
+
 }  // namespace game::shop

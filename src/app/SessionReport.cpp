@@ -25,7 +25,6 @@ nlohmann::json BuildSessionReport(const engine::Engine& engine, double wallSecon
   report["totalKey"] = Modules::totalKey;
   report["totalSkis"] = Modules::totalSkis;
   report["totalScore"] = Modules::totalScore;
-  report["codeHeroUse"] = Modules::codeHeroUse;
   report["indexLanguage"] = Modules::indexLanguage;
   report["newMissions"] = Modules::newMissions;
 
@@ -56,6 +55,10 @@ nlohmann::json BuildSessionReport(const engine::Engine& engine, double wallSecon
   report["continues"] = stats.continues;
   report["runEnds"] = stats.runEnds;
   report["chaserCatches"] = stats.chaserCatches;
+  report["purchases"] = stats.purchases;
+  // The character and board the session ends with.
+  report["codeHeroUse"] = Modules::codeHeroUse;
+  report["codeSkisUse"] = Modules::codeSkisUse;
   if (windowed && wallSeconds > 0) report["fpsMean"] = static_cast<double>(engine.Time().frameCount) / wallSeconds;
   return report;
 }

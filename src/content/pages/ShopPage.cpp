@@ -52,10 +52,10 @@ engine::ui::Text* Counter(engine::Engine& engine, engine::GameObject* bar, const
 
 void BuildHeader(engine::Engine& engine, engine::GameObject* canvas, PageShopItems& page) {
   engine::GameObject* bar = mainpage::Rect(engine, "TopBar", canvas, TopStrip(-10, 50));
-  page.textHighScore = Counter(engine, bar, "HighScore", {0, 0.5f}, 94, 170, MainPageIcon::Star);
+  page.textHighScore = Counter(engine, bar, "HighScore", {0, 0.5f}, 14, 170, MainPageIcon::Star);
   page.textHighScore->Owner().AddComponent<EffectUpScore>();
-  page.textKey = Counter(engine, bar, "KeyCounter", {1, 0.5f}, -194, 112, MainPageIcon::Key);
-  page.textCoin = Counter(engine, bar, "CoinCounter", {1, 0.5f}, -72, 136, MainPageIcon::Coin);
+  page.textKey = Counter(engine, bar, "KeyCounter", {1, 0.5f}, -166, 110, MainPageIcon::Key);
+  page.textCoin = Counter(engine, bar, "CoinCounter", {1, 0.5f}, -14, 144, MainPageIcon::Coin);
 }
 
 engine::GameObject* TabButton(engine::Engine& engine, engine::GameObject* row, const char* name, PageShopItems& page,
@@ -74,10 +74,10 @@ engine::GameObject* TabButton(engine::Engine& engine, engine::GameObject* row, c
 // A tab's panel between the tab row and the bottom buttons, with its title.
 engine::GameObject* TabPanel(engine::Engine& engine, engine::GameObject* canvas, const char* name,
                              engine::Ref<engine::ui::Text>& title, const LangText& text) {
-  engine::GameObject* panel = mainpage::Picture(
+  engine::GameObject* panel = mainpage::Plain(
       engine, name, canvas,
       Place{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (kButtonsHeight - kPanelsTop) / 2}, {-20, -(kPanelsTop + kButtonsHeight)}},
-      MainPageIcon::RoundedFace, kPanel);
+      kPanel);
   title = mainpage::Caption(engine, "Title", panel, TopStrip(-4, kTitleHeight), 24, TextAnchor::MiddleCenter,
                             mainpage::kGold, text[0]);
   title->SetBestFit(true, 12, 24);

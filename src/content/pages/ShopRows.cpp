@@ -101,20 +101,21 @@ RowParts Row(engine::Engine& engine, engine::GameObject* content, engine::ui::Sc
   fold->minHeightItem = kRowHeight;
   fold->maxHeightItem = kOpenHeight;
   fold->TakeScrollList(list);
-  mainpage::Picture(engine, "Arrow", down, At({1, 0.5f}, {-14, 0}, {18, 18}), MainPageIcon::Arrow,
-                    {1, 1, 1, 0.55f});
+  // The arrow points down: the row folds out below.
+  engine::GameObject* arrow = mainpage::Picture(engine, "Arrow", down, At({1, 0.5f}, {-6, 0}, {18, 18}),
+                                                MainPageIcon::Arrow, {1, 1, 1, 0.55f});
+  arrow->GetTransform().SetLocalEulerAngles({0, 0, 90});
 
   engine::GameObject* icon =
-      mainpage::Picture(engine, "Icon", elements, At({0, 0.5f}, {42, 0}, {62, 62}), MainPageIcon::Star, mainpage::kWhite);
+      mainpage::Picture(engine, "Icon", elements, At({0, 0.5f}, {10, 0}, {62, 62}), MainPageIcon::Star, mainpage::kWhite);
   if (auto sprite = RowIcon(upgrade, codeItem)) icon->GetComponent<engine::ui::Image>()->SetSprite(std::move(sprite));
 
   RowParts parts{row, elements, nullptr, nullptr, {}};
-  parts.texts.name = mainpage::Caption(engine, "Name", elements, Place{{0, 0.5f}, {1, 1}, {0, 0.5f}, {82, -2}, {-82 - kBuyWidth - 40, 0}},
+  parts.texts.name = mainpage::Caption(engine, "Name", elements, Place{{0, 0.5f}, {1, 1}, {0, 0.5f}, {82, -2}, {-82 - kBuyWidth - 46, 0}},
                                        22, TextAnchor::MiddleLeft, mainpage::kGold, "");
   parts.texts.name->SetBestFit(true, 12, 22);
 
-  engine::GameObject* buy = mainpage::FaceButton(engine, "ButBuy", elements, At({1, 0.5f}, {-8 - kBuyWidth / 2, 0},
-                                                                               {kBuyWidth, 62}),
+  engine::GameObject* buy = mainpage::FaceButton(engine, "ButBuy", elements, At({1, 0.5f}, {-10, 0}, {kBuyWidth, 62}),
                                                  mainpage::kGreen, nullptr, nullptr);
   parts.texts.buy = mainpage::Caption(engine, "Label", buy, Stretch({0.5f, 1}, {0, -4}, {-10, -34}), 20,
                                       TextAnchor::MiddleCenter, mainpage::kWhite, AllLanguages::shopButtonBuy[0]);
@@ -129,13 +130,14 @@ RowParts Row(engine::Engine& engine, engine::GameObject* content, engine::ui::Sc
 
   parts.texts.description =
       mainpage::Caption(engine, "Description", row, Place{{0, 1}, {1, 1}, {0.5f, 1}, {0, -kRowHeight - 2}, {-28, kOpenHeight - kRowHeight - 8}},
-                        17, TextAnchor::MiddleLeft, kNoteText, "", false);
-  parts.texts.description->SetBestFit(true, 10, 17);
+                        18, TextAnchor::MiddleLeft, kNoteText, "", false);
+  parts.texts.description->SetHorizontalOverflow(engine::text::HorizontalOverflow::Wrap);
+  parts.texts.description->SetBestFit(true, 11, 18);
   return parts;
 }
 
 // The lower line of a row's face, beside the icon.
-Place LowerLine() { return Place{{0, 0}, {1, 0.5f}, {0, 0.5f}, {82, 2}, {-82 - kBuyWidth - 40, 0}}; }
+Place LowerLine() { return Place{{0, 0}, {1, 0.5f}, {0, 0.5f}, {82, 2}, {-82 - kBuyWidth - 46, 0}}; }
 
 }  // namespace
 

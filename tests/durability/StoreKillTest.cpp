@@ -1,9 +1,11 @@
 // The game killed at random moments of a headless session, saves and all: every time, the next
-// launch finds a store that opens, passes its check, and holds at least the coins it held before.
+// launch finds a store that opens, passes its check, and holds at least the worth it held before:
+// its coins and what coins bought in the shop (the bot buys upgrades between runs).
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <random>
@@ -21,23 +23,38 @@ namespace {
 
 constexpr int kKills = 20;
 
-// The verified coin count the next launch would load: 0 when none is saved yet; -1 when a saved
-// count does not verify (a torn save).
-int SavedCoins(engine::PreferencesStore& store, const std::filesystem::path& deviceId) {
-  std::string plain = store.GetString("SaveCoin");
+// The verified number under a key that the next launch would load: 0 when none is saved yet; -1
+// when a saved number does not verify (a torn save).
+long long SavedNumber(engine::PreferencesStore& store, const std::filesystem::path& deviceId, const std::string& key) {
+  std::string plain = store.GetString(key);
   if (plain.empty()) return 0;
   std::string identifier;
   std::getline(std::ifstream(deviceId) >> std::ws, identifier);
-  std::string decoded = game::SaveLoadData::GiaiMaVigenere(store.GetString("SaveCoinmh"), identifier.substr(0, 5));
-  return decoded == plain ? std::stoi(plain) : -1;
+  std::string decoded = game::SaveLoadData::GiaiMaVigenere(store.GetString(key + "mh"), identifier.substr(0, 5));
+  return decoded == plain ? std::stoll(plain) : -1;
 }
 
-TEST(StoreKill, KillsAtRandomMomentsNeverLoseSavedCoins) {
+// Coins, and the coins the saved upgrade levels cost (500, 1000, 2000 ... a level); -1 when any of
+// them does not verify.
+long long SavedWorth(engine::PreferencesStore& store, const std::filesystem::path& deviceId) {
+  long long worth = SavedNumber(store, deviceId, "SaveCoin");
+  if (worth < 0) return -1;
+  for (const char* key : {"SaveLevelRocket", "SaveLevelPower", "SaveLevelMagnet", "SaveLevelXPoint", "SaveLevelCable",
+                          "SaveLevelSkis"}) {
+    const long long level = SavedNumber(store, deviceId, key);
+    if (level < 0) return -1;
+    for (long long bought = 0; bought < level; ++bought) worth += std::min(250LL << (bought + 1), 256000LL);
+  }
+  return worth;
+}
+
+TEST(StoreKill, KillsAtRandomMomentsNeverLoseSavedCoinsOrWhatTheyBought) {
   plimbury_test::TempDir root;
   const std::filesystem::path data = root.Path() / "data";
   std::mt19937 random(20261223);
   std::uniform_int_distribution<int> wallMs(200, 4000);
-  int coins = 0, raised = 0;
+  long long coins = 0;
+  int raised = 0;
   for (int kill = 0; kill < kKills; ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill + 1));
     {
@@ -66,12 +83,12 @@ TEST(StoreKill, KillsAtRandomMomentsNeverLoseSavedCoins) {
     auto store = engine::PreferencesStore::Open(data);
     ASSERT_EQ(log.Count(engine::LogLevel::Error), 0u);
     ASSERT_FALSE(store->IsInMemory());
-    const int now = SavedCoins(*store, data / "device-id");
-    ASSERT_GE(now, coins) << "coins went down (or a saved count does not verify)";
+    const long long now = SavedWorth(*store, data / "device-id");
+    ASSERT_GE(now, coins) << "coins and what they bought went down (or a saved count does not verify)";
     if (now > coins) ++raised;
     coins = now;
   }
-  RecordProperty("coins", coins);
+  RecordProperty("worth", std::to_string(coins));
   RecordProperty("killsAfterMoreCoins", raised);
   EXPECT_GT(raised, 0) << "no session saved coins before its kill: the kills missed every save";
 }

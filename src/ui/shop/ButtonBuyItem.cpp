@@ -56,10 +56,11 @@ void ButtonBuyItem::ButtonClick() {
     ShowError(AllLanguages::shopMaxNumber[language]);
     return;
   }
+  // The stock is saved before the coins, as the upgrades are.
   *stock += 1;
+  shop::SaveSingleUse(codeItem);
   Modules::totalCoin -= price;
   ShowCoins();
-  shop::SaveSingleUse(codeItem);
   shop::CountItemPurchase(codeItem);
   // A purchase during a refusal's second shows the new total at once.
   CancelInvoke("ReturnValueTotal");

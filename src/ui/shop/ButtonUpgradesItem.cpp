@@ -47,11 +47,13 @@ void ButtonUpgradesItem::ButtonClick() {
     ShowError(AllLanguages::shopMaxLevel[language]);
     return;
   }
+  // The level is saved before the coins it costs: a launch cut off between the two saves finds the
+  // level bought and the coins still there, never the coins gone and no level.
   *level += 1;
+  shop::SaveUpgradeLevel(codeItem);
   Modules::totalCoin -= static_cast<int>(price);
   Modules::SaveCoin();
   if (textCoin) textCoin->SetText(std::to_string(Modules::totalCoin));
-  shop::SaveUpgradeLevel(codeItem);
   shop::CountUpgradePurchase(codeItem);
   row->LoadDataNow();
 }

@@ -164,6 +164,9 @@ void BuildMainGameScene(engine::Engine& engine) {
   page->fetchPicture = FetchPictureRoutine;
   Modules::iconAvatarNull = MainPageSprite(MainPageIcon::Avatar);
   page->enemyLeft = ChaserTemplate(engine);
+  // On the menu the chaser waits behind the hero and off to his right (the menu camera's left), so
+  // the hero stands clear in front of him; the intro walks him up to his near running depth.
+  page->pointStartEnemyLeft = engine::Vector3(-1.6f, 0, -2.6f);
   page->panelFakeCity = engine.Find(kFakeCityName);
   BuildRunWidgets(engine, *pageObject, *page);
   engine::GameObject* messages = MessageCanvas(*pageObject);

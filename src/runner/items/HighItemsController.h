@@ -19,7 +19,9 @@ class TerrainController;
 class HighItemsController final : public engine::Component {
   ENGINE_COMPONENT(HighItemsController)
  public:
-  float heighItems = 27;    // height of the air objects
+  // Height of the air objects: the flights hold the hero's feet at 20, and a row at 21 meets his
+  // pick-up volume at mid-body (at 27 no flight could reach it).
+  float heighItems = 21;
   float farMaxItems = 50;   // depth at which they are laid
   engine::Vector2 rangeChange{15, 30};  // bounds of a coin row's length
   int percentItems = 5;     // chance in percent of power-ups beside a row

@@ -47,8 +47,11 @@ void DecorateHeroes(engine::Engine& engine) {
       check->boneControllSkis = hero->FindDescendant("BoardBone");
       if (engine::GameObject* spine = hero->FindDescendant("Spine"); spine && boardRenderer) {
         engine::GameObject* carried = engine.CreateObject("SkisBack", spine);
-        carried->GetTransform().SetLocalPosition({0, 0.2f, -0.32f});
-        carried->GetTransform().SetLocalEulerAngles({-80, 0, 0});
+        // Small and slung across the back, tilted, so the follow camera still sees the whole figure
+        // round it; full size it stood up as a slab that hid the hero.
+        carried->GetTransform().SetLocalPosition({0.02f, 0.16f, -0.27f});
+        carried->GetTransform().SetLocalEulerAngles({-90, 0, 40});
+        carried->GetTransform().SetLocalScale({0.36f, 0.36f, 0.36f});
         carried->AddComponent<engine::render::MeshRenderer>(boardRenderer->mesh, boardRenderer->material);
         carried->SetLayer(hero->Layer());
         check->meshShowSkis = carried;

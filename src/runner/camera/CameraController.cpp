@@ -1,15 +1,24 @@
 #include "runner/camera/CameraController.h"
 
+#include <algorithm>
+
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/LayerMatrix.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "runner/hero/HeroController.h"
+#include "state/GameLayers.h"
 #include "state/Modules.h"
 
 namespace game {
 namespace {
 
 constexpr float kPollAnimation = 0.1f;
+// Where the view starts from on the hero (about his chest), and how high above his feet the camera
+// drops while an obstacle he passed under stands between them: under a roll-under board's panel.
+constexpr float kSightHeight = 1.0f;
+constexpr float kUnderPanelHeight = 1.3f;
 
 // The camera's menu animation: an animator on the camera whose states include the menu view.
 engine::Animator* MenuAnimation(const engine::GameObject& camera) {
@@ -150,6 +159,17 @@ engine::Vector3 CameraController::FollowOffset(const engine::GameObject& followe
   return offset;
 }
 
+bool CameraController::SightBlocked(const engine::Vector3& followed, const engine::Vector3& eye) {
+  engine::PhysicsSystem* physics = engine::PhysicsSystem::Current();
+  if (!physics) return false;
+  if (obstacleMask_ == 0) obstacleMask_ = engine::LayerMaskOf(engine::Engine::Get(), {kLayerBarrier});
+  const engine::Vector3 from = followed + engine::Vector3(0, kSightHeight, 0);
+  const engine::Vector3 toEye = eye - from;
+  const float length = glm::length(toEye);
+  if (length < 0.01f) return false;
+  return physics->Raycast(from, toEye / length, length, obstacleMask_, engine::QueryTriggers::Ignore);
+}
+
 void CameraController::LateUpdate() {
   if (!mesStartFollow || !objectFollow || !allowFollow) return;
   const float dt = engine::Engine::Get().Time().deltaTime;
@@ -158,7 +178,18 @@ void CameraController::LateUpdate() {
   engine::Transform& transform = GetTransform();
 
   const engine::Vector3 offset = FollowOffset(followed);
-  transform.SetPosition(SmoothDamp(transform.Position(), target.Position() + offset, velocityPoint, timeFollow, dt));
+  engine::Vector3 aimPoint = target.Position() + offset;
+  engine::Vector3 position = transform.Position();
+  if (SightBlocked(target.Position(), aimPoint) || SightBlocked(target.Position(), position)) {
+    // An obstacle the hero has just rolled under would pass through the camera and fill the view:
+    // duck under it at once rather than spring down through it.
+    aimPoint.y = std::min(aimPoint.y, target.Position().y + kUnderPanelHeight);
+    if (position.y > aimPoint.y) {
+      position.y = aimPoint.y;
+      velocityPoint.y = 0;
+    }
+  }
+  transform.SetPosition(SmoothDamp(position, aimPoint, velocityPoint, timeFollow, dt));
 
   const engine::Vector3 aim = target.EulerAngles() + deltaAngle;
   const engine::Vector3 current = NearestTurn(transform.EulerAngles(), aim);

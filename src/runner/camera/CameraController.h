@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // The main camera's follower. It waits until the camera's menu animation has reached its running
 // pose ("CameraMenuRun"), then follows the hero every frame with a damped spring at a fixed offset,
 // lowering its height under roofs. It can be parked at a pose for a while, or turned to follow
@@ -64,7 +65,10 @@ class CameraController final : public engine::Component, public HeroCameraLink {
   // The offset from the followed object this frame, with the roof compensation applied.
   engine::Vector3 FollowOffset(const engine::GameObject& followed) const;
   void TakeOriginTimeFollow();
+  // Whether an obstacle stands between the followed object's chest and the eye point.
+  bool SightBlocked(const engine::Vector3& followed, const engine::Vector3& eye);
 
+  uint32_t obstacleMask_ = 0;  // the obstacle layer, found on first use
   bool originTaken_ = false;  // originTimeFollow holds the template's follow time
 };
 

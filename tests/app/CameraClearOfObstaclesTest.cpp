@@ -1,0 +1,69 @@
+// The follow camera never enters an obstacle: after every roll under a board on posts the board
+// passes over the camera instead of through it, so no frame is one obstacle's wall.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/Autoplay.h"
+#include "content/GameBoot.h"
+#include "content/items/ItemContent.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/BoxCollider.h"
+#include "runner/camera/CameraController.h"
+#include "runner/obstacles/BarrierInformation.h"
+#include "state/Modules.h"
+#include "support/GameHarness.h"
+
+namespace plimbury_test {
+namespace {
+
+using game::Modules;
+
+// Room the camera's near plane needs in front of it.
+constexpr float kNearMargin = 0.3f;
+
+void Obstacles(engine::GameObject& object, std::vector<engine::BoxCollider*>& out) {
+  if (!object.ActiveInHierarchy()) return;
+  if (object.GetComponent<game::BarrierInformation>())
+    if (auto* box = object.GetComponent<engine::BoxCollider>(); box && !box->IsTrigger()) out.push_back(box);
+  for (size_t i = 0; i < object.ChildCount(); ++i) Obstacles(*object.GetChild(i), out);
+}
+
+TEST(CameraClearOfObstacles, TheCameraNeverStandsInsideAnObstacleInABotRun) {
+  game::InstallItemDecorators();
+  HarnessOptions options;
+  options.seed = 4;
+  GameHarness harness(options);
+  game::app::Autoplay bot;
+  engine::Engine& engine = harness.Engine();
+  std::vector<engine::BoxCollider*> boxes;
+  int inside = 0;
+  game::CameraController* follower = nullptr;
+  for (int frame = 0; frame < 60 * 150; ++frame) {
+    bot.Frame(engine);
+    engine.Step(1.0f / 60);
+    if (Modules::statusGame != game::StatusGame::play) continue;
+    if (!follower)
+      for (const auto& root : engine.Roots())
+        if ((follower = root->GetComponentInChildren<game::CameraController>())) break;
+    if (!follower) continue;
+    const engine::Vector3 eye = follower->GetTransform().Position();
+    boxes.clear();
+    for (const auto& root : engine.Roots()) Obstacles(*root, boxes);
+    for (engine::BoxCollider* box : boxes) {
+      engine::Bounds bounds = box->GetBounds();
+      bounds.min -= engine::Vector3(kNearMargin);
+      bounds.max += engine::Vector3(kNearMargin);
+      if (bounds.Contains(eye)) {
+        ++inside;
+        ADD_FAILURE_AT(__FILE__, __LINE__) << "frame " << frame << ": the camera at (" << eye.x << ", " << eye.y
+                                           << ", " << eye.z << ") is inside " << box->Owner().Path();
+      }
+    }
+    if (inside > 5) break;
+  }
+  EXPECT_GE(bot.rolls, 3) << "the run had too few rolls under boards to judge";
+}
+
+}  // namespace
+}  // namespace plimbury_test

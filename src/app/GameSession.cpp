@@ -9,6 +9,7 @@
 #include "app/PageRoots.h"
 #include "app/SessionReport.h"
 #include "content/GameBoot.h"
+#include "content/track/TrackContent.h"
 #include "platform/core/Log.h"
 #include "platform/render/RenderSystem.h"
 #include "state/EnumNames.h"
@@ -91,6 +92,8 @@ void GameSession::Frame(float dt) {
   if (autoplay_) autoplay_->Frame(*engine_);
   engine_->Step(dt);
   game::Stats().SampleSegments(engine_->Time().unscaledTime);
+  game::Stats().SampleSpeed(engine_->Time().unscaledTime,
+                            game::kTrackNumEditSpeed * game::Modules::speedGame * game::Modules::speedAddMoreUse);
   RecordPhase();
   RecordPages();
 }

@@ -44,6 +44,7 @@ nlohmann::json BuildSessionReport(const engine::Engine& engine, double wallSecon
   report["pagesSeen"] = stats.pagesSeen;
   report["segmentsLaid"] = stats.segmentsLaid;
   report["segmentsLaidLast60s"] = stats.SegmentsLaidInWindow();
+  report["speedByMinute"] = stats.speedByMinute;
   report["longestStillSeconds"] = stats.longestStillSeconds;
   report["crashes"] = stats.crashes;
   report["stumbles"] = stats.stumbles;

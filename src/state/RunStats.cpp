@@ -32,6 +32,11 @@ void RunStats::SampleSegments(double seconds) {
   }
 }
 
+void RunStats::SampleSpeed(double seconds, float trackSpeed) {
+  const auto minutes = static_cast<size_t>(std::floor(seconds / 60));
+  while (speedByMinute.size() <= minutes) speedByMinute.push_back(trackSpeed);
+}
+
 int RunStats::SegmentsLaidInWindow() const {
   if (lastSampledSecond < kSegmentWindow) return segmentsLaid;
   const int then = lastSampledSecond - kSegmentWindow;

@@ -53,6 +53,10 @@ struct RunStats {
   // Window sessions only.
   double fpsMean = 0;
 
+  // Track speed in world units per second at each whole minute of session time (0, 1, 2 ...).
+  std::vector<float> speedByMinute;
+  // Notes trackSpeed for every whole minute up to `seconds` of session time not noted yet.
+  void SampleSpeed(double seconds, float trackSpeed);
   // Notes the segment count for every whole second up to `seconds` of session time.
   void SampleSegments(double seconds);
   // Segments laid in the last kSegmentWindow seconds (all of them in a shorter session).

@@ -75,11 +75,11 @@ TEST_F(AirStreamTest, AJetpackFlightLaysCoinRowsWithHalfWayCoinsBetweenLanes) {
   std::vector<Laid> laid = Fly(400);
   ASSERT_GT(laid.size(), 60u);
   EXPECT_EQ(laid[0].object->Parent(), segment) << "carried by the segment farthest ahead";
-  EXPECT_NEAR(laid[0].position.y, 27, 1e-4f);
+  EXPECT_NEAR(laid[0].position.y, pool->heighItems, 1e-4f);
   std::vector<float> xs;
   for (const Laid& l : laid) {
     ASSERT_TRUE(IsCoin(l));
-    EXPECT_NEAR(l.position.y, 27, 1e-4f);
+    EXPECT_NEAR(l.position.y, pool->heighItems, 1e-4f);
     EXPECT_GT(l.position.z, 44) << "laid at 50, when the last coin has come 5 closer";
     xs.push_back(l.position.x);
   }

@@ -5,6 +5,7 @@
 #include "misc/PlayAudioOnEnable.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
+#include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
 #include "runner/hero/HeroPowerUps.h"
 #include "state/AllLanguages.h"
@@ -25,6 +26,10 @@ constexpr float kColumnsWidth = 980, kColumnsHeight = 420;
 constexpr float kColumnsScale = 0.48f;
 constexpr float kColumnsBottom = 110;  // reference units above the screen's bottom
 const engine::Color kBannerStart{1, 1, 1, 1};
+// The band behind the banner's words: deep violet at its foot to a warm magenta at its top.
+const engine::Color kBandBottom{0.22f, 0.05f, 0.42f, 0.85f};
+const engine::Color kBandTop{0.85f, 0.2f, 0.45f, 0.75f};
+const engine::Color kBannerOutline{0.25f, 0.07f, 0.0f, 1};
 
 engine::GameObject* StretchedWidget(engine::Engine& engine, const char* name, engine::GameObject* parent) {
   engine::GameObject* object = engine.CreateObject(name, parent);
@@ -59,6 +64,10 @@ engine::ui::Text* BannerLine(engine::Engine& engine, engine::GameObject* lines, 
   label->SetText(text[Modules::indexLanguage]);
   auto* gradient = object->AddComponent<Gradient>();
   gradient->StartColor = kBannerStart;
+  // A dark rim keeps the bright letters apart from the band and the world behind it.
+  auto* outline = object->AddComponent<engine::ui::Outline>();
+  outline->SetEffectColor(kBannerOutline);
+  outline->SetEffectDistance({3, -3});
   return label;
 }
 
@@ -69,7 +78,11 @@ engine::GameObject* BuildBonusBanner(engine::Engine& engine, engine::GameObject*
   rect->SetSizeDelta({0, 220});
   rect->SetAnchoredPosition({0, 120});
   // First child: the band behind the words; second child: the two lines.
-  hud::Panel(*StretchedWidget(engine, "Band", banner), {0, 0, 0, 0.35f});
+  engine::GameObject* band = StretchedWidget(engine, "Band", banner);
+  hud::Panel(*band, {1, 1, 1, 1});
+  auto* bandGradient = band->AddComponent<Gradient>();
+  bandGradient->StartColor = kBandTop;
+  bandGradient->EndColor = kBandBottom;
   engine::GameObject* lines = StretchedWidget(engine, "Lines", banner);
   BannerLine(engine, lines, "TextTop", 46, AllLanguages::playBonus);
   BannerLine(engine, lines, "TextBottom", -46, AllLanguages::playRoad);

@@ -1,5 +1,6 @@
 #include "content/MainGameScene.h"
 
+#include "content/hud/CrashFlash.h"
 #include <string_view>
 
 #include "content/boxes/BonusFirstBox.h"
@@ -10,6 +11,7 @@
 #include "content/boxes/SettingsBox.h"
 #include "content/chaser/ChaserContent.h"
 #include "content/hero/HeroContent.h"
+#include "content/hud/CrashFlash.h"
 #include "content/hud/HudContent.h"
 #include "content/items/ItemContent.h"
 #include "content/mainpage/MainPageContent.h"
@@ -88,6 +90,10 @@ void WireHeroTemplates() {
     }
     hero->hooks.showGuideText = ShowGuideText;
     hero->hooks.itemTimerRunning = HudWidgets::ItemTimerRunning;
+    hero->hooks.crashFlash = [] {
+      PageMainGame* page = FindPageMainGame();
+      PlayCrashFlash(page ? &page->Owner() : nullptr);
+    };
     hero->hooks.enemyLeft = []() -> engine::GameObject* {
       PageMainGame* page = FindPageMainGame();
       return page ? page->createEnemyLeft.Get() : nullptr;
@@ -125,6 +131,7 @@ void WireTrack(engine::GameObject& camera, engine::GameObject& pageObject) {
 void BuildRunWidgets(engine::Engine& engine, engine::GameObject& pageObject, PageMainGame& page) {
   engine::GameObject* layer = pageObject.FindDescendant(kRunDisplayName);
   BuildRunHud(engine, layer);
+  BuildCrashFlash(engine, layer);
   page.containMesItems = Modules::containMesItems;
   page.containButtonBuy = Modules::containButtonBuy;
   page.containEffectAddPoint = Modules::containEffectAddPoint;

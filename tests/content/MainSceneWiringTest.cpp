@@ -58,6 +58,7 @@ void AddHeroHooks(std::vector<Hook>& hooks, const std::string& who, const engine
   hooks.push_back({"HeroController.hooks.itemTimerRunning", bool(hero->hooks.itemTimerRunning)});
   hooks.push_back({"HeroController.hooks.enemyLeft", bool(hero->hooks.enemyLeft)});
   hooks.push_back({"HeroController.hooks.showGuideText", bool(hero->hooks.showGuideText)});
+  hooks.push_back({"HeroController.hooks.crashFlash", bool(hero->hooks.crashFlash)});
   hooks.push_back({"HeroPowerUps.goalHooks.bonusMissionsChallenge", bool(powerUps->goalHooks.bonusMissionsChallenge)});
   hooks.push_back({"HeroPowerUps.goalHooks.updateValueMissions", bool(powerUps->goalHooks.updateValueMissions)});
   hooks.push_back({"HeroPowerUps.goalHooks.updateValueChallenge", bool(powerUps->goalHooks.updateValueChallenge)});

@@ -1,6 +1,7 @@
 #include "runner/camera/CameraController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -144,6 +145,24 @@ void CameraController::SetPointAngle(const engine::Vector3& newPoint, const engi
 
 void CameraController::StartAllowFollow() { allowFollow = true; }
 
+void CameraController::Shake(float seconds, float strength) {
+  if (seconds <= 0) return;
+  shakeSeconds_ = shakeLeft_ = seconds;
+  shakeStrength_ = strength;
+  shakeClock_ = 0;
+}
+
+void CameraController::ApplyShake(engine::Transform& transform, float dt) {
+  if (shakeLeft_ <= 0) return;
+  shakeLeft_ = std::max(0.0f, shakeLeft_ - dt);
+  shakeClock_ += dt;
+  // Two unrelated frequencies, dying away linearly: a jolt rather than a sway, and the same in
+  // every replay of the run.
+  const float fade = shakeStrength_ * shakeLeft_ / shakeSeconds_;
+  shakeApplied_ = engine::Vector3(std::sin(shakeClock_ * 71.0f) * fade, std::sin(shakeClock_ * 53.0f + 1.3f) * fade, 0);
+  transform.SetPosition(transform.Position() + shakeApplied_);
+}
+
 // ---------------------------------------------------------------- following
 
 engine::Vector3 CameraController::FollowOffset(const engine::GameObject& followed) const {
@@ -171,8 +190,19 @@ bool CameraController::SightBlocked(const engine::Vector3& followed, const engin
 }
 
 void CameraController::LateUpdate() {
-  if (!mesStartFollow || !objectFollow || !allowFollow) return;
   const float dt = engine::Engine::Get().Time().deltaTime;
+  engine::Transform& ownTransform = GetTransform();
+  // Out of the shake first: the follow works on the camera's steady pose.
+  if (shakeApplied_ != engine::Vector3(0, 0, 0)) {
+    ownTransform.SetPosition(ownTransform.Position() - shakeApplied_);
+    shakeApplied_ = engine::Vector3(0, 0, 0);
+  }
+  Follow(dt);
+  ApplyShake(ownTransform, dt);
+}
+
+void CameraController::Follow(float dt) {
+  if (!mesStartFollow || !objectFollow || !allowFollow) return;
   const engine::GameObject& followed = *objectFollow;
   const engine::Transform& target = followed.GetTransform();
   engine::Transform& transform = GetTransform();

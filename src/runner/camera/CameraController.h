@@ -57,6 +57,7 @@ class CameraController final : public engine::Component, public HeroCameraLink {
   // Parks the camera at a pose for timeStay seconds, then follows again with newTimeFollow.
   void SetPointAngle(const engine::Vector3& newPoint, const engine::Vector3& newAngle, float timeStay,
                      float newTimeFollow) override;
+  void Shake(float seconds, float strength) override;
   void ResetPointAngle();
   void StartAllowFollow();
   void CheckDoneAnimation();
@@ -68,6 +69,12 @@ class CameraController final : public engine::Component, public HeroCameraLink {
   // Whether an obstacle stands between the followed object's chest and the eye point.
   bool SightBlocked(const engine::Vector3& followed, const engine::Vector3& eye);
 
+  // Takes last frame's shake back out, so that the spring never follows it, and lays this frame's.
+  void ApplyShake(engine::Transform& transform, float dt);
+  void Follow(float dt);
+
+  float shakeLeft_ = 0, shakeSeconds_ = 0, shakeStrength_ = 0, shakeClock_ = 0;
+  engine::Vector3 shakeApplied_{0, 0, 0};
   uint32_t obstacleMask_ = 0;  // the obstacle layer, found on first use
   bool originTaken_ = false;  // originTimeFollow holds the template's follow time
 };

@@ -14,6 +14,9 @@
 namespace game {
 namespace {
 
+constexpr float kCrashShakeSeconds = 0.35f;
+constexpr float kCrashShakeStrength = 0.35f;  // world units at the jolt's start
+
 struct CrashLook {
   StatusHero status;
   TypeAniRun state;
@@ -75,6 +78,10 @@ void HeroCollisions::ColliderWithBarrier(TypeFalling typeDie) {
     Modules::distanceEnemy = 0;
     ChaserSetNearFar(*hero, false);
   }
+
+  // The hit is felt: a white flash and a short jolt of the view.
+  CameraShake(kCrashShakeSeconds, kCrashShakeStrength);
+  if (hero->hooks.crashFlash) hero->hooks.crashFlash();
 
   if (Modules::panelChallenge) Modules::panelChallenge->SetActive(false);
   Modules::statusGame = StatusGame::over;

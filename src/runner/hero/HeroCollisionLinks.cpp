@@ -47,6 +47,10 @@ void CameraSetTimeFollow(float timeFollow) {
   if (CameraController* camera = Camera()) camera->SetTimeFollow(timeFollow);
 }
 
+void CameraShake(float seconds, float strength) {
+  if (CameraController* camera = Camera()) camera->Shake(seconds, strength);
+}
+
 void CameraResetDeltaPoint() {
   if (CameraController* camera = Camera()) camera->ResetDeltaPoint();
 }

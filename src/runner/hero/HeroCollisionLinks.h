@@ -16,6 +16,7 @@ class HeroController;
 engine::GameObject* FindMainCamera();
 void CameraResetTimeFollow();
 void CameraSetTimeFollow(float timeFollow);
+void CameraShake(float seconds, float strength);
 void CameraResetDeltaPoint();
 void CameraAddDeltaPoint(const engine::Vector3& addMore);
 // The camera follows another object (the hero again when target is null).

@@ -54,6 +54,8 @@ class HeroCameraLink {
   virtual void ResetDeltaPoint() = 0;
   virtual void SetPointAngle(const engine::Vector3& point, const engine::Vector3& angles, float time,
                              float timeFollow) = 0;
+  // A short shake of the view that dies away over seconds (a crash).
+  virtual void Shake(float seconds, float strength) = 0;
 };
 
 // A bonus-road piece that can fall away under the hero.
@@ -73,6 +75,8 @@ struct HeroSceneHooks {
   // Shows the localised text of a key ("playSwipeRight", "playSwipeUp", "playSwipeDown",
   // "playUseHoverboard") on the tutorial label "TextGuide".
   std::function<void(engine::GameObject& label, std::string_view textKey)> showGuideText;
+  // The white flash over the screen at a crash.
+  std::function<void()> crashFlash;
 };
 
 // The first component of the object that implements Link, or null (also for a null object).

@@ -1,0 +1,36 @@
+#include "misc/ScreenFlash.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+
+namespace game {
+
+void ScreenFlash::Flash() {
+  left_ = std::max(timeFade, 0.01f);
+  SetAlpha(alphaStart);
+  Owner().SetActive(true);
+}
+
+void ScreenFlash::Update() {
+  if (left_ <= 0) return;
+  left_ -= engine::Engine::Get().Time().unscaledDeltaTime;
+  if (left_ <= 0) {
+    left_ = 0;
+    SetAlpha(0);
+    Owner().SetActive(false);
+    return;
+  }
+  SetAlpha(alphaStart * left_ / std::max(timeFade, 0.01f));
+}
+
+void ScreenFlash::SetAlpha(float alpha) {
+  engine::ui::Image* image = imageFlash.Get();
+  if (!image) return;
+  engine::Color color = image->GetColor();
+  color.a = alpha;
+  image->SetColor(color);
+}
+
+}  // namespace game

@@ -1,0 +1,101 @@
+// Pictures through the real renderer of the moments of a run a player feels: the menu with the
+// chaser waiting, a roll under a board, the top of a jump, a coin taken, the bonus-road banner and
+// a crash. For a look by eye: runs only with PLIMBURY_RUN_SHOTS set to a folder and a display
+// (Xvfb will do); skipped otherwise.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/Autoplay.h"
+#include "app/EngineSetup.h"
+#include "content/GameBoot.h"
+#include "content/MainGameScene.h"
+#include "content/items/ItemContent.h"
+#include "platform/core/Engine.h"
+#include "platform/device/Clock.h"
+#include "platform/device/Device.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/store/PreferencesStore.h"
+#include "runner/hero/HeroController.h"
+#include "state/Modules.h"
+#include "ui/hud/HudWidgets.h"
+#include "state/RunStats.h"
+#include "support/TempDir.h"
+
+namespace plimbury_test {
+namespace {
+
+using game::Modules;
+
+TEST(RunShots, MenuRollJumpCoinBannerAndCrash) {
+  const char* folder = std::getenv("PLIMBURY_RUN_SHOTS");
+  if (!folder || !std::getenv("DISPLAY")) GTEST_SKIP() << "set PLIMBURY_RUN_SHOTS and run under a display";
+  const std::filesystem::path shots = folder;
+  std::filesystem::create_directories(shots);
+
+  game::InstallItemDecorators();
+  TempDir data;
+  engine::FixedClock clock({2026, 12, 23, 12, 0, 0});
+  engine::Device device(engine::DeviceProfile{}, data.Path());
+  std::unique_ptr<engine::PreferencesStore> store = engine::PreferencesStore::Open(data.Path());
+  engine::EngineServices services;
+  services.clock = &clock;
+  services.device = &device;
+  services.store = store.get();
+  services.seed = 4;
+  engine::Engine engine(services);
+  ASSERT_TRUE(game::app::AddEngineSystems(engine, game::app::EngineSetupOptions{.headless = false}));
+  auto* renderer = engine.GetSystem<engine::render::RenderSystem>();
+  const auto shot = [&](const std::string& name) { EXPECT_TRUE(renderer->SaveScreenshot(shots / name)) << name; };
+
+  game::BootGame(engine);
+  for (int i = 0; i < 60 * 20 && engine.Scenes().ActiveScene() != game::kMainScene; ++i) engine.Step(1.0f / 60);
+  for (int i = 0; i < 90; ++i) engine.Step(1.0f / 60);
+  shot("menu.png");
+
+  game::app::AutoplayOptions looks;
+  looks.lapseEvery = 8;  // a player who looks away now and then, so the run crashes
+  game::app::Autoplay bot(looks);
+  int rolls = 0, rollShots = 0, jumpShots = 0, coinShots = 0, crashShots = 0, rollFrame = -1, crashFrame = -1;
+  bool bannerShown = false;
+  int bannerFrame = -1;
+  float lastY = 0;
+  for (int frame = 0; frame < 60 * 90; ++frame) {
+    bot.Frame(engine);
+    const int coins = Modules::coinPlayer;
+    const int crashes = game::Stats().crashes;
+    engine.Step(1.0f / 60);
+    if (Modules::statusGame == game::StatusGame::play && Modules::mainCharacter) {
+      auto* hero = Modules::mainCharacter->GetComponent<game::HeroController>();
+      const float y = Modules::mainCharacter->GetTransform().Position().y;
+      const float ground = hero ? hero->GetGroundNear() : 0;
+      if (jumpShots < 2 && y - ground > 3.5f && y < lastY) shot("jump-" + std::to_string(jumpShots++) + ".png");
+      lastY = y;
+      if (coinShots < 2 && Modules::coinPlayer > coins && frame > 600 && frame % 7 == 0)
+        shot("coin-" + std::to_string(coinShots++) + ".png");
+      if (bot.rolls > rolls) {
+        rolls = bot.rolls;
+        if (rollShots < 6) rollFrame = frame;
+      }
+      if (rollFrame >= 0 && (frame - rollFrame) % 8 == 0 && frame - rollFrame <= 40 && rollShots < 6)
+        shot("roll-" + std::to_string(rollShots++) + ".png");
+      if (!bannerShown && frame > 60 * 20) {
+        game::HudWidgets::ShowMessageBonusRoad(2);
+        bannerShown = true;
+        bannerFrame = frame;
+      }
+      if (bannerFrame >= 0 && frame == bannerFrame + 30) shot("banner.png");
+    }
+    if (game::Stats().crashes > crashes && crashShots == 0) crashFrame = frame;
+    if (crashFrame >= 0 && crashShots < 3 && frame - crashFrame == crashShots * 6 + 1)
+      shot("crash-" + std::to_string(crashShots++) + ".png");
+  }
+  EXPECT_GT(rollShots, 0);
+  EXPECT_GT(crashShots, 0);
+}
+
+}  // namespace
+}  // namespace plimbury_test

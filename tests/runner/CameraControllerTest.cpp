@@ -63,7 +63,8 @@ class CameraTest : public ChaserTest {
     for (int frame = 0; frame < 200 && !camera->mesStartFollow; ++frame) Step();
     ASSERT_TRUE(camera->mesStartFollow);
   }
-  Vector3 CameraPosition() const { return cameraObject->GetTransform().Position(); }
+  // The followed pose, without the crash's shake on top.
+  Vector3 CameraPosition() const { return cameraObject->GetTransform().Position() - camera->ShakeOffset(); }
   Vector3 FollowTarget() const { return HeroPosition() + camera->originPoint; }
 
   // An object the camera may follow instead of the hero; withHero gives it a (still) hero component.
@@ -187,6 +188,22 @@ TEST_F(CameraTest, ParkedCameraHoldsItsPoseThenFollowsAgain) {
   EXPECT_TRUE(camera->allowFollow);
   EXPECT_FLOAT_EQ(camera->timeFollow, 1);
   EXPECT_GT(glm::length(CameraPosition() - point), 0.01f) << "following again";
+}
+
+TEST_F(CameraTest, ACrashJoltsTheViewBrieflyAndTheJoltDiesAway) {
+  StartRun();
+  StartFollowing();
+  Step(30);
+  collisions->ColliderWithBarrier(game::TypeFalling::front);
+  float largest = 0;
+  for (int i = 0; i < 10; ++i) {
+    Step(1);
+    largest = std::max(largest, glm::length(camera->ShakeOffset()));
+  }
+  EXPECT_GT(largest, 0.1f) << "the crash shakes the view";
+  EXPECT_LT(largest, 0.5f) << "a jolt, not a lurch";
+  StepSeconds(0.5f);
+  EXPECT_EQ(camera->ShakeOffset(), Vector3(0, 0, 0)) << "the shake is over within half a second";
 }
 
 TEST_F(CameraTest, ACrashIntoTheSceneryClosesOnTheHeroAtOnce) {

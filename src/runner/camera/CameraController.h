@@ -58,6 +58,8 @@ class CameraController final : public engine::Component, public HeroCameraLink {
   void SetPointAngle(const engine::Vector3& newPoint, const engine::Vector3& newAngle, float timeStay,
                      float newTimeFollow) override;
   void Shake(float seconds, float strength) override;
+  // What the shake adds to the camera's position this frame (zero when still).
+  const engine::Vector3& ShakeOffset() const { return shakeApplied_; }
   void ResetPointAngle();
   void StartAllowFollow();
   void CheckDoneAnimation();

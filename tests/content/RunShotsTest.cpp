@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "app/Autoplay.h"
@@ -21,6 +22,8 @@
 #include "platform/store/PreferencesStore.h"
 #include "runner/hero/HeroController.h"
 #include "state/Modules.h"
+#include "track/TerrainController.h"
+#include "track/TerrainInformation.h"
 #include "ui/hud/HudWidgets.h"
 #include "state/RunStats.h"
 #include "support/TempDir.h"
@@ -95,6 +98,43 @@ TEST(RunShots, MenuRollJumpCoinBannerAndCrash) {
   }
   EXPECT_GT(rollShots, 0);
   EXPECT_GT(crashShots, 0);
+
+  // Each town's own barriers, seen coming: the chain is sent to the scene, and the first low and high
+  // barrier some way ahead is taken.
+  game::app::Autoplay steady;
+  auto* chain = Modules::containMainGame ? Modules::containMainGame->GetComponentInChildren<game::TerrainController>()
+                                         : nullptr;
+  if (!chain)
+    for (const auto& root : engine.Roots())
+      if ((chain = root->GetComponentInChildren<game::TerrainController>())) break;
+  ASSERT_NE(chain, nullptr);
+  for (int scene : {1, 2}) {
+    for (int i = 0; i < 60 * 30 && Modules::statusGame != game::StatusGame::play; ++i) {
+      steady.Frame(engine);
+      engine.Step(1.0f / 60);
+    }
+    chain->SetNewScene(scene);
+    std::set<std::string> taken;
+    for (int frame = 0; frame < 60 * 40 && taken.size() < 2; ++frame) {
+      steady.Frame(engine);
+      engine.Step(1.0f / 60);
+      if (Modules::statusGame != game::StatusGame::play) continue;
+      for (const auto& segment : chain->listShowTerrain) {
+        if (!segment) continue;
+        engine::GameObject* displays = segment->Owner().Find("ContainDisplays");
+        for (size_t c = 0; displays && c < displays->ChildCount(); ++c) {
+          engine::GameObject* piece = displays->GetChild(c);
+          const std::string name = segment->Owner().Name().substr(0, 2) + "-" + piece->Name();
+          const float z = piece->GetTransform().Position().z;
+          if (!piece->ActiveInHierarchy() || z < 9 || z > 12 || taken.count(name) ||
+              (piece->Name() != "BarrierLow" && piece->Name() != "BarrierHigh"))
+            continue;
+          taken.insert(name);
+          shot("barrier-" + name + ".png");
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -194,12 +194,12 @@ class Builder {
     if (piece.kind == PieceKind::BarrierLow) {
       ScaledBox("Body", root, context_.barrierLayer, Vector3(0, kLowBarrierHeight * 0.5f, 0),
                 Vector3(4, kLowBarrierHeight, piece.size));
-      Render(*Create("Model", root, context_.barrierLayer), context_.props.LowBarrier(scene_.look));
+      Render(*Create("Model", root, context_.barrierLayer), context_.props.LowBarrier(scene_.look, scene_.style));
     } else {
       float height = kHighBarrierTop - kHighBarrierBottom;
       ScaledBox("Board", root, context_.barrierLayer, Vector3(0, kHighBarrierBottom + height * 0.5f, 0),
                 Vector3(4.4f, height, piece.size));
-      Render(*Create("Model", root, context_.barrierLayer), context_.props.HighBarrier(scene_.look));
+      Render(*Create("Model", root, context_.barrierLayer), context_.props.HighBarrier(scene_.look, scene_.style));
     }
     return root;
   }

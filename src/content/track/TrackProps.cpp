@@ -25,6 +25,14 @@ constexpr Color kGold = Hex(0xf6c945);
 constexpr Color kGoldDark = Hex(0xc9961f);
 constexpr Color kSilver = Hex(0xd5dbe1);
 constexpr Color kDark = Hex(0x2d3436);
+constexpr Color kCone = Hex(0xf5f1e6);
+constexpr Color kLamp = Hex(0xffd54a);
+constexpr Color kWood = Hex(0x9c6b3c);
+constexpr Color kWoodLight = Hex(0xb98a52);
+constexpr Color kWoodDark = Hex(0x6e4a28);
+constexpr Color kSteel = Hex(0x59626b);
+constexpr Color kContainer = Hex(0x2f7fa8);
+constexpr Color kContainerDark = Hex(0x24627f);
 
 void Box(MeshBuilder& b, Vector3 at, Vector3 size, const Color& color, float bevel = 0, Vector3 euler = {0, 0, 0}) {
   b.Place(at, euler);
@@ -53,6 +61,13 @@ void Star(MeshBuilder& b, Vector3 at, float outer, float inner, float depth, con
   b.Place(at);
   mesh::AddExtrusion(b, outline, depth, color);
 }
+
+void Barricade(MeshBuilder& b, const SceneLook& look);
+void BoardOnPosts(MeshBuilder& b, const SceneLook& look);
+void RoadWorks(MeshBuilder& b, const SceneLook& look);
+void Crates(MeshBuilder& b);
+void OverheadSign(MeshBuilder& b, const SceneLook& look);
+void ContainerOnStilts(MeshBuilder& b);
 
 }  // namespace
 
@@ -152,10 +167,41 @@ std::shared_ptr<engine::render::Mesh> TrackProps::BonusBox() {
   return bonusBox_;
 }
 
-std::shared_ptr<engine::render::Mesh> TrackProps::LowBarrier(const SceneLook& look) {
-  auto key = std::make_tuple(&look, 1, 0);
+std::shared_ptr<engine::render::Mesh> TrackProps::LowBarrier(const SceneLook& look, SceneryStyle style) {
+  auto key = std::make_tuple(&look, 1, static_cast<int>(style));
   if (auto found = cache_.find(key); found != cache_.end()) return found->second;
   MeshBuilder b;
+  if (style == SceneryStyle::Downtown) {
+    RoadWorks(b, look);
+  } else if (style == SceneryStyle::Harbour) {
+    Crates(b);
+  } else {
+    Barricade(b, look);
+  }
+  auto built = b.Build();
+  cache_[key] = built;
+  return built;
+}
+
+std::shared_ptr<engine::render::Mesh> TrackProps::HighBarrier(const SceneLook& look, SceneryStyle style) {
+  auto key = std::make_tuple(&look, 2, static_cast<int>(style));
+  if (auto found = cache_.find(key); found != cache_.end()) return found->second;
+  MeshBuilder b;
+  if (style == SceneryStyle::Downtown) {
+    OverheadSign(b, look);
+  } else if (style == SceneryStyle::Harbour) {
+    ContainerOnStilts(b);
+  } else {
+    BoardOnPosts(b, look);
+  }
+  auto built = b.Build();
+  cache_[key] = built;
+  return built;
+}
+
+namespace {
+
+void Barricade(MeshBuilder& b, const SceneLook& look) {
   const float h = kLowBarrierHeight;
   // Two feet, and a board striped in the look's warning colours.
   Box(b, {-1.7f, 0.15f, 0}, {0.35f, 0.3f, 1.0f}, look.barrierStripe, 0.05f);
@@ -167,15 +213,9 @@ std::shared_ptr<engine::render::Mesh> TrackProps::LowBarrier(const SceneLook& lo
     Box(b, {-1.5f + static_cast<float>(stripe), h - 0.3f, -0.13f}, {0.45f, 0.58f, 0.02f}, look.barrierStripe, 0,
         {0, 0, 30});
   Box(b, {0, 0.6f, 0}, {3.8f, 0.2f, 0.2f}, look.barrier);
-  auto built = b.Build();
-  cache_[key] = built;
-  return built;
 }
 
-std::shared_ptr<engine::render::Mesh> TrackProps::HighBarrier(const SceneLook& look) {
-  auto key = std::make_tuple(&look, 2, 0);
-  if (auto found = cache_.find(key); found != cache_.end()) return found->second;
-  MeshBuilder b;
+void BoardOnPosts(MeshBuilder& b, const SceneLook& look) {
   const float bottom = kHighBarrierBottom, top = kHighBarrierTop;
   Box(b, {-2.25f, top * 0.5f, 0}, {0.25f, top, 0.25f}, look.wallTop);
   Box(b, {2.25f, top * 0.5f, 0}, {0.25f, top, 0.25f}, look.wallTop);
@@ -185,10 +225,80 @@ std::shared_ptr<engine::render::Mesh> TrackProps::HighBarrier(const SceneLook& l
   for (int chevron = 0; chevron < 3; ++chevron)
     Box(b, {-1.3f + 1.3f * static_cast<float>(chevron), bottom + 2.2f, -0.27f}, {0.7f, 0.7f, 0.04f},
         look.barrierStripe, 0, {0, 0, 45});
-  auto built = b.Build();
-  cache_[key] = built;
-  return built;
 }
+
+// Road works: a row of traffic cones under a striped plank at the barricade's height.
+void RoadWorks(MeshBuilder& b, const SceneLook& look) {
+  const float h = kLowBarrierHeight;
+  for (int i = 0; i < 4; ++i) {
+    const float x = -1.5f + static_cast<float>(i);
+    Box(b, {x, 0.04f, 0}, {0.7f, 0.08f, 0.7f}, kDark);
+    // Cylinders are centred on their point.
+    const float cone = h - 0.35f;
+    Cylinder(b, {x, 0.08f + cone * 0.5f, 0}, 0.3f, cone, 8, look.barrier, {0, 0, 0}, 0.05f);
+    Cylinder(b, {x, 0.55f, 0}, 0.2f, 0.18f, 8, kCone, {0, 0, 0}, 0.17f);
+  }
+  Box(b, {0, h - 0.17f, 0}, {4.0f, 0.34f, 0.16f}, kCone, 0.03f);
+  for (int stripe = 0; stripe < 5; ++stripe)
+    Box(b, {-1.6f + 0.8f * static_cast<float>(stripe), h - 0.17f, -0.09f}, {0.35f, 0.32f, 0.02f}, look.barrier, 0,
+        {0, 0, 35});
+  // A warning lamp at each end, lit.
+  Sphere(b, {-1.9f, h + 0.05f, 0}, 0.12f, kLamp);
+  Sphere(b, {1.9f, h + 0.05f, 0}, 0.12f, kLamp);
+}
+
+// Crates stacked on the quay: two rows of slatted boxes, filling the barricade's volume.
+void Crates(MeshBuilder& b) {
+  const float h = kLowBarrierHeight * 0.5f;
+  for (int row = 0; row < 2; ++row)
+    for (int i = 0; i < 3; ++i) {
+      // The top row is set in a little and skewed, as if stacked by hand.
+      const float x = -1.35f + 1.35f * static_cast<float>(i) + (row == 1 ? 0.08f * static_cast<float>(i - 1) : 0);
+      const float y = h * (static_cast<float>(row) + 0.5f);
+      const float turn = row == 1 ? 6.0f * static_cast<float>(1 - i) : 0;
+      Box(b, {x, y, 0}, {1.3f, h - 0.04f, 0.9f}, i % 2 == 0 ? kWood : kWoodLight, 0.03f, {0, turn, 0});
+      Box(b, {x, y, -0.46f}, {1.2f, 0.1f, 0.02f}, kWoodDark, 0, {0, turn, 0});
+      Box(b, {x, y, -0.46f}, {0.1f, h - 0.1f, 0.02f}, kWoodDark, 0, {0, turn, 0});
+    }
+}
+
+// An overhead shop sign on two masts: a lit face with lines of lettering, dark frame, lamps along
+// the lower edge where the hero ducks.
+void OverheadSign(MeshBuilder& b, const SceneLook& look) {
+  const float bottom = kHighBarrierBottom, top = kHighBarrierTop;
+  Cylinder(b, {-2.2f, top * 0.5f, 0}, 0.14f, top, 8, kDark);
+  Cylinder(b, {2.2f, top * 0.5f, 0}, 0.14f, top, 8, kDark);
+  Box(b, {0, (bottom + top) * 0.5f, 0}, {4.4f, top - bottom, 0.45f}, kDark, 0.05f);
+  Box(b, {0, (bottom + top) * 0.5f + 0.1f, -0.24f}, {4.0f, top - bottom - 0.8f, 0.03f}, look.window);
+  for (int line = 0; line < 3; ++line) {
+    const float y = bottom + 1.5f + 1.0f * static_cast<float>(line);
+    const float width = line == 1 ? 3.0f : 2.2f;
+    Box(b, {0, y, -0.27f}, {width, 0.38f, 0.02f}, line == 1 ? look.train : look.sceneryAccent);
+  }
+  Box(b, {0, bottom + 0.2f, -0.26f}, {4.4f, 0.4f, 0.04f}, look.barrier);
+  for (int lamp = 0; lamp < 5; ++lamp)
+    Sphere(b, {-1.8f + 0.9f * static_cast<float>(lamp), bottom + 0.2f, -0.3f}, 0.09f, kLamp);
+}
+
+// A shipping container held up on a steel frame, seen end-on: ribbed doors with their bars.
+void ContainerOnStilts(MeshBuilder& b) {
+  const float bottom = kHighBarrierBottom, top = kHighBarrierTop;
+  for (float x : {-2.1f, 2.1f}) {
+    Box(b, {x, top * 0.5f, 0}, {0.22f, top, 0.22f}, kSteel);
+    Box(b, {x, 0.06f, 0}, {0.5f, 0.12f, 0.5f}, kDark);
+  }
+  Box(b, {0, bottom - 0.08f, 0}, {4.4f, 0.16f, 0.3f}, kSteel);
+  Box(b, {0, (bottom + top) * 0.5f, 0}, {4.4f, top - bottom, 0.5f}, kContainer, 0.04f);
+  for (int rib = 0; rib < 9; ++rib)
+    Box(b, {-1.9f + 0.475f * static_cast<float>(rib), (bottom + top) * 0.5f, -0.27f}, {0.12f, top - bottom - 0.3f, 0.04f},
+        kContainerDark);
+  for (float x : {-0.6f, 0.6f})
+    Box(b, {x, (bottom + top) * 0.5f, -0.3f}, {0.07f, top - bottom - 0.5f, 0.04f}, kSilver);
+  // A bright band at the lower edge, where the hero must duck.
+  Box(b, {0, bottom + 0.25f, -0.3f}, {4.4f, 0.5f, 0.04f}, kGold);
+}
+
+}  // namespace
 
 std::shared_ptr<engine::render::Mesh> TrackProps::Train(const SceneLook& look, SceneryStyle style, float length, bool moving) {
   auto key = std::make_tuple(&look, moving ? 4 : 3, static_cast<int>(length * 10));

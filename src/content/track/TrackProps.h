@@ -25,8 +25,11 @@ class TrackProps {
   // items and challenge letters) or that have none (tunnel markers).
   std::shared_ptr<engine::render::Mesh> ItemModel(TypeItems item);
   std::shared_ptr<engine::render::Mesh> BonusBox();
-  std::shared_ptr<engine::render::Mesh> LowBarrier(const SceneLook& look);
-  std::shared_ptr<engine::render::Mesh> HighBarrier(const SceneLook& look);
+  // Each scenery style has barriers of its own shape within the same volume (the rail yard's
+  // barricade and board on posts, downtown's road works and overhead sign, the harbour's crates and
+  // container on stilts), so that the scenes do not repeat one another's obstacles.
+  std::shared_ptr<engine::render::Mesh> LowBarrier(const SceneLook& look, SceneryStyle style);
+  std::shared_ptr<engine::render::Mesh> HighBarrier(const SceneLook& look, SceneryStyle style);
   // A train of cars filling `length`, its headlights at the near end.
   std::shared_ptr<engine::render::Mesh> Train(const SceneLook& look, SceneryStyle style, float length, bool moving);
   // The ramp's wedge: from the ground at z = -kRampLength/2 up to the roof height at +kRampLength/2.

@@ -1,7 +1,10 @@
 // The follow camera never enters an obstacle: after every roll under a board on posts the board
-// passes over the camera instead of through it, so no frame is one obstacle's wall.
+// passes over the camera instead of through it, so no frame is one obstacle's wall. And it keeps the
+// hero in view: on every jump his head stays below the score panels at the top of the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "app/Autoplay.h"
@@ -21,6 +24,9 @@ using game::Modules;
 
 // Room the camera's near plane needs in front of it.
 constexpr float kNearMargin = 0.3f;
+// The score panels cover the screen above about 20 degrees over the view's centre (half view 31).
+constexpr float kHighestHeadAngle = 20.0f;
+constexpr float kHeadHeight = 2.0f;
 
 void Obstacles(engine::GameObject& object, std::vector<engine::BoxCollider*>& out) {
   if (!object.ActiveInHierarchy()) return;
@@ -29,7 +35,7 @@ void Obstacles(engine::GameObject& object, std::vector<engine::BoxCollider*>& ou
   for (size_t i = 0; i < object.ChildCount(); ++i) Obstacles(*object.GetChild(i), out);
 }
 
-TEST(CameraClearOfObstacles, TheCameraNeverStandsInsideAnObstacleInABotRun) {
+TEST(CameraClearOfObstacles, TheCameraNeverStandsInsideAnObstacleAndKeepsTheHeroInView) {
   game::InstallItemDecorators();
   HarnessOptions options;
   options.seed = 4;
@@ -38,6 +44,7 @@ TEST(CameraClearOfObstacles, TheCameraNeverStandsInsideAnObstacleInABotRun) {
   engine::Engine& engine = harness.Engine();
   std::vector<engine::BoxCollider*> boxes;
   int inside = 0;
+  float highestHead = -90;
   game::CameraController* follower = nullptr;
   for (int frame = 0; frame < 60 * 150; ++frame) {
     bot.Frame(engine);
@@ -61,8 +68,18 @@ TEST(CameraClearOfObstacles, TheCameraNeverStandsInsideAnObstacleInABotRun) {
       }
     }
     if (inside > 5) break;
+    if (engine::GameObject* hero = Modules::mainCharacter.Get()) {
+      const engine::Vector3 head = hero->GetTransform().Position() + engine::Vector3(0, kHeadHeight, 0);
+      const float ahead = head.z - eye.z;
+      if (ahead > 1) {
+        const float angle = glm::degrees(std::atan2(head.y - eye.y, ahead)) + follower->GetTransform().EulerAngles().x;
+        highestHead = std::max(highestHead, angle);
+      }
+    }
   }
   EXPECT_GE(bot.rolls, 3) << "the run had too few rolls under boards to judge";
+  EXPECT_GE(bot.jumps, 3) << "the run had too few jumps to judge";
+  EXPECT_LE(highestHead, kHighestHeadAngle) << "the hero's head went up under the score panels";
 }
 
 }  // namespace

@@ -20,6 +20,12 @@ constexpr float kPollAnimation = 0.1f;
 // drops while an obstacle he passed under stands between them: under a roll-under board's panel.
 constexpr float kSightHeight = 1.0f;
 constexpr float kUnderPanelHeight = 1.3f;
+constexpr float kDuckPitch = 4.0f;  // degrees down while ducked
+// The hero's head above his feet, and how far above the view's centre line it may go (the half view
+// is 31 degrees, and the score panels cover the top of it).
+constexpr float kHeadHeight = 2.0f;
+constexpr float kHeadTopAngle = 14.0f;
+constexpr float kAirborne = 0.5f;  // feet this far above the running surface: in the air
 
 // The camera's menu animation: an animator on the camera whose states include the menu view.
 engine::Animator* MenuAnimation(const engine::GameObject& camera) {
@@ -201,6 +207,25 @@ void CameraController::LateUpdate() {
   ApplyShake(ownTransform, dt);
 }
 
+void CameraController::KeepHeadInView(engine::GameObject& followed, engine::Vector3& position) {
+  // Only the running hero: a gate's point or the bonus road's hidden hero need no such care.
+  auto* hero = followed.GetComponent<HeroController>();
+  if (!hero || hero->hideMeshBonus) return;
+  // On the ground the follow offset frames him already.
+  if (followed.GetTransform().Position().y - hero->GetGroundNear() < kAirborne) return;
+  const engine::Vector3 head = followed.GetTransform().Position() + engine::Vector3(0, kHeadHeight, 0);
+  const float ahead = head.z - position.z;
+  if (ahead < 1) return;
+  // A jump slows the spring to a second: without this the hero leaves the top of the view. The
+  // camera rises just enough to keep his head below kHeadTopAngle above the view's centre line.
+  const float pitch = GetTransform().EulerAngles().x;
+  const float rise = std::tan(glm::radians(kHeadTopAngle - pitch)) * ahead;
+  const float lowest = head.y - rise;
+  if (position.y >= lowest) return;
+  position.y = lowest;
+  velocityPoint.y = std::max(velocityPoint.y, 0.0f);
+}
+
 void CameraController::Follow(float dt) {
   if (!mesStartFollow || !objectFollow || !allowFollow) return;
   const engine::GameObject& followed = *objectFollow;
@@ -210,18 +235,35 @@ void CameraController::Follow(float dt) {
   const engine::Vector3 offset = FollowOffset(followed);
   engine::Vector3 aimPoint = target.Position() + offset;
   engine::Vector3 position = transform.Position();
-  if (SightBlocked(target.Position(), aimPoint) || SightBlocked(target.Position(), position)) {
+  const bool blocked = SightBlocked(target.Position(), aimPoint) || SightBlocked(target.Position(), position);
+  if (blocked) {
     // An obstacle the hero has just rolled under would pass through the camera and fill the view:
     // duck under it at once rather than spring down through it.
     aimPoint.y = std::min(aimPoint.y, target.Position().y + kUnderPanelHeight);
     if (position.y > aimPoint.y) {
       position.y = aimPoint.y;
       velocityPoint.y = 0;
+      // Looking up the track as it drops, so the hero stays framed.
+      engine::Vector3 angles = transform.EulerAngles();
+      if (angles.x > kDuckPitch) {
+        angles.x = kDuckPitch;
+        velocityRotate.x = 0;
+        transform.SetEulerAngles(angles);
+      }
     }
   }
-  transform.SetPosition(SmoothDamp(position, aimPoint, velocityPoint, timeFollow, dt));
+  position = SmoothDamp(position, aimPoint, velocityPoint, timeFollow, dt);
+  if (!blocked) {
+    const engine::Vector3 steady = position;
+    KeepHeadInView(*objectFollow, position);
+    // Never raised into an obstacle the hero is passing under.
+    if (position.y != steady.y && SightBlocked(target.Position(), position)) position = steady;
+  }
+  transform.SetPosition(position);
 
-  const engine::Vector3 aim = target.EulerAngles() + deltaAngle;
+  engine::Vector3 aim = target.EulerAngles() + deltaAngle;
+  // Ducked under a board, the camera looks up the track rather than down at the hero's feet.
+  if (blocked) aim.x = std::min(aim.x, kDuckPitch);
   const engine::Vector3 current = NearestTurn(transform.EulerAngles(), aim);
   transform.SetEulerAngles(SmoothDamp(current, aim, velocityRotate, timeFollow, dt));
 }

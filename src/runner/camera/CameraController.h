@@ -74,6 +74,8 @@ class CameraController final : public engine::Component, public HeroCameraLink {
   // Takes last frame's shake back out, so that the spring never follows it, and lays this frame's.
   void ApplyShake(engine::Transform& transform, float dt);
   void Follow(float dt);
+  // Raises position, if need be, so that the followed hero's head stays in the upper view.
+  void KeepHeadInView(engine::GameObject& followed, engine::Vector3& position);
 
   float shakeLeft_ = 0, shakeSeconds_ = 0, shakeStrength_ = 0, shakeClock_ = 0;
   engine::Vector3 shakeApplied_{0, 0, 0};

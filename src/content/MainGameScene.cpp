@@ -1,6 +1,6 @@
 #include "content/MainGameScene.h"
 
-#include "content/hud/CrashFlash.h"
+#include "content/hud/RunFeedback.h"
 #include <string_view>
 
 #include "content/boxes/BonusFirstBox.h"
@@ -11,7 +11,7 @@
 #include "content/boxes/SettingsBox.h"
 #include "content/chaser/ChaserContent.h"
 #include "content/hero/HeroContent.h"
-#include "content/hud/CrashFlash.h"
+#include "content/hud/RunFeedback.h"
 #include "content/hud/HudContent.h"
 #include "content/items/ItemContent.h"
 #include "content/mainpage/MainPageContent.h"
@@ -132,6 +132,8 @@ void BuildRunWidgets(engine::Engine& engine, engine::GameObject& pageObject, Pag
   engine::GameObject* layer = pageObject.FindDescendant(kRunDisplayName);
   BuildRunHud(engine, layer);
   BuildCrashFlash(engine, layer);
+  engine::GameObject* coinCounter = page.textCoinPlay ? page.textCoinPlay->Owner().Parent() : nullptr;
+  BuildCoinStreakPopup(engine, coinCounter);
   page.containMesItems = Modules::containMesItems;
   page.containButtonBuy = Modules::containButtonBuy;
   page.containEffectAddPoint = Modules::containEffectAddPoint;

@@ -1,5 +1,5 @@
 #pragma once
-// The white flash over the run's view at a crash.
+// Feedback of a run on the screen: the white flash at a crash, and the "+N" of coins taken in a row.
 #include "platform/core/Engine.h"
 
 namespace game {
@@ -10,5 +10,7 @@ inline constexpr const char* kCrashFlashName = "CrashFlash";
 engine::GameObject* BuildCrashFlash(engine::Engine& engine, engine::GameObject* layer);
 // Flashes the flash under root (the main page's object), if it is there.
 void PlayCrashFlash(engine::GameObject* root);
+// Builds the "+N" of a row of coins under the coin counter (coinPanel, the counter's picture).
+engine::GameObject* BuildCoinStreakPopup(engine::Engine& engine, engine::GameObject* coinPanel);
 
 }  // namespace game

@@ -101,6 +101,8 @@ TEST_F(ChaserTest, SecondStumbleWhileNearIsACatch) {
   StepSeconds(2);
   EXPECT_FALSE(chaser->aniEnemy->IsPlaying()) << "the attack plays once and holds";
   EXPECT_FALSE(chaser->mesMoveNearFar);
+  // He comes up at his usual side of the hero's lane, not squarely between the camera and the hero.
+  EXPECT_NEAR(ChaserPosition().x, hero->GetOldPoint().x + chaser->pointX, 0.05f);
 
   // A continue: the chaser is put far back, hidden, and runs again.
   game::Modules::RebornGame();

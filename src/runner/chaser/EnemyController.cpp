@@ -97,8 +97,9 @@ void EnemyController::FixedUpdate() {
   if (stepHero.Size() < length) return;
 
   engine::Vector3 point = stepHero.Oldest() - detalPoint;
-  // After a crash the chaser keeps to the lane the hero was leaving.
-  if (Modules::statusGame == StatusGame::over) point.x = hero.GetOldPoint().x;
+  // After a crash the chaser keeps to the lane the hero was leaving, at his usual side of it: in the
+  // lane's middle he would stand squarely between the camera and the fallen hero.
+  if (Modules::statusGame == StatusGame::over) point.x = hero.GetOldPoint().x - detalPoint.x;
   pointNewEnemy = engine::Vector3(point.x, point.y, GetTransform().Position().z);
   mesRunAniNow = aniHero.Oldest();
   stepHero.PopOldest();

@@ -1,9 +1,10 @@
 // Pictures through the real renderer of the moments of a run a player feels: the menu with the
-// chaser waiting, a roll under a board, the top of a jump, a coin taken, the bonus-road banner and
-// a crash. For a look by eye: runs only with PLIMBURY_RUN_SHOTS set to a folder and a display
+// chaser waiting, a roll under a board, the top of a jump, a coin taken, a hoverboard ridden, the
+// bonus-road banner, a crash, and each town's barriers. For a look by eye: runs only with PLIMBURY_RUN_SHOTS set to a folder and a display
 // (Xvfb will do); skipped otherwise.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -50,7 +51,11 @@ TEST(RunShots, MenuRollJumpCoinBannerAndCrash) {
   services.store = store.get();
   services.seed = 4;
   engine::Engine engine(services);
-  ASSERT_TRUE(game::app::AddEngineSystems(engine, game::app::EngineSetupOptions{.headless = false}));
+  // PLIMBURY_RUN_SHOTS_SIZE=WxH takes the pictures at another window size (1080x1920 for layout).
+  game::app::EngineSetupOptions window{.headless = false};
+  if (const char* size = std::getenv("PLIMBURY_RUN_SHOTS_SIZE"))
+    if (std::sscanf(size, "%dx%d", &window.windowWidth, &window.windowHeight) != 2) window = {.headless = false};
+  ASSERT_TRUE(game::app::AddEngineSystems(engine, window));
   auto* renderer = engine.GetSystem<engine::render::RenderSystem>();
   const auto shot = [&](const std::string& name) { EXPECT_TRUE(renderer->SaveScreenshot(shots / name)) << name; };
 
@@ -64,6 +69,7 @@ TEST(RunShots, MenuRollJumpCoinBannerAndCrash) {
   game::app::Autoplay bot(looks);
   int rolls = 0, rollShots = 0, jumpShots = 0, coinShots = 0, crashShots = 0, rollFrame = -1, crashFrame = -1;
   bool bannerShown = false;
+  int boardFrame = -1, boardShots = 0;
   int bannerFrame = -1;
   float lastY = 0;
   for (int frame = 0; frame < 60 * 90; ++frame) {
@@ -91,6 +97,9 @@ TEST(RunShots, MenuRollJumpCoinBannerAndCrash) {
         bannerFrame = frame;
       }
       if (bannerFrame >= 0 && frame == bannerFrame + 30) shot("banner.png");
+      const bool onBoard = Modules::useSkis && !Modules::useCable && !Modules::useRocket && !Modules::useJumper;
+      if (onBoard && boardFrame < 0) boardFrame = frame;
+      if (boardFrame >= 0 && boardShots < 1 && frame >= boardFrame + 90 && onBoard) shot("board-" + std::to_string(boardShots++) + ".png");
     }
     if (game::Stats().crashes > crashes && crashShots == 0) crashFrame = frame;
     if (crashFrame >= 0 && crashShots < 3 && frame - crashFrame == crashShots * 6 + 1)

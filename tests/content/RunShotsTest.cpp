@@ -27,6 +27,7 @@
 #include "track/TerrainInformation.h"
 #include "ui/hud/HudWidgets.h"
 #include "state/RunStats.h"
+#include "support/ShotServices.h"
 #include "support/TempDir.h"
 
 namespace plimbury_test {
@@ -35,21 +36,13 @@ namespace {
 using game::Modules;
 
 TEST(RunShots, MenuRollJumpCoinBannerAndCrash) {
-  const char* folder = std::getenv("PLIMBURY_RUN_SHOTS");
-  if (!folder || !std::getenv("DISPLAY")) GTEST_SKIP() << "set PLIMBURY_RUN_SHOTS and run under a display";
-  const std::filesystem::path shots = folder;
-  std::filesystem::create_directories(shots);
+  const std::optional<std::filesystem::path> folder = ShotFolder("PLIMBURY_RUN_SHOTS");
+  if (!folder) GTEST_SKIP() << "set PLIMBURY_RUN_SHOTS and run under a display";
+  const std::filesystem::path& shots = *folder;
 
   game::InstallItemDecorators();
-  TempDir data;
-  engine::FixedClock clock({2026, 12, 23, 12, 0, 0});
-  engine::Device device(engine::DeviceProfile{}, data.Path());
-  std::unique_ptr<engine::PreferencesStore> store = engine::PreferencesStore::Open(data.Path());
-  engine::EngineServices services;
-  services.clock = &clock;
-  services.device = &device;
-  services.store = store.get();
-  services.seed = 4;
+  ShotServices shotServices(4);
+  engine::EngineServices& services = shotServices.services;
   engine::Engine engine(services);
   // PLIMBURY_RUN_SHOTS_SIZE=WxH takes the pictures at another window size (1080x1920 for layout).
   game::app::EngineSetupOptions window{.headless = false};

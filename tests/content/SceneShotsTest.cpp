@@ -21,6 +21,7 @@
 #include "runner/hero/HeroPowerUps.h"
 #include "state/LoadController.h"
 #include "state/Modules.h"
+#include "support/ShotServices.h"
 #include "support/TempDir.h"
 #include "ui/pages/PageAchievement.h"
 #include "ui/pages/PageMainGame.h"
@@ -31,20 +32,12 @@ namespace {
 using game::Modules;
 
 TEST(SceneShots, ShuttersStarPlayButtonAndSpeedLines) {
-  const char* folder = std::getenv("PLIMBURY_SCENE_SHOTS");
-  if (!folder || !std::getenv("DISPLAY")) GTEST_SKIP() << "set PLIMBURY_SCENE_SHOTS and run under a display";
-  const std::filesystem::path shots = folder;
-  std::filesystem::create_directories(shots);
+  const std::optional<std::filesystem::path> folder = ShotFolder("PLIMBURY_SCENE_SHOTS");
+  if (!folder) GTEST_SKIP() << "set PLIMBURY_SCENE_SHOTS and run under a display";
+  const std::filesystem::path& shots = *folder;
 
-  TempDir data;
-  engine::FixedClock clock({2026, 12, 23, 12, 0, 0});
-  engine::Device device(engine::DeviceProfile{}, data.Path());
-  std::unique_ptr<engine::PreferencesStore> store = engine::PreferencesStore::Open(data.Path());
-  engine::EngineServices services;
-  services.clock = &clock;
-  services.device = &device;
-  services.store = store.get();
-  services.seed = 3;
+  ShotServices shotServices(3);
+  engine::EngineServices& services = shotServices.services;
   engine::Engine engine(services);
   ASSERT_TRUE(game::app::AddEngineSystems(engine, game::app::EngineSetupOptions{.headless = false}));
   auto* renderer = engine.GetSystem<engine::render::RenderSystem>();

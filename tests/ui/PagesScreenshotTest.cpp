@@ -19,6 +19,7 @@
 #include "platform/ui/Button.h"
 #include "state/LangText.h"
 #include "state/Modules.h"
+#include "support/ShotServices.h"
 #include "support/TempDir.h"
 #include "ui/pages/PageOpenMysteryBox.h"
 
@@ -28,19 +29,12 @@ namespace {
 using game::Modules;
 
 TEST(PagesScreenshot, HighScoreAndMysteryBoxPages) {
-  const char* folder = std::getenv("PLIMBURY_PAGE_SHOTS");
-  if (!folder || !std::getenv("DISPLAY")) GTEST_SKIP() << "set PLIMBURY_PAGE_SHOTS and run under a display";
-  const std::filesystem::path shots = folder;
-  std::filesystem::create_directories(shots);
+  const std::optional<std::filesystem::path> folder = ShotFolder("PLIMBURY_PAGE_SHOTS");
+  if (!folder) GTEST_SKIP() << "set PLIMBURY_PAGE_SHOTS and run under a display";
+  const std::filesystem::path& shots = *folder;
 
-  TempDir data;
-  engine::FixedClock clock({2026, 12, 23, 12, 0, 0});
-  engine::Device device(engine::DeviceProfile{}, data.Path());
-  std::unique_ptr<engine::PreferencesStore> store = engine::PreferencesStore::Open(data.Path());
-  engine::EngineServices services;
-  services.clock = &clock;
-  services.device = &device;
-  services.store = store.get();
+  ShotServices shotServices;
+  engine::EngineServices& services = shotServices.services;
   {
     engine::Engine engine(services);
     ASSERT_TRUE(game::app::AddEngineSystems(engine, game::app::EngineSetupOptions{.headless = false}));
@@ -90,7 +84,7 @@ TEST(PagesScreenshot, HighScoreAndMysteryBoxPages) {
       }
     }
   }
-  store.reset();
+  shotServices.CloseStore();
   game::ResetGameState();
   game::app::ResetEngineGlobals();
 }

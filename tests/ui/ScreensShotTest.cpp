@@ -23,6 +23,7 @@
 #include "platform/ui/Text.h"
 #include "state/AllLanguages.h"
 #include "state/Modules.h"
+#include "support/ShotServices.h"
 #include "support/TempDir.h"
 #include "ui/pages/PageAchievement.h"
 #include "ui/pages/PageMainGame.h"
@@ -33,16 +34,10 @@ namespace {
 using game::Modules;
 
 void ShootScreens(const std::filesystem::path& shots, int width, int height, const char* code) {
-  TempDir data;
-  engine::FixedClock clock({2026, 12, 23, 12, 0, 0});
-  engine::Device device(engine::DeviceProfile{}, data.Path());
-  std::unique_ptr<engine::PreferencesStore> store = engine::PreferencesStore::Open(data.Path());
+  ShotServices shotServices;
   engine::Settings settings;
   settings.Set("lang", code);
-  engine::EngineServices services;
-  services.clock = &clock;
-  services.device = &device;
-  services.store = store.get();
+  engine::EngineServices& services = shotServices.services;
   services.settings = &settings;
   services.seed = 3;
   {
@@ -118,16 +113,15 @@ void ShootScreens(const std::filesystem::path& shots, int width, int height, con
     step(0.6f);
     shot("results");
   }
-  store.reset();
+  shotServices.CloseStore();
   game::ResetGameState();
   game::app::ResetEngineGlobals();
 }
 
 TEST(ScreensShot, MenuRunAndResultsAtTwoSizesInFiveScripts) {
-  const char* folder = std::getenv("PLIMBURY_LAYOUT_SHOTS");
-  if (!folder || !std::getenv("DISPLAY")) GTEST_SKIP() << "set PLIMBURY_LAYOUT_SHOTS and run under a display";
-  const std::filesystem::path shots = folder;
-  std::filesystem::create_directories(shots);
+  const std::optional<std::filesystem::path> folder = ShotFolder("PLIMBURY_LAYOUT_SHOTS");
+  if (!folder) GTEST_SKIP() << "set PLIMBURY_LAYOUT_SHOTS and run under a display";
+  const std::filesystem::path& shots = *folder;
   for (auto [width, height] : {std::pair{480, 800}, std::pair{1080, 1920}})
     for (const char* code : {"EN", "RU", "VN", "SA", "JP"}) ShootScreens(shots, width, height, code);
 }

@@ -20,6 +20,7 @@
 #include "platform/ui/Button.h"
 #include "state/LangText.h"
 #include "state/Modules.h"
+#include "support/ShotServices.h"
 #include "support/TempDir.h"
 #include "ui/pages/PageMainGame.h"
 
@@ -29,14 +30,8 @@ namespace {
 using game::Modules;
 
 void ShootShop(const std::filesystem::path& shots, int width, int height) {
-  TempDir data;
-  engine::FixedClock clock({2026, 12, 23, 12, 0, 0});
-  engine::Device device(engine::DeviceProfile{}, data.Path());
-  std::unique_ptr<engine::PreferencesStore> store = engine::PreferencesStore::Open(data.Path());
-  engine::EngineServices services;
-  services.clock = &clock;
-  services.device = &device;
-  services.store = store.get();
+  ShotServices shotServices;
+  engine::EngineServices& services = shotServices.services;
   {
     engine::Engine engine(services);
     ASSERT_TRUE(game::app::AddEngineSystems(
@@ -84,16 +79,15 @@ void ShootShop(const std::filesystem::path& shots, int width, int height) {
       step(0.5f);
     }
   }
-  store.reset();
+  shotServices.CloseStore();
   game::ResetGameState();
   game::app::ResetEngineGlobals();
 }
 
 TEST(ShopScreenshot, BothTabsInEnglishAndArabicAtTwoSizes) {
-  const char* folder = std::getenv("PLIMBURY_PAGE_SHOTS");
-  if (!folder || !std::getenv("DISPLAY")) GTEST_SKIP() << "set PLIMBURY_PAGE_SHOTS and run under a display";
-  const std::filesystem::path shots = folder;
-  std::filesystem::create_directories(shots);
+  const std::optional<std::filesystem::path> folder = ShotFolder("PLIMBURY_PAGE_SHOTS");
+  if (!folder) GTEST_SKIP() << "set PLIMBURY_PAGE_SHOTS and run under a display";
+  const std::filesystem::path& shots = *folder;
   ShootShop(shots, 480, 800);
   ShootShop(shots, 1080, 1920);
 }

@@ -1,9 +1,12 @@
 #include "content/mainpage/MainPageParts.h"
 
+#include "content/mainpage/MainPagePalette.h"
 #include "content/ui/Widgets.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/LinearLayoutGroup.h"
 #include "platform/ui/Shadow.h"
 #include "platform/ui/Text.h"
 #include "state/LangText.h"
@@ -61,6 +64,29 @@ engine::GameObject* FaceButton(engine::Engine& engine, const char* name, engine:
   auto* button = object->AddComponent<engine::ui::Button>();
   if (target && method) button->onClick.AddMethod(target, method);
   return object;
+}
+
+engine::GameObject* BottomButtonRow(engine::Engine& engine, engine::GameObject* canvas, float bottom, float spacing) {
+  engine::GameObject* row = Rect(engine, "BottomButtons", canvas, Place{{0, 0}, {1, 0}, {0.5f, 0}, {0, bottom}, {0, 64}});
+  auto* layout = row->AddComponent<engine::ui::HorizontalLayoutGroup>();
+  layout->spacing = spacing;
+  layout->childAlignment = engine::text::TextAnchor::MiddleCenter;
+  layout->forceExpandHeight = false;
+  return row;
+}
+
+engine::GameObject* BottomButton(engine::Engine& engine, engine::GameObject* row, const char* name, float width,
+                                 const engine::Color& color, engine::Component* target, const char* method,
+                                 engine::Ref<engine::ui::Text>& label, const char* english, float size,
+                                 float minSize) {
+  engine::GameObject* button = FaceButton(engine, name, row, At({0.5f, 0.5f}, {0, 0}, {width, 64}), color, target, method);
+  auto* layout = button->AddComponent<engine::ui::LayoutElement>();
+  layout->SetPreferredWidth(width);
+  layout->SetPreferredHeight(64);
+  label = Caption(engine, "Label", button, Stretch({0.5f, 0.5f}, {0, 0}, {-12, 0}), size,
+                  engine::text::TextAnchor::MiddleCenter, kWhite, english);
+  label->SetBestFit(true, minSize, size);
+  return button;
 }
 
 }  // namespace game::mainpage

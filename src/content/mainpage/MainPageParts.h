@@ -3,6 +3,7 @@
 // a method of the page by name.
 #include "content/mainpage/MainPageIcons.h"
 #include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 #include "platform/text/TextLayout.h"
 
 namespace engine {
@@ -43,5 +44,13 @@ engine::ui::Text* Caption(engine::Engine& engine, const char* name, engine::Game
 engine::GameObject* FaceButton(engine::Engine& engine, const char* name, engine::GameObject* parent,
                                const Place& place, const engine::Color& color, engine::Component* target,
                                const char* method);
+
+// The row of buttons along the bottom of a full-screen page, centring whichever of them show.
+engine::GameObject* BottomButtonRow(engine::Engine& engine, engine::GameObject* canvas, float bottom, float spacing);
+// One button of that row, 64 high, with its label fitted between minSize and size.
+engine::GameObject* BottomButton(engine::Engine& engine, engine::GameObject* row, const char* name, float width,
+                                 const engine::Color& color, engine::Component* target, const char* method,
+                                 engine::Ref<engine::ui::Text>& label, const char* english, float size,
+                                 float minSize);
 
 }  // namespace game::mainpage

@@ -249,37 +249,18 @@ void BuildBoards(engine::Engine& engine, engine::GameObject* canvas, PageAchieve
   friends.button->SetActive(false);
 }
 
-engine::GameObject* BottomButton(engine::Engine& engine, engine::GameObject* row, const char* name, float width,
-                                 const Color& color, PageAchievement& page, const char* method,
-                                 engine::Ref<engine::ui::Text>& label, const char* english, float size) {
-  engine::GameObject* button =
-      mainpage::FaceButton(engine, name, row, At({0.5f, 0.5f}, {0, 0}, {width, 64}), color, &page, method);
-  auto* layout = button->AddComponent<engine::ui::LayoutElement>();
-  layout->SetPreferredWidth(width);
-  layout->SetPreferredHeight(64);
-  label = mainpage::Caption(engine, "Label", button, Stretch({0.5f, 0.5f}, {0, 0}, {-12, 0}), size,
-                            TextAnchor::MiddleCenter, mainpage::kWhite, english);
-  label->SetBestFit(true, 12, size);
-  return button;
-}
-
 // Home, play and shop along the bottom, centred whichever of them show.
 void BuildButtons(engine::Engine& engine, engine::GameObject* canvas, PageAchievement& page) {
-  engine::GameObject* row =
-      mainpage::Rect(engine, "BottomButtons", canvas, Place{{0, 0}, {1, 0}, {0.5f, 0}, {0, 18}, {0, 64}});
-  auto* layout = row->AddComponent<engine::ui::HorizontalLayoutGroup>();
-  layout->spacing = 16;
-  layout->childAlignment = TextAnchor::MiddleCenter;
-  layout->forceExpandHeight = false;
-  BottomButton(engine, row, "ButtonGoHome", 130, mainpage::kBlue, page, "ButtonGoHomeClick", page.textHome,
-               AllLanguages::playGoHome[0], 24);
-  engine::GameObject* play = BottomButton(engine, row, "ButtonPlay", 170, mainpage::kGreen, page, "ButtonPlayClick",
-                                         page.textPlay, AllLanguages::menuPlay[0], 32);
+  engine::GameObject* row = mainpage::BottomButtonRow(engine, canvas, 18, 16);
+  mainpage::BottomButton(engine, row, "ButtonGoHome", 130, mainpage::kBlue, &page, "ButtonGoHomeClick", page.textHome,
+               AllLanguages::playGoHome[0], 24, 12);
+  engine::GameObject* play = mainpage::BottomButton(engine, row, "ButtonPlay", 170, mainpage::kGreen, &page, "ButtonPlayClick",
+                                         page.textPlay, AllLanguages::menuPlay[0], 32, 12);
   // The play button fits its word in every language (the row centres whatever width it takes).
   auto* fit = page.textPlay->Owner().AddComponent<AutoScaleUILabel>();
   fit->background = play->GetComponent<engine::ui::RectTransform>();
-  page.buttonShop = BottomButton(engine, row, "ButtonShop", 130, mainpage::kOrange, page, "ButtonShopClick",
-                                 page.textShop, AllLanguages::menuShop[0], 24);
+  page.buttonShop = mainpage::BottomButton(engine, row, "ButtonShop", 130, mainpage::kOrange, &page, "ButtonShopClick",
+                                 page.textShop, AllLanguages::menuShop[0], 24, 12);
 }
 
 }  // namespace

@@ -133,35 +133,16 @@ void BuildTabs(engine::Engine& engine, engine::GameObject* canvas, PageShopItems
   upgrades->SetActive(false);
 }
 
-engine::GameObject* BottomButton(engine::Engine& engine, engine::GameObject* row, const char* name, float width,
-                                 const Color& color, PageShopItems& page, const char* method,
-                                 engine::Ref<engine::ui::Text>& label, const char* english, float size) {
-  engine::GameObject* button =
-      mainpage::FaceButton(engine, name, row, At({0.5f, 0.5f}, {0, 0}, {width, 64}), color, &page, method);
-  auto* layout = button->AddComponent<engine::ui::LayoutElement>();
-  layout->SetPreferredWidth(width);
-  layout->SetPreferredHeight(64);
-  label = mainpage::Caption(engine, "Label", button, Stretch({0.5f, 0.5f}, {0, 0}, {-12, 0}), size,
-                            TextAnchor::MiddleCenter, mainpage::kWhite, english);
-  label->SetBestFit(true, 11, size);
-  return button;
-}
-
 void BuildButtons(engine::Engine& engine, engine::GameObject* canvas, PageShopItems& page) {
-  engine::GameObject* row =
-      mainpage::Rect(engine, "BottomButtons", canvas, Place{{0, 0}, {1, 0}, {0.5f, 0}, {0, 16}, {0, 64}});
-  auto* layout = row->AddComponent<engine::ui::HorizontalLayoutGroup>();
-  layout->spacing = 14;
-  layout->childAlignment = TextAnchor::MiddleCenter;
-  layout->forceExpandHeight = false;
-  BottomButton(engine, row, "ButtonGoHome", 130, mainpage::kBlue, page, "ButtonGoHomeClick", page.textHome,
-               AllLanguages::playGoHome[0], 24);
-  engine::GameObject* play = BottomButton(engine, row, "ButtonPlay", 170, mainpage::kGreen, page, "ButtonPlayClick",
-                                          page.textPlay, AllLanguages::menuPlay[0], 32);
+  engine::GameObject* row = mainpage::BottomButtonRow(engine, canvas, 16, 14);
+  mainpage::BottomButton(engine, row, "ButtonGoHome", 130, mainpage::kBlue, &page, "ButtonGoHomeClick", page.textHome,
+               AllLanguages::playGoHome[0], 24, 11);
+  engine::GameObject* play = mainpage::BottomButton(engine, row, "ButtonPlay", 170, mainpage::kGreen, &page, "ButtonPlayClick",
+                                          page.textPlay, AllLanguages::menuPlay[0], 32, 11);
   auto* fit = page.textPlay->Owner().AddComponent<AutoScaleUILabel>();
   fit->background = play->GetComponent<engine::ui::RectTransform>();
-  BottomButton(engine, row, "ButtonRank", 130, mainpage::kPurple, page, "ButtonRankClick", page.textRank,
-               AllLanguages::menuTopRun[0], 22);
+  mainpage::BottomButton(engine, row, "ButtonRank", 130, mainpage::kPurple, &page, "ButtonRankClick", page.textRank,
+               AllLanguages::menuTopRun[0], 22, 11);
 }
 
 }  // namespace

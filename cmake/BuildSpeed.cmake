@@ -19,6 +19,19 @@ if(PLIMBURY_CCACHE)
     else()
       set(cache_root "$ENV{HOME}/.cache/plimbury")
     endif()
+    # A cache folder that cannot be written would fail every compile: build without the cache then.
+    execute_process(COMMAND ${CMAKE_COMMAND} -E make_directory "${cache_root}/ccache-${PLIMBURY_CCACHE_NAME}"
+                    RESULT_VARIABLE cache_failed OUTPUT_QUIET ERROR_QUIET)
+    if(NOT cache_failed)
+      execute_process(COMMAND ${CMAKE_COMMAND} -E touch "${cache_root}/ccache-${PLIMBURY_CCACHE_NAME}/.writable"
+                      RESULT_VARIABLE cache_failed OUTPUT_QUIET ERROR_QUIET)
+    endif()
+    if(cache_failed)
+      message(STATUS "Compiler cache folder ${cache_root} cannot be written; compiling without ccache")
+      set(PLIMBURY_CCACHE_PROGRAM "")
+    endif()
+  endif()
+  if(PLIMBURY_CCACHE_PROGRAM)
     set(launcher ${CMAKE_COMMAND} -E env
       "CCACHE_DIR=${cache_root}/ccache-${PLIMBURY_CCACHE_NAME}"
       "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}"

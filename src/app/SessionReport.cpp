@@ -44,6 +44,8 @@ nlohmann::json BuildSessionReport(const engine::Engine& engine, double wallSecon
   report["pagesSeen"] = stats.pagesSeen;
   report["segmentsLaid"] = stats.segmentsLaid;
   report["segmentsLaidLast60s"] = stats.SegmentsLaidInWindow();
+  report["segmentStretches"] = stats.segmentStretches;
+  report["segmentRepeats"] = stats.segmentRepeats;
   report["speedByMinute"] = stats.speedByMinute;
   report["longestStillSeconds"] = stats.longestStillSeconds;
   report["crashes"] = stats.crashes;

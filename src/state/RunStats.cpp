@@ -1,6 +1,8 @@
 #include "state/RunStats.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "state/EnumNames.h"
 #include "state/Enums.h"
@@ -41,6 +43,23 @@ int RunStats::SegmentsLaidInWindow() const {
   if (lastSampledSecond < kSegmentWindow) return segmentsLaid;
   const int then = lastSampledSecond - kSegmentWindow;
   return segmentsLaid - segmentsBySecond[static_cast<size_t>(then % (kSegmentWindow + 1))];
+}
+
+void RunStats::NoteSegment(std::string_view code) {
+  // Codes are hashed so that noting one never allocates; 0 stands for "none".
+  const std::uint64_t id = std::hash<std::string_view>{}(code) | 1;
+  const std::uint64_t before = lastSegments[0], last = lastSegments[1];
+  lastSegments = {last, id};
+  if (before == 0 || last == 0) return;
+  const std::uint64_t stretch = (before * 0x9E3779B97F4A7C15ull) ^ (last * 0xC2B2AE3D27D4EB4Full) ^ id;
+  const int known = std::min(segmentStretches, kStretchMemory);
+  for (int i = 0; i < known; ++i)
+    if (stretchesSeen[static_cast<size_t>(i)] == stretch) {
+      ++segmentRepeats;
+      break;
+    }
+  stretchesSeen[static_cast<size_t>(segmentStretches % kStretchMemory)] = stretch;
+  ++segmentStretches;
 }
 
 RunStats& Stats() { return gStats; }

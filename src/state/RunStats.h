@@ -2,8 +2,10 @@
 // What a session did, counted where it happens and read by the session report and the tests.
 // Counting never changes play; reset with the rest of the game state.
 #include <array>
+#include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -50,6 +52,16 @@ struct RunStats {
   static constexpr int kSegmentWindow = 60;
   std::array<int, kSegmentWindow + 1> segmentsBySecond{};
   int lastSampledSecond = -1;
+  // Stretches of three segments in a row, laid one after the other: how many were laid, and how
+  // many of them had been laid before in this session (the same three designs in the same order).
+  static constexpr int kStretchMemory = 4096;  // far more than a long session lays
+  int segmentStretches = 0;
+  int segmentRepeats = 0;
+  std::array<std::uint64_t, kStretchMemory> stretchesSeen{};
+  std::array<std::uint64_t, 2> lastSegments{};  // the two designs before, 0 after a break
+  // Notes a design laid after the ones before it; BreakSegments() starts a new chain (a reset track).
+  void NoteSegment(std::string_view code);
+  void BreakSegments() { lastSegments = {}; }
   // Window sessions only.
   double fpsMean = 0;
 

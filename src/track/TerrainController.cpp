@@ -74,6 +74,7 @@ void TerrainController::ResetTerrain() {
   // A saved scene that the pool no longer has (the content changed between versions) would lay
   // nothing at all: start the first normal scene from its beginning instead.
   HideChain();
+  Stats().BreakSegments();
   if (!Pool()) {
     engine::Log::Error("the segment chain has no segment pool; the track stays empty");
     return;
@@ -206,6 +207,7 @@ void TerrainController::AddNewTerrain(bool handleSafe) {
   listShowTerrain.emplace_back(segment);
   runCodeTerrain += advance;
   ++Stats().segmentsLaid;
+  Stats().NoteSegment(segment->codeTerrain);
 }
 
 void TerrainController::LateUpdate() {

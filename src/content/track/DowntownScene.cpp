@@ -29,9 +29,9 @@ TrackSceneDesign DowntownScene() {
       .sceneryAccent = Hex(0x3f8f4f),
   };
   scene.designs = {
-      {"DT01", 50, true, 0, {},
+      {"DT01", 50, true, 40, {"DT10", "DT12"},
        {Coins(0, 6, 30), Low(-1, 20), Arc(1, 23, 15), Low(1, 30), Pick(-1, 40, T::key), Instead(Coins(-1, 38, 5))}},
-      {"DT02", 50, true, 0, {},
+      {"DT02", 50, true, 40, {"DT11", "DT09"},
        {Train(-1, 10, 32), Train(1, 10, 32), Coins(0, 4, 24), Pick(0, 30, T::magnet), Instead(Coins(0, 29, 3)),
         Coins(0, 34, 12)}},
       {"DT03", 50, true, 35, {"DT08"},
@@ -40,23 +40,33 @@ TrackSceneDesign DowntownScene() {
       {"DT04", 50, false, 0, {},
        {Tunnel(8, 36), Pick(0, 8, T::startTunner), Pick(0, 44, T::endTunner), Moving(-1, 20, 20),
         Coins(0, 10, 30), Arc(1, 23, 15), Low(1, 30), Pick(1, 46, T::challenge)}},
-      {"DT05", 50, true, 0, {},
+      {"DT05", 50, true, 40, {"DT12", "DT06"},
        {RampTrain(1, 10, 38), Train(0, 22, 26), Train(-1, 22, 26), Coins(1, 23, 24, kRoof),
         Coins(0, 24, 14, kRoof), Coins(-1, 4, 14), Pick(0, 40, T::xpoint, kRoof), Instead(Coins(0, 39, 3, kRoof))}},
-      {"DT06", 50, true, 0, {},
+      {"DT06", 50, true, 40, {"DT01", "DT11"},
        {Arc(0, 1, 15), Low(0, 8), High(-1, 16), Low(1, 16), High(0, 26), Low(-1, 34), High(1, 34), Low(0, 44),
         Coins(1, 20, 10), Coins(-1, 20, 10), Pick(0, 36, T::mysteryBox), Instead(Coins(0, 35, 3))}},
       {"DT07", 50, true, 50, {"DT02"},
        {Moving(-1, 18, 22), Moving(0, 34, 14), Coins(1, 4, 12), Arc(1, 17, 15), Low(1, 24), Coins(1, 34, 10),
         Pick(1, 46, T::magnet), Instead(Coins(1, 45, 3))}},
-      {"DT08", 50, true, 0, {},
+      {"DT08", 50, true, 40, {"DT10", "DT03"},
        {Arc(-1, 13, 15), Low(-1, 20), Arc(0, 13, 15), Low(0, 20), High(1, 20), Coins(1, 24, 14),
         Pick(0, 40, T::missions), Pick(-1, 40, T::challenge), Pick(1, 44, T::trampoline)}},
-      {"DT09", 50, true, 0, {},
+      {"DT09", 50, true, 40, {"DT02", "DT07"},
        {RampTrain(0, 10, 34), Coins(0, 23, 18, kRoof), Pick(0, 40, T::key, kRoof), Low(-1, 30), High(1, 30),
         Coins(-1, 4, 20), Coins(1, 4, 20), Pick(-1, 44, T::balloon), Instead(Coins(-1, 43, 3))}},
+      // Mixed rows: a parked train beside barriers, a coming train beside barriers, rows to weave.
+      {"DT10", 50, true, 40, {"DT06", "DT01"},
+       {Train(0, 10, 22), RampTrain(-1, 10, 36), Coins(-1, 23, 20, kRoof), Coins(1, 6, 20), High(1, 40),
+        Arc(0, 33, 15), Low(0, 40)}},
+      {"DT11", 50, true, 40, {"DT02", "DT08"},
+       {Arc(-1, 5, 15), Low(-1, 12), Moving(1, 18, 22), High(0, 20), Coins(0, 24, 14), Low(-1, 36),
+        Coins(-1, 40, 6)}},
+      {"DT12", 50, true, 40, {"DT01", "DT05"},
+       {High(-1, 10), Low(0, 10), Train(1, 8, 20), Coins(0, 14, 12), Low(-1, 30), High(0, 30), Low(1, 38),
+        Coins(1, 30, 6)}},
   };
-  scene.slots = {"DT01", "DT02", "DT03", "DT04", "DT05", "DT06", "DT07", "DT08", "DT09"};
+  scene.slots = {"DT01", "DT02", "DT03", "DT04", "DT05", "DT06", "DT07", "DT08", "DT09", "DT10", "DT11", "DT12"};
   return scene;
 }
 

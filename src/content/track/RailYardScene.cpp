@@ -49,21 +49,27 @@ TrackSceneDesign RailYardScene() {
       {"RY06", 50, true, 40, {"RY03"},
        {RampTrain(0, 10, 38), Train(-1, 22, 26), Train(1, 22, 26), Coins(0, 23, 24, kRoof), Coins(-1, 4, 14),
         Coins(1, 4, 14), Pick(-1, 34, T::jetpack, kRoof), Instead(Coins(-1, 33, 4, kRoof))}},
-      {"RY07", 50, true, 0, {},
+      {"RY07", 50, true, 40, {"RY11", "RY02"},
        {Low(-1, 6), High(0, 14), Low(1, 22), High(-1, 30), Low(0, 38), High(1, 44), Coins(0, 3, 8),
         Coins(1, 9, 10), Coins(0, 24, 10), Coins(-1, 36, 10), Pick(1, 32, T::xpoint), Instead(Coins(1, 31, 3)),
         Pick(-1, 20, T::key), Instead(Coins(-1, 19, 3))}},
-      {"RY08", 50, true, 0, {},
+      {"RY08", 50, true, 40, {"RY12", "RY04"},
        {Moving(-1, 24, 20), Moving(1, 34, 14), Coins(0, 4, 13), High(0, 20), Coins(0, 24, 18),
         Pick(0, 46, T::balloon), Instead(Coins(0, 45, 3))}},
-      {"RY09", 50, true, 0, {},
+      {"RY09", 50, true, 40, {"RY01", "RY11"},
        {High(-1, 18), High(0, 18), Low(1, 18), Arc(1, 11, 15), Coins(-1, 4, 12), Coins(0, 22, 16),
         Pick(0, 42, T::trampoline), Pick(-1, 44, T::missions), Pick(1, 44, T::challenge)}},
-      {"RY10", 50, true, 25, {"RY07"},
+      {"RY10", 50, true, 40, {"RY07", "RY01"},
        {Train(0, 10, 22), RampTrain(1, 10, 36), Coins(1, 23, 20, kRoof), Coins(-1, 6, 20),
         Pick(-1, 32, T::roadBonus), Instead(Coins(-1, 31, 4)), Arc(0, 33, 15), Low(0, 40)}},
+      // Mixed rows: barriers between parked trains, a coming train between barrier rows.
+      {"RY11", 50, true, 40, {"RY12", "RY07"},
+       {Train(-1, 14, 22), Train(1, 14, 22), Coins(0, 4, 14), High(0, 22), Coins(0, 26, 8), Low(0, 34)}},
+      {"RY12", 50, true, 40, {"RY02", "RY09"},
+       {Low(-1, 16), High(0, 16), Moving(1, 30, 16), Coins(-1, 20, 10), Coins(0, 20, 10), High(-1, 36),
+        Low(0, 36)}},
   };
-  scene.slots = {"RY01", "RY02", "RY03", "RY04", "RY05", "RY06", "RY07", "RY08", "RY09", "RY10"};
+  scene.slots = {"RY01", "RY02", "RY03", "RY04", "RY05", "RY06", "RY07", "RY08", "RY09", "RY10", "RY11", "RY12"};
   return scene;
 }
 

@@ -50,6 +50,7 @@ void HeroController::Update() {
   ReturnRunBasic();
   RunMoveHero(dt);
   RunJumpHero(dt);
+  FollowGroundUp();
   RunBackHero(dt);
   RunFlyBalloon(dt);
   if (body_ && body_->IsSleeping()) body_->WakeUp();

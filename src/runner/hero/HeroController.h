@@ -131,6 +131,7 @@ class HeroController final : public engine::Component {
   void SetRigibodyNormal();
   bool CheckNearGround(float heightCheck);
   float GetGroundNear();
+  void FollowGroundUp();
 
   void CallAniNew(const engine::ClipHandle& aniClip, TypeAniRun typeAni, bool loopAni, float speedMore,
                   float speedAdd, float maxSpeed);

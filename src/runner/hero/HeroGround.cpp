@@ -12,6 +12,9 @@ namespace game {
 namespace {
 
 const engine::Vector3 kDown(0, -1, 0);
+// How far above its feet the hero looks for rising ground: more than a step's climb up a ramp at
+// top speed, well below a low barrier's top.
+constexpr float kGroundFollowReach = 0.9f;
 
 }  // namespace
 
@@ -59,6 +62,37 @@ float HeroController::GetGroundNear() {
     origin = engine::Vector3(0, hit.point.y - 0.1f, 0);  // look again just below what was met
   }
   return 0;
+}
+
+void HeroController::FollowGroundUp() {
+  // The track is moved to the hero a step at a time, so a ramp comes up under the hero's body
+  // instead of lifting it: left to the physics alone, the hero sinks into the slope and, at top
+  // speed, meets the train's end below its roof. On rising ground the hero is set on the surface.
+  // Below the road the hero is falling off it (the bonus road's tiles drop away): it is left to fall.
+  if (Modules::statusGame != StatusGame::play || mesStartJump || !body_ || body_->IsKinematic() ||
+      !body_->UseGravity())
+    return;
+  engine::PhysicsSystem* physics = engine::PhysicsSystem::Current();
+  if (!physics) return;
+  const engine::Vector3 feet = GetTransform().Position();
+  if (feet.y < -0.1f) return;
+  const int terrainLayer = engine::Engine::Get().LayerIndex(kLayerTerrain);
+  engine::Vector3 origin(feet.x, feet.y + kGroundFollowReach, feet.z);
+  engine::RaycastHit hit;
+  for (int cast = 0; cast < 4; ++cast) {
+    if (!physics->Raycast(origin, kDown, hit) || !hit.gameObject) return;
+    if (hit.gameObject->Layer() == terrainLayer && !hit.gameObject->GetComponent<BarrierInformation>()) break;
+    origin.y = hit.point.y - 0.05f;  // a pick-up or a board over the lane: look below it
+    if (origin.y <= feet.y) return;
+  }
+  const float rise = hit.point.y - feet.y;
+  if (rise <= 0.01f || rise > kGroundFollowReach) return;
+  PlaceHero(engine::Vector3(feet.x, hit.point.y, feet.z));
+  engine::Vector3 velocity = body_->Velocity();
+  if (velocity.y < 0) {
+    velocity.y = 0;
+    body_->SetVelocity(velocity);
+  }
 }
 
 bool HeroController::SetFallingAfterAction(bool addFore, bool checkDown) {

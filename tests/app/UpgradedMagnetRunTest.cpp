@@ -10,10 +10,13 @@
 #include "content/GameBoot.h"
 #include "content/MainGameScene.h"
 #include "content/pages/ShopPage.h"
+#include "content/track/SegmentBuilder.h"
 #include "platform/ui/Button.h"
 #include "runner/hero/HeroPowerUps.h"
 #include "state/Modules.h"
 #include "support/GameHarness.h"
+#include "track/TerrainController.h"
+#include "track/TerrainInformation.h"
 #include "ui/pages/PageMainGame.h"
 
 namespace plimbury_test {
@@ -21,6 +24,21 @@ namespace {
 
 using game::Modules;
 using game::StatusGame;
+
+// One magnet is timed: another taken on the way would lengthen it, and the bonus road ends every
+// power-up as the hero starts it, so both pick-ups are kept out of the bot's way.
+void HideMagnetAndBonusRoadPickUps(GameHarness& harness) {
+  engine::GameObject* camera = harness.Find("MainCamera");
+  auto* chain = camera ? camera->GetComponent<game::TerrainController>() : nullptr;
+  if (!chain) return;
+  for (const auto& laid : chain->listShowTerrain) {
+    engine::GameObject* displays = laid ? laid->Owner().Find(game::track::kContainDisplays) : nullptr;
+    for (size_t i = 0; displays && i < displays->ChildCount(); ++i) {
+      engine::GameObject* piece = displays->GetChild(i);
+      if (piece->ActiveSelf() && (piece->Name() == "ItemRoadBonus" || piece->Name() == "ItemMagnet")) piece->SetActive(false);
+    }
+  }
+}
 
 void Press(GameHarness& harness, const std::string& path) {
   engine::GameObject* object = harness.Find(path);
@@ -55,6 +73,7 @@ float MagnetSeconds(int levels) {
   auto play = [&](float seconds, const std::function<bool()>& until) {
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
       if (until()) return true;
+      HideMagnetAndBonusRoadPickUps(harness);
       bot.Frame(harness.Engine());
       harness.Engine().Step(1.0f / 60);
     }

@@ -29,7 +29,7 @@ TrackSceneDesign HarbourScene() {
       .sceneryAccent = Hex(0x1b4f72),
   };
   scene.designs = {
-      {"HB01", 50, true, 0, {},
+      {"HB01", 50, true, 40, {"HB09", "HB11"},
        {Coins(0, 6, 26), Arc(1, 9, 15), Low(1, 16), Coins(-1, 24, 20), Pick(0, 40, T::key),
         Instead(Coins(0, 38, 5))}},
       {"HB02", 50, true, 30, {"HB06"},
@@ -45,13 +45,13 @@ TrackSceneDesign HarbourScene() {
        {Tunnel(6, 44), Pick(0, 6, T::startTunner), Pick(0, 50, T::endTunner), Train(-1, 14, 24),
         Train(1, 24, 24), Coins(0, 8, 22), Arc(0, 31, 15), Low(0, 38), Pick(-1, 44, T::mysteryBox),
         Instead(Coins(-1, 43, 3))}},
-      {"HB06", 50, true, 0, {},
+      {"HB06", 50, true, 40, {"HB10", "HB02"},
        {Arc(-1, 3, 15), Low(-1, 10), High(0, 10), Arc(1, 3, 15), Low(1, 10), High(-1, 30), Arc(0, 23, 15),
         Low(0, 30), High(1, 30), Pick(1, 44, T::missions), Pick(-1, 44, T::challenge)}},
       {"HB07", 50, true, 30, {"HB01"},
        {RampTrain(1, 10, 38), Train(0, 22, 26), Moving(-1, 30, 14), Coins(1, 23, 24, kRoof),
         Coins(0, 23, 14, kRoof), Pick(0, 40, T::jetpack, kRoof), Instead(Coins(0, 39, 3, kRoof))}},
-      {"HB08", 50, true, 0, {},
+      {"HB08", 50, true, 40, {"HB01", "HB09"},
        {Coins(-1, 4, 44), Coins(1, 4, 44), Arc(0, 7, 15), Low(0, 14), High(0, 30), Pick(0, 38, T::roadBonus),
         Instead(Coins(0, 37, 3)), Pick(0, 46, T::hoverboard)}},
       // Mixed rows: a parked train beside barriers, a ramp between trains, a coming train beside a row.

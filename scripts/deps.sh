@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   # build and tests
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git python3
   # build speed: compiler cache and a fast linker (the build uses them when present)
   ccache mold
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "state/AllLanguages.h"
 #include "ui/boxes/BackKeyRouter.h"
+#include "ui/boxes/MessageBoxCalls.h"
 #include "ui/language/LanguageAssets.h"
 #include "ui/pages/PageHandover.h"
 #include "ui/pages/PageMainGame.h"
@@ -77,26 +78,25 @@ void PageShopItems::CallStart() {
 
 void PageShopItems::ChangeAllLanguage() {
   const int language = Modules::indexLanguage;
-  engine::text::Font* a = LanguageAssets::FontA(language);
   engine::text::Font* b = LanguageAssets::FontB(language);
-  Label(textBuyItemA, a, AllLanguages::shopBuyItem[language]);
-  Label(textBuyItemB, a, AllLanguages::shopBuyItem[language]);
-  Label(textUpgradeA, a, AllLanguages::shopUpgrades[language]);
-  Label(textUpgradeB, a, AllLanguages::shopUpgrades[language]);
-  Label(textSingleUse, a, AllLanguages::shopSingleUse[language]);
-  Label(textPlay, a, AllLanguages::menuPlay[language]);
-  Label(textHome, a, AllLanguages::playGoHome[language]);
-  Label(textRank, a, AllLanguages::menuTopRun[language]);
-  for (TextRef& text : textBuy) Label(text, a, AllLanguages::shopButtonBuy[language]);
+  SetLangText(textBuyItemA, AllLanguages::shopBuyItem);
+  SetLangText(textBuyItemB, AllLanguages::shopBuyItem);
+  SetLangText(textUpgradeA, AllLanguages::shopUpgrades);
+  SetLangText(textUpgradeB, AllLanguages::shopUpgrades);
+  SetLangText(textSingleUse, AllLanguages::shopSingleUse);
+  SetLangText(textPlay, AllLanguages::menuPlay);
+  SetLangText(textHome, AllLanguages::playGoHome);
+  SetLangText(textRank, AllLanguages::menuTopRun);
+  for (TextRef& text : textBuy) SetLangText(text, AllLanguages::shopButtonBuy);
 
-  Label(textHoverboard, a, AllLanguages::shopHoverboard[language]);
-  Label(textHoverboardNote, b, AllLanguages::shopDetailHoverboard[language]);
-  Label(textChestBox, a, AllLanguages::shopChestBox[language]);
-  Label(textChestBoxNote, b, AllLanguages::shopDetailChestbox[language]);
-  Label(textHeadStart, a, AllLanguages::shopHeadStart[language]);
-  Label(textHeadStartNote, b, AllLanguages::shopDetailHeadstart[language]);
-  Label(textScoreBooster, a, AllLanguages::shopScoreBooster[language]);
-  Label(textScoreBoosterNote, b, AllLanguages::shopDetailScoreBooster[language]);
+  SetLangText(textHoverboard, AllLanguages::shopHoverboard);
+  SetLangText(textHoverboardNote, AllLanguages::shopDetailHoverboard, FontFace::B);
+  SetLangText(textChestBox, AllLanguages::shopChestBox);
+  SetLangText(textChestBoxNote, AllLanguages::shopDetailChestbox, FontFace::B);
+  SetLangText(textHeadStart, AllLanguages::shopHeadStart);
+  SetLangText(textHeadStartNote, AllLanguages::shopDetailHeadstart, FontFace::B);
+  SetLangText(textScoreBooster, AllLanguages::shopScoreBooster);
+  SetLangText(textScoreBoosterNote, AllLanguages::shopDetailScoreBooster, FontFace::B);
 
   const std::string increase = std::string(AllLanguages::shopDetailUpgrades[language]) + " ";
   const struct {
@@ -110,7 +110,7 @@ void PageShopItems::ChangeAllLanguage() {
                   {textHoverbike, textHoverbikeNote, AllLanguages::shopHoverbike},
                   {textHoverboardU, textHoverboardUNote, AllLanguages::shopHoverboard}};
   for (const auto& upgrade : upgrades) {
-    Label(upgrade.name, a, upgrade.key[language]);
+    SetLangText(upgrade.name, upgrade.key);
     Label(upgrade.note, b, increase + upgrade.key[language]);
   }
   for (auto& row : listSingleItems)

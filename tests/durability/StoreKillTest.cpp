@@ -17,6 +17,7 @@
 #include "support/LogCapture.h"
 #include "state/SaveLoadData.h"
 #include "support/ChildProcess.h"
+#include "support/ProgramBeside.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -10,19 +10,14 @@
 #include <system_error>
 #include <vector>
 
+#include "support/ProgramBeside.h"
+
 namespace plimbury_test {
 
-inline std::string ScoreProgram() {
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string() : (self.parent_path() / "plimbury-score").string();
-}
+inline std::string ScoreProgram() { return ProgramBeside("plimbury-score"); }
 
 }  // namespace plimbury_test
 
-#ifndef PLIMBURY_SCORE_PROGRAM
-#define PLIMBURY_SCORE_PROGRAM ::plimbury_test::ScoreProgram().c_str()
-#endif
 #include "content/GameBoot.h"
 #include "platform/net/NetTestSupport.h"
 #include "platform/ui/UiSystem.h"

@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/ProgramBeside.h"
+
 extern char** environ;
 
 namespace score_test {

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "support/ProgramBeside.h"
 #include "support/TempDir.h"
 
 extern char** environ;
@@ -53,7 +54,7 @@ std::vector<std::string> Environment(const std::filesystem::path& home) {
 
 pid_t Start(Session& session, std::vector<std::string> env) {
   std::filesystem::create_directories(session.dir / "store");
-  std::vector<std::string> args{PLIMBURY_PROGRAM, "--headless", "--autoplay", "--seed", std::to_string(session.seed),
+  std::vector<std::string> args{PLIMBURY_GAME_PROGRAM, "--headless", "--autoplay", "--seed", std::to_string(session.seed),
                                 "--seconds", kSeconds, "--data-dir", (session.dir / "store").string(),
                                 "--report", (session.dir / "report.json").string()};
   if (session.fixedDt) args.insert(args.end(), {"--fixed-dt", "0.0166667"});
@@ -68,7 +69,7 @@ pid_t Start(Session& session, std::vector<std::string> env) {
   posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_adddup2(&actions, 1, 2);
   pid_t pid = -1;
-  if (posix_spawn(&pid, PLIMBURY_PROGRAM, &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
+  if (posix_spawn(&pid, PLIMBURY_GAME_PROGRAM, &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
   posix_spawn_file_actions_destroy(&actions);
   return pid;
 }
@@ -89,7 +90,7 @@ TEST(BotSoak, LongSessionsKeepLayingTrackAndLogNoError) {
     sessions.push_back({seed, false, home.Path() / ("seed" + std::to_string(seed) + "-free-dt")});
   for (Session& session : sessions) {
     session.pid = Start(session, env);
-    ASSERT_GT(session.pid, 0) << "could not start " << PLIMBURY_PROGRAM << ": " << std::strerror(errno);
+    ASSERT_GT(session.pid, 0) << "could not start " << PLIMBURY_GAME_PROGRAM << ": " << std::strerror(errno);
   }
   for (Session& session : sessions)
     while (waitpid(session.pid, &session.status, 0) < 0 && errno == EINTR) {

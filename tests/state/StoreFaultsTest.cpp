@@ -25,6 +25,7 @@
 #include "support/ChildProcess.h"
 #include "support/GameHarness.h"
 #include "support/LogCapture.h"
+#include "support/ProgramBeside.h"
 #include "support/TempDir.h"
 
 namespace game {

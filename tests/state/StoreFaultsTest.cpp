@@ -381,11 +381,18 @@ TEST_F(StoreFaultsTest, AFolderThatCannotBeUsedGivesASessionInMemory) {
   std::string deep = (root.Path() / "deep").string();
   while (deep.size() < 5000) deep += "/" + std::string(200, 'd');
 
+  // The other user may not reach the build folder (a clone in a private folder): run a copy of the game.
+  const std::filesystem::path program = root.Path() / "plimbury";
+  std::filesystem::copy_file(PLIMBURY_GAME_PROGRAM, program);
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                            std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                                            std::filesystem::perms::others_exec);
+
   for (const std::string& folder : {deep, (locked / "inside" / "data").string()}) {
     SCOPED_TRACE(folder.substr(0, 60));
     // Run as a user the folder's permissions apply to (root searches any folder).
     plimbury_test::ChildProcess game(
-        PLIMBURY_GAME_PROGRAM,
+        program.string(),
         {"--headless", "--data-dir", folder, "--seed", "1", "--fixed-dt", "0.05", "--seconds", "2"},
         {.user = 65534});
     EXPECT_EQ(game.Wait(), 0) << game.ErrorText();

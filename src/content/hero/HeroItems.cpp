@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "runner/hero/SkisController.h"
 #include "state/ItemAddHero.h"
 
 namespace game::hero {
@@ -111,6 +112,9 @@ HeroItemTemplates BuildHeroItemTemplates(engine::Engine& engine, engine::GameObj
   items.rocket = MakeItem(engine, parent, "ItemRocket", Jetpack(), At("Spine", {0, 0.3f, -0.24f}));
   items.cable = MakeItem(engine, parent, "ItemCable", Hoverbike(), At("Hips", {0, -0.42f, 0.12f}));
   items.board = MakeItem(engine, parent, "Skis001", Board(), At("BoardBone", {0, 0.04f, 0}));
+  auto* skis = items.board->AddComponent<SkisController>();
+  skis->idSkis = "001";
+  skis->costSkis = 0;  // the board every player starts with
   return items;
 }
 

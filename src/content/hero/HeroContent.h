@@ -7,9 +7,10 @@ class GameObject;
 
 namespace game {
 
-// Builds the hero "001", its item models (sneakers, magnet, jetpack, hoverbike) and the board "001"
-// under engine.TemplateRoot(), and publishes them in Modules (itemShoeLeft … itemCable, listHeroUse,
-// listSkisUse). Building again in the same engine changes nothing.
+// Builds the heroes "001" … "007", their item models (sneakers, magnet, jetpack, hoverbike) and the
+// boards "001" … "010" under engine.TemplateRoot(), and publishes them in Modules (itemShoeLeft …
+// itemCable, listHeroUse, listSkisUse). Building again in the same engine builds nothing new. A
+// chosen hero or board (codeHeroUse, codeSkisUse) that is not among them becomes "001", logged.
 void BuildHeroContent(engine::Engine& engine);
 
 // A live copy of the selected hero (Modules::codeHeroUse, else "001") under parent, at the parent's

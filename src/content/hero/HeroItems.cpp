@@ -2,21 +2,17 @@
 
 #include <memory>
 
+#include "content/hero/HeroCast.h"
 #include "content/mesh/Shapes.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
-#include "runner/hero/SkisController.h"
-#include "state/ItemAddHero.h"
 
 namespace game::hero {
 namespace {
 
 using engine::Color;
 using engine::Vector3;
-
-// The body code of the first hero; another body adds its own placements to every item.
-constexpr const char* kBodyN01 = "N01";
 
 std::shared_ptr<engine::render::Material> ItemMaterial() {
   static const std::shared_ptr<engine::render::Material> material =
@@ -25,10 +21,10 @@ std::shared_ptr<engine::render::Material> ItemMaterial() {
 }
 
 engine::GameObject* MakeItem(engine::Engine& engine, engine::GameObject& parent, const char* name,
-                             const mesh::MeshBuilder& builder, SetupItemBody placement) {
+                             const mesh::MeshBuilder& builder, std::vector<SetupItemBody> placements) {
   engine::GameObject* item = engine.CreateObject(name, &parent);
   item->AddComponent<engine::render::MeshRenderer>(builder.Build(), ItemMaterial());
-  item->AddComponent<ItemAddHero>()->setupItem.push_back(std::move(placement));
+  item->AddComponent<ItemAddHero>()->setupItem = std::move(placements);
   return item;
 }
 
@@ -86,21 +82,20 @@ mesh::MeshBuilder Hoverbike() {
   return b;
 }
 
-mesh::MeshBuilder Board() {
-  mesh::MeshBuilder b;
-  Part(b, {0, 0, 0}, {0.46f, 0.06f, 1.3f}, {0.95f, 0.35f, 0.55f, 1}, 0.025f);
-  Part(b, {0, 0.031f, 0}, {0.1f, 0.005f, 1.1f}, {1, 1, 1, 1}, 0);
-  Part(b, {0, -0.045f, 0.35f}, {0.3f, 0.04f, 0.1f}, {0.2f, 0.2f, 0.25f, 1}, 0);
-  Part(b, {0, -0.045f, -0.35f}, {0.3f, 0.04f, 0.1f}, {0.2f, 0.2f, 0.25f, 1}, 0);
-  return b;
-}
-
-SetupItemBody At(const char* bone, const Vector3& point, const Vector3& angle = {0, 0, 0},
-                 const Vector3& scale = {1, 1, 1}) {
-  return SetupItemBody{kBodyN01, bone, point, angle, scale};
+std::vector<SetupItemBody> At(const char* bone, const Vector3& point, const Vector3& angle = {0, 0, 0},
+                              const Vector3& scale = {1, 1, 1}) {
+  return OnEveryBody(bone, point, angle, scale, true);
 }
 
 }  // namespace
+
+std::vector<SetupItemBody> OnEveryBody(const char* bone, const Vector3& point, const Vector3& angle,
+                                       const Vector3& scale, bool growWithBody) {
+  std::vector<SetupItemBody> placements;
+  for (const BodyKind& kind : BodyKinds())
+    placements.push_back(SetupItemBody{kind.codeBody, bone, point, angle, growWithBody ? scale * kind.scale : scale});
+  return placements;
+}
 
 HeroItemTemplates BuildHeroItemTemplates(engine::Engine& engine, engine::GameObject& parent) {
   HeroItemTemplates items;
@@ -111,10 +106,6 @@ HeroItemTemplates BuildHeroItemTemplates(engine::Engine& engine, engine::GameObj
   items.magnet = MakeItem(engine, parent, "ItemMagnet", Magnet(), At("HandR", {0, -0.08f, 0}));
   items.rocket = MakeItem(engine, parent, "ItemRocket", Jetpack(), At("Spine", {0, 0.3f, -0.24f}));
   items.cable = MakeItem(engine, parent, "ItemCable", Hoverbike(), At("Hips", {0, -0.42f, 0.12f}));
-  items.board = MakeItem(engine, parent, "Skis001", Board(), At("BoardBone", {0, 0.04f, 0}));
-  auto* skis = items.board->AddComponent<SkisController>();
-  skis->idSkis = "001";
-  skis->costSkis = 0;  // the board every player starts with
   return items;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
-// The item models hung on a hero's body while a power-up runs (sneakers, magnet, jetpack, hoverbike)
-// and the first board, each a template carrying where it sits on every hero body.
+// The item models hung on a hero's body while a power-up runs (sneakers, magnet, jetpack, hoverbike),
+// each a template carrying where it sits on every hero body.
+#include <vector>
+
 #include "platform/core/GameObject.h"
+#include "state/ItemAddHero.h"
 
 namespace game::hero {
 
@@ -11,8 +14,12 @@ struct HeroItemTemplates {
   engine::GameObject* magnet = nullptr;
   engine::GameObject* rocket = nullptr;
   engine::GameObject* cable = nullptr;
-  engine::GameObject* board = nullptr;  // the board "001"
 };
+
+// One placement on the bone for every body kind. An item that grows with the body scales with each
+// kind's figure; one that does not (a board) keeps its own size under every hero.
+std::vector<SetupItemBody> OnEveryBody(const char* bone, const engine::Vector3& point, const engine::Vector3& angle,
+                                       const engine::Vector3& scale, bool growWithBody);
 
 HeroItemTemplates BuildHeroItemTemplates(engine::Engine& engine, engine::GameObject& parent);
 

@@ -32,9 +32,9 @@ void ApplyPose(const std::array<engine::GameObject*, kJointCount>& joints, const
 
 // A still copy of the body for the result screens, posed once.
 engine::GameObject* ResultModel(engine::Engine& engine, engine::GameObject& holder, const char* name,
-                                const HeroLook& look, const Pose& pose) {
+                                const HeroBodyMeshes& meshes, float scale, const Pose& pose) {
   engine::GameObject* model = engine.CreateObject(name, &holder, false);
-  ApplyPose(BuildHeroBody(engine, *model, look), pose);
+  ApplyPose(BuildHeroBody(engine, *model, meshes, scale), pose);
   return model;
 }
 
@@ -74,7 +74,9 @@ engine::GameObject* BuildHeroTemplate(engine::Engine& engine, engine::GameObject
   body->SetFreezeRotation(true);
   body->SetInterpolate(true);
 
-  BuildHeroBody(engine, *root, design.look);
+  const HeroBodyMeshes meshes = BuildHeroBodyMeshes(design.look);
+  const float scale = design.look.scale;
+  BuildHeroBody(engine, *root, meshes, scale);
 
   // The body collider stands on the root's origin; rolls halve its height about the feet.
   engine::GameObject* collider = Marker(engine, *root, "Collider", {0, 0.9f, 0});
@@ -94,9 +96,9 @@ engine::GameObject* BuildHeroTemplate(engine::Engine& engine, engine::GameObject
   Pose stun = Pose().Legs(-20, 40, 10, 30).Arms(-20, -30, -10, -30, 50).Rot(kHead, 25, 20, 10);
   Pose win = Pose().Arms(-170, -10, -170, -10, 20).Rot(kHead, -15);
   Pose lose = Pose().Legs(-5, 10, 0, 10).Arms(10, -5, 10, -5, 4).Rot(kSpine, 25).Rot(kHead, 35);
-  engine::GameObject* modelStun = ResultModel(engine, *results, "ModelIdleStun", design.look, stun);
-  engine::GameObject* modelWin = ResultModel(engine, *results, "ModelIdleWin", design.look, win);
-  engine::GameObject* modelLose = ResultModel(engine, *results, "ModelIdleLose", design.look, lose);
+  engine::GameObject* modelStun = ResultModel(engine, *results, "ModelIdleStun", meshes, scale, stun);
+  engine::GameObject* modelWin = ResultModel(engine, *results, "ModelIdleWin", meshes, scale, win);
+  engine::GameObject* modelLose = ResultModel(engine, *results, "ModelIdleLose", meshes, scale, lose);
 
   auto* player = root->AddComponent<engine::ClipPlayer>();
   for (const engine::ClipHandle& clip : HeroClipLibrary()) player->AddClip(clip);
@@ -106,6 +108,7 @@ engine::GameObject* BuildHeroTemplate(engine::Engine& engine, engine::GameObject
   hero->codeBody = design.codeBody;
   hero->costHero = design.costHero;
   hero->noteHero = design.noteHero;
+  hero->iconSale = design.iconSale;
   hero->aniHero = player;
   AssignHeroClips(*hero);
   hero->pointCheckRay = ray;

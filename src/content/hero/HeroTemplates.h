@@ -1,9 +1,14 @@
 #pragma once
 // One hero template: the shared joints with a body's look, the body collider, the probe markers, the
 // clip player with every clip and the HeroController with its tuning.
+#include <memory>
 #include <string>
 
 #include "content/hero/HeroSkeleton.h"
+
+namespace engine::render {
+class Texture;
+}
 
 namespace game::hero {
 
@@ -12,6 +17,7 @@ struct HeroDesign {
   std::string codeBody;  // the body code item placements are looked up by
   float costHero = 10000;
   int noteHero = 0;
+  std::shared_ptr<const engine::render::Texture> iconSale;  // a sale badge, or none
   HeroLook look;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
-// On a hero: shows the board carried on the back while the hero owns boards and rides none.
+// On a hero: shows the board carried on the back while the hero owns boards and rides none. The
+// board under the feet shows only while it is ridden (in a run, or on a board preview); the menu's
+// hero stands with his board and carries it instead. The carried board is the hero's own.
 #include "platform/core/Component.h"
 #include "state/Modules.h"
 
@@ -12,7 +14,8 @@ class CheckUseSkis final : public engine::Component {
   ObjectRef meshShowSkis;      // the board shown on the hero when not riding
 
   void VisitRefs(engine::RefVisitor& visitor) override { visitor(boneControllSkis, meshShowSkis); }
-  void FixedUpdate() override;
+  // Late, so a board attached this frame never shows a frame under the feet of a standing hero.
+  void LateUpdate() override;
 };
 
 }  // namespace game

@@ -12,7 +12,9 @@
 #include "app/EngineSetup.h"
 #include "content/GameBoot.h"
 #include "content/MainGameScene.h"
+#include "content/hero/SaleBadge.h"
 #include "platform/core/Engine.h"
+#include "platform/render/PngWriter.h"
 #include "platform/render/RenderSystem.h"
 #include "runner/hero/HeroController.h"
 #include "runner/hero/HeroPowerUps.h"
@@ -47,6 +49,7 @@ TEST(CastShots, EveryHeroOnTheMenuAndBoardsRidden) {
   const auto step = [&](float seconds) { stepUntil([] { return false; }, seconds); };
   const auto shot = [&](const std::string& name) { EXPECT_TRUE(renderer->SaveScreenshot(shots / name)) << name; };
 
+  EXPECT_TRUE(engine::render::WritePng(shots / "cast-sale-badge.png", *game::hero::SaleBadge()));
   game::BootGame(engine);
   ASSERT_TRUE(stepUntil([&] { return engine.Scenes().ActiveScene() == game::kMainScene; }, 30));
   step(1);

@@ -105,9 +105,16 @@ TEST_F(ItemVisualsTest, TheBoardOnTheBackShowsWhileBoardsAreOwnedAndNoneIsRidden
   Modules::totalSkis = 2;
   Step();
   EXPECT_TRUE(back->ActiveSelf());
+  // A board on the bone of a hero who stands (the menu's) is carried, not shown under his feet.
   engine::GameObject* ridden = Engine().CreateObject("Skis", bone);
   Step();
+  EXPECT_TRUE(back->ActiveSelf());
+  EXPECT_FALSE(ridden->ActiveSelf());
+  Modules::useSkis = true;
+  Step();
   EXPECT_FALSE(back->ActiveSelf());
+  EXPECT_TRUE(ridden->ActiveSelf());
+  Modules::useSkis = false;
   Engine().DestroyImmediate(ridden);
   Modules::totalSkis = 0;
   Step();

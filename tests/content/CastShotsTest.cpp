@@ -75,7 +75,7 @@ TEST(CastShots, EveryHeroOnTheMenuAndBoardsRidden) {
   const engine::Vector3 at = standing->GetTransform().Position();
   standing->SetActive(false);
   std::vector<engine::GameObject*> shown;
-  float x = -2.4f;
+  float x = -1.5f;
   for (const game::ObjectRef& ref : Modules::listHeroUse) {
     engine::GameObject* copy = engine.Instantiate(*ref, standing->Parent());
     copy->SetActive(true);
@@ -85,7 +85,7 @@ TEST(CastShots, EveryHeroOnTheMenuAndBoardsRidden) {
     hero->SetupShowMenu(2);
     hero->CallAniMenu(hero->aniIdleMenu, 1, true);
     shown.push_back(copy);
-    x += 0.8f;
+    x += 0.7f;
   }
   step(0.5f);
   shot("cast-lineup.png");
@@ -95,7 +95,7 @@ TEST(CastShots, EveryHeroOnTheMenuAndBoardsRidden) {
     engine::GameObject* copy = engine.Instantiate(*Modules::listSkisUse[i], standing->Parent());
     copy->SetActive(true);
     const float column = static_cast<float>(i % 5), row = static_cast<float>(i / 5);
-    copy->GetTransform().SetPosition(at + engine::Vector3(-2.4f + 1.2f * column, 2.6f - 1.7f * row, -3));
+    copy->GetTransform().SetPosition(at + engine::Vector3(-2.2f + 1.1f * column, 2.8f - 1.8f * row, -4));
     copy->GetTransform().SetLocalEulerAngles({60, 0, 0});
     shown.push_back(copy);
   }

@@ -201,10 +201,10 @@ void PartsParty(int joint, mesh::MeshBuilder& b) {
   switch (joint) {
     case kHead:
       for (float side : {-1.0f, 1.0f}) head.Sphere(b, {side * 0.16f, 0.3f, -0.03f}, 0.09f, hair);
-      head.Cone(b, {0.03f, 0.45f, 0}, 0.085f, 0.2f, hat, {0, 0, -12}, 8);
-      b.Place(head.At({0.015f, 0.37f, 0}), {0, 0, -12});
-      mesh::AddCylinder(b, 0.082f * head.size, 0.074f * head.size, 0.03f * head.size, 8, band);
-      head.Sphere(b, {0.052f, 0.55f, 0}, 0.03f, yellow);
+      head.Cone(b, {0.035f, 0.48f, 0}, 0.1f, 0.26f, hat, {0, 0, -12}, 8);
+      b.Place(head.At({0.014f, 0.38f, 0}), {0, 0, -12});
+      mesh::AddCylinder(b, 0.097f * head.size, 0.088f * head.size, 0.035f * head.size, 8, band);
+      head.Sphere(b, {0.063f, 0.61f, 0}, 0.035f, yellow);
       for (float side : {-1.0f, 1.0f}) CastStar(b, head.At({side * 0.065f, 0.2f, 0.142f}), 0.06f * head.size, 0.015f, yellow);
       head.Box(b, {0, 0.21f, 0.145f}, {0.04f, 0.012f, 0.01f}, yellow, 0);
       break;

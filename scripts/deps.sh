@@ -20,6 +20,27 @@ packages=(
   xvfb xauth libgl1-mesa-dri
 )
 
+# The geocoding stand-in (server/geo): Node.js with npm, and its locked packages.
+geo_packages=(libgeoclue-2-dev libpugixml-dev nodejs npm)
+geo_missing=()
+for p in "${geo_packages[@]}"; do
+  # nodejs from another source may bring npm with it; a working npm is enough.
+  if [ "$p" = npm ] && command -v npm >/dev/null 2>&1; then continue; fi
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || geo_missing+=("$p")
+done
+if [ ${#geo_missing[@]} -gt 0 ]; then
+  echo "deps: installing ${geo_missing[*]}"
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  { $sudo apt-get update -qq && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+    "${geo_missing[@]}"; } >/dev/null
+fi
+geo_dir="$(dirname "$0")/../server/geo"
+# npm ci only when the installed tree is older than the lock file.
+if [ ! -f "$geo_dir/node_modules/.package-lock.json" ] || [ "$geo_dir/package-lock.json" -nt "$geo_dir/node_modules/.package-lock.json" ]; then
+  (cd "$geo_dir" && npm ci --no-audit --no-fund --loglevel=error)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
@@ -41,3 +62,4 @@ if ! { $sudo apt-get update -qq && DEBIAN_FRONTEND=noninteractive $sudo apt-get 
 fi
 rm -f "$log"
 echo "deps: installed ${#missing[@]} packages"
+

@@ -34,16 +34,20 @@ std::filesystem::path GameSession::DefaultDataDir() {
 
 GameSession::GameSession(const CommandLine& line) : line_(line) {
   settings_.MarkSecret("save.key");
+  settings_.MarkSecret("geocode.key");
   settings_.LoadFile(engine::Settings::DefaultFile());
   settings_.LoadEnvironment({"score.server", "rooms.server", "promotion.server", "lang", "save.alphabet", "save.key",
-                             "net.timeout", "links.privacy", "links.store", "app.id", "debug.overlay"});
+                             "net.timeout", "links.privacy", "links.store", "app.id", "debug.overlay", "geocode.server",
+                             "geocode.key", "location.fixed"});
   if (!line.scoreServer.empty()) settings_.Set("score.server", line.scoreServer);
   if (!line.roomsServer.empty()) settings_.Set("rooms.server", line.roomsServer);
   if (!line.lang.empty()) settings_.Set("lang", line.lang);
 
   dataDir_ = line.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(line.dataDir);
   store_ = engine::PreferencesStore::Open(dataDir_);
-  device_ = std::make_unique<engine::Device>(engine::Device::SystemProfile(), dataDir_);
+  engine::DeviceProfile profile = engine::Device::SystemProfile();
+  engine::Device::ApplyLocationSettings(profile, settings_);
+  device_ = std::make_unique<engine::Device>(std::move(profile), dataDir_);
 
   engine::EngineServices services;
   services.clock = &clock_;

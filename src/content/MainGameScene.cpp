@@ -27,6 +27,7 @@
 #include "content/ui/Curtain.h"
 #include "content/ui/LanguageListBox.h"
 #include "online/AvatarDownload.h"
+#include "online/GetCountryPlayer.h"
 #include "online/LoadListEnemy.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -199,6 +200,8 @@ void BuildMainGameScene(engine::Engine& engine) {
   BuildMysteryBoxPage(engine, *roots.openBox);
   BuildShopPage(engine, *roots.shopItem);
 
+  // The player's country first: the opening page's score post carries it.
+  engine.CreateObject(kCountryPlayerName)->AddComponent<GetCountryPlayer>();
   // The opponents' loader: every run reset restarts it, the first one as the main page opens.
   engine.CreateObject("LoadListEnemy")->AddComponent<LoadListEnemy>();
   engine.CreateObject("RunWatchdog")->AddComponent<RunWatchdog>();

@@ -139,6 +139,7 @@ std::vector<LangRow> AllLanguages::AllRows() {
   PLIMBURY_ROW(menuSkyEffect);
   PLIMBURY_ROW(menuSensitivity);
   PLIMBURY_ROW(menuCompititor);
+  PLIMBURY_ROW(menuLocation);
   PLIMBURY_ROW(menuCurvedWorld);
   PLIMBURY_ROW(menuPrivacyPolicy);
   PLIMBURY_ROW(menuQuitGame);

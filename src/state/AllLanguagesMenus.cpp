@@ -489,6 +489,20 @@ constinit const LangText AllLanguages::menuCompititor{
     "ĐỐI THỦ\n(Cần khởi động lại)",
 };
 
+constinit const LangText AllLanguages::menuLocation{
+    "COUNTRY FROM LOCATION",
+    "СТРАНА ПО МЕСТОПОЛОЖЕНИЮ",
+    "PAYS SELON LA POSITION",
+    "LAND NACH STANDORT",
+    "PAÍS POR UBICACIÓN",
+    "PAÍS PELA LOCALIZAÇÃO",
+    "الدولة حسب الموقع",
+    "位置情報で国を設定",
+    "위치로 국가 설정",
+    "按位置确定国家",
+    "QUỐC GIA THEO VỊ TRÍ",
+};
+
 constinit const LangText AllLanguages::menuCurvedWorld{
     "CURVED WORLD",
     "ИЗОГНУТЫЙ МИР",

@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "state/AllLanguages.h"
+#include "state/CountryCode.h"
 
 namespace game {
 
@@ -19,28 +20,6 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-// The country code that a device language stands for, as far as it names a table language; the
-// other device languages (English is "US") stand for codes the table does not have.
-const char* TableCodeOfDevice(engine::SystemLanguage language) {
-  using engine::SystemLanguage;
-  switch (language) {
-    case SystemLanguage::Russian: return "RU";
-    case SystemLanguage::French: return "FR";
-    case SystemLanguage::German: return "DE";
-    case SystemLanguage::Spanish:
-    case SystemLanguage::Catalan: return "ES";
-    case SystemLanguage::Portuguese: return "PT";
-    case SystemLanguage::Arabic: return "SA";
-    case SystemLanguage::Japanese: return "JP";
-    case SystemLanguage::Korean: return "KR";
-    case SystemLanguage::Chinese:
-    case SystemLanguage::ChineseSimplified:
-    case SystemLanguage::ChineseTraditional: return "CN";
-    case SystemLanguage::Vietnamese: return "VN";
-    default: return nullptr;
-  }
-}
-
 }  // namespace
 
 int LanguageIndexFromCode(std::string_view code) {
@@ -51,8 +30,8 @@ int LanguageIndexFromCode(std::string_view code) {
 }
 
 int LanguageIndexFromDevice(engine::SystemLanguage language) {
-  const char* code = TableCodeOfDevice(language);
-  return code ? LanguageIndexFromCode(code) : -1;
+  // Only the codes that are table codes select a language: English ("US") selects none.
+  return LanguageIndexFromCode(ToCountryCode(language));
 }
 
 bool IsLanguageSupported(int index) {

@@ -202,6 +202,8 @@ void Modules::LoadDataSave() {
   valueSensitivity = ReadIntOr("SaveSensitivity", "60");
   countryEnemy = ReadIntOr("SaveCountryEnemy", "1");
   curvedWorld = ReadIntOr("SaveCurvedWorld", "1");
+  allowLocation = ReadIntOr("SaveAllowLocation", "0") == 1 ? 1 : 0;
+  device.SetLocationEnabledByUser(allowLocation == 1);
   clickRate = ReadIntOr("SaveRateGame", "0");
   coinMaxInvite = ReadIntOr("SaveCheckInviteFB", "5000");
   // The language chosen from the device is saved with the settings only now that they are loaded;

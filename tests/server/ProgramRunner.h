@@ -1,5 +1,6 @@
 #pragma once
-// Starts the plimbury-score program as its own process, with its output on pipes.
+// Starts the plimbury-score program (or another program beside the tests) as its own process, with
+// its output on pipes.
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -19,7 +20,8 @@ namespace score_test {
 
 class ProgramRunner {
  public:
-  explicit ProgramRunner(const std::vector<std::string>& args) {
+  explicit ProgramRunner(const std::vector<std::string>& args) : ProgramRunner(PLIMBURY_SCORE_PROGRAM, args) {}
+  ProgramRunner(const std::string& program, const std::vector<std::string>& args) {
     int out[2], err[2];
     if (pipe(out) != 0 || pipe(err) != 0) return;
     posix_spawn_file_actions_t actions;
@@ -28,12 +30,12 @@ class ProgramRunner {
     posix_spawn_file_actions_adddup2(&actions, err[1], 2);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addclose(&actions, err[0]);
-    std::vector<std::string> all{PLIMBURY_SCORE_PROGRAM};
+    std::vector<std::string> all{program};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& arg : all) argv.push_back(arg.data());
     argv.push_back(nullptr);
-    if (posix_spawn(&pid_, PLIMBURY_SCORE_PROGRAM, &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+    if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     close(err[1]);

@@ -10,6 +10,7 @@
 
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
+#include "platform/core/Settings.h"
 
 extern char** environ;
 
@@ -123,7 +124,17 @@ DeviceProfile Device::SystemProfile() {
   }
   profile.language = LanguageFromLocale(locale ? locale : "C");
   profile.openUrlsForReal = true;
+  profile.systemLocation = true;
   return profile;
+}
+
+void Device::ApplyLocationSettings(DeviceProfile& profile, const Settings& settings) {
+  if (!settings.Has(kSettingLocationFixed)) return;
+  if (std::optional<LocationFix> fix = ParseFixedLocation(settings.Get(kSettingLocationFixed))) {
+    profile.fixedLocation = fix;
+  } else {
+    Log::Warningf("setting %s is not \"latitude,longitude\" in degrees; it is ignored", kSettingLocationFixed);
+  }
 }
 
 Device::Device(DeviceProfile profile, std::filesystem::path dataDir)
@@ -167,10 +178,38 @@ void Device::SetScreenSize(int width, int height) {
   profile_.screenHeight = height > 0 ? height : 1;
 }
 
-void Device::StartLocation() {
-  locationStatus_ = profile_.locationEnabledByUser ? LocationStatus::Running : LocationStatus::Failed;
+LocationSource* Device::Source() {
+  if (profile_.locationSource) return profile_.locationSource.get();
+  if (!ownSource_) {
+    if (profile_.fixedLocation)
+      ownSource_ = std::make_unique<FixedLocationSource>(*profile_.fixedLocation);
+    else if (profile_.systemLocation)
+      ownSource_ = MakeSystemLocationSource();
+  }
+  return ownSource_.get();
 }
-void Device::StopLocation() { locationStatus_ = LocationStatus::Stopped; }
+
+void Device::StartLocation() {
+  LocationSource* source = profile_.locationEnabledByUser ? Source() : nullptr;
+  locationFailed_ = !source;
+  if (source) source->Start();
+}
+
+void Device::StopLocation() {
+  locationFailed_ = false;
+  if (LocationSource* source = Source()) source->Stop();
+}
+
+LocationStatus Device::GetLocationStatus() {
+  if (locationFailed_) return LocationStatus::Failed;
+  LocationSource* source = Source();
+  return source ? source->Status() : LocationStatus::Stopped;
+}
+
+LocationFix Device::LastLocationFix() const {
+  if (profile_.locationSource) return profile_.locationSource->LastFix();
+  return ownSource_ ? ownSource_->LastFix() : LocationFix{};
+}
 
 bool Device::IsWebAddress(std::string_view url) { return url.starts_with("http://") || url.starts_with("https://"); }
 

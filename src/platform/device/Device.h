@@ -2,11 +2,17 @@
 // The device the game runs on: language, unique identifier, screen, location service, opening
 // addresses and quitting. Tests build one from a profile; the game builds one from the system.
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/device/Location.h"
+
 namespace engine {
+
+class Settings;
 
 // The system languages in the platform's order; the numbers are fixed.
 enum class SystemLanguage {
@@ -20,11 +26,6 @@ const char* SystemLanguageName(SystemLanguage language);
 // A POSIX locale name ("fr_FR.UTF-8", "zh_TW", "C") as a system language.
 SystemLanguage LanguageFromLocale(std::string_view locale);
 
-enum class LocationStatus { Stopped, Initializing, Running, Failed };
-struct LocationFix {
-  float latitude = 0, longitude = 0;
-};
-
 struct DeviceProfile {
   SystemLanguage language = SystemLanguage::English;
   std::string uniqueIdentifier;  // empty: derived from the machine and kept in the data folder
@@ -33,15 +34,22 @@ struct DeviceProfile {
   std::vector<std::filesystem::path> machineIdFiles = {"/etc/machine-id", "/var/lib/dbus/machine-id"};
   int screenWidth = 480, screenHeight = 800;
   bool locationEnabledByUser = false;  // the location service is off unless set
-  LocationFix locationFix;
+  // Where the location comes from, first set first: a given source, a fixed position, the system's
+  // service. With none of them, starting the service fails.
+  std::shared_ptr<LocationSource> locationSource;
+  std::optional<LocationFix> fixedLocation;
+  bool systemLocation = false;
   bool openUrlsForReal = false;        // false: addresses are recorded, not opened
 };
 
 class Device {
  public:
   Device(DeviceProfile profile, std::filesystem::path dataDir);
-  // The profile of this machine: language from LC_ALL, LC_MESSAGES or LANG.
+  // The profile of this machine: language from LC_ALL, LC_MESSAGES or LANG, the system's location service.
   static DeviceProfile SystemProfile();
+  // A fixed position from the setting "location.fixed" replaces the system's; a setting that is not
+  // "LAT,LON" is logged and ignored.
+  static void ApplyLocationSettings(DeviceProfile& profile, const Settings& settings);
 
   SystemLanguage Language() const { return profile_.language; }
   void SetLanguage(SystemLanguage language) { profile_.language = language; }
@@ -55,11 +63,14 @@ class Device {
   int ScreenHeight() const { return profile_.screenHeight; }
   void SetScreenSize(int width, int height);
 
+  // The player's consent to use the location; starting without it fails.
   bool LocationEnabledByUser() const { return profile_.locationEnabledByUser; }
+  void SetLocationEnabledByUser(bool enabled) { profile_.locationEnabledByUser = enabled; }
   void StartLocation();
   void StopLocation();
-  LocationStatus GetLocationStatus() const { return locationStatus_; }
-  LocationFix LastLocationFix() const { return profile_.locationFix; }
+  // Reading the status lets the source take in its service's answers.
+  LocationStatus GetLocationStatus();
+  LocationFix LastLocationFix() const;
 
   // Opens an http or https address in the browser, without a shell; anything else is refused.
   bool OpenUrl(const std::string& url);
@@ -74,7 +85,10 @@ class Device {
   std::filesystem::path dataDir_;
   std::string identifier_;
   std::string fallbackIdentifier_;
-  LocationStatus locationStatus_ = LocationStatus::Stopped;
+  LocationSource* Source();
+
+  std::unique_ptr<LocationSource> ownSource_;  // the fixed or system source, made at the first start
+  bool locationFailed_ = false;                // started with no consent or no source
   std::vector<std::string> openedUrls_;
 };
 

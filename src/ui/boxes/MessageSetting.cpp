@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/ui/RectTransform.h"
 #include "state/AllLanguages.h"
+#include "state/CountryCode.h"
 #include "state/Modules.h"
 #include "state/StateSettings.h"
 #include "ui/boxes/BackKeyRouter.h"
@@ -55,6 +56,7 @@ void MessageSetting::BindMethods(engine::MethodTable& t) {
   t.Bind<&MessageSetting::ButtonReducedEffects>("ButtonReducedEffects");
   t.Bind<&MessageSetting::SliderSensitivity>("SliderSensitivity");
   t.Bind<&MessageSetting::ButtonCountryEnemy>("ButtonCountryEnemy");
+  t.Bind<&MessageSetting::ButtonLocation>("ButtonLocation");
   t.Bind<&MessageSetting::ButtonCurvedWorld>("ButtonCurvedWorld");
   t.Bind<&MessageSetting::ButtonPrivacyPolicy>("ButtonPrivacyPolicy");
   t.Bind<&MessageSetting::ButtonQuitGame>("ButtonQuitGame");
@@ -63,9 +65,9 @@ void MessageSetting::BindMethods(engine::MethodTable& t) {
 
 void MessageSetting::VisitRefs(engine::RefVisitor& v) {
   v(valueLanguage, valueVolumeBG, valueVolumeAT, valueReducedEffect, valueSkyEffect, valueCountryEnemy,
-    valueCurvedWorld, iconFlag, sliderSensitivity, listLanguages, curvedWorld);
+    valueLocation, valueCurvedWorld, iconFlag, sliderSensitivity, listLanguages, curvedWorld);
   v(textTitle, textLanguage, textBGMusic, textAGMusic, textLevelEffect, textSkyEffect, textSensitivity,
-    textCompetitor, textCurvedWorld, textButtonPrivacyPolicy, textButtonQuitGame);
+    textCompetitor, textLocation, textCurvedWorld, textButtonPrivacyPolicy, textButtonQuitGame);
 }
 
 int MessageSetting::NextReducedEffect(int level) {
@@ -94,6 +96,7 @@ void MessageSetting::ShowLabels() {
   SetLangText(textSkyEffect, AllLanguages::menuSkyEffect);
   SetLangText(textSensitivity, AllLanguages::menuSensitivity);
   SetLangText(textCompetitor, AllLanguages::menuCompititor);
+  SetLangText(textLocation, AllLanguages::menuLocation);
   SetLangText(textCurvedWorld, AllLanguages::menuCurvedWorld);
   SetLangText(textButtonPrivacyPolicy, AllLanguages::menuPrivacyPolicy);
   SetLangText(textButtonQuitGame, AllLanguages::menuQuitGame);
@@ -107,7 +110,7 @@ void MessageSetting::LayRowsFor(int language) {
   // Each row is the parent of its label: in a right-to-left language it reads from the right, the
   // label at the right end and its value at the left.
   const TextRef* labels[] = {&textLanguage, &textBGMusic,     &textAGMusic, &textLevelEffect,
-                             &textSkyEffect, &textSensitivity, &textCompetitor, &textCurvedWorld};
+                             &textSkyEffect, &textSensitivity, &textCompetitor, &textLocation, &textCurvedWorld};
   for (const TextRef* label : labels) {
     engine::ui::Text* text = label->Get();
     if (!text) continue;
@@ -131,6 +134,7 @@ void MessageSetting::ShowValues() {
   SetLangText(valueReducedEffect, EffectLevel(Modules::reducedEffect));
   SetLangText(valueSkyEffect, OnOff(Modules::skyEffect));
   SetLangText(valueCountryEnemy, Modules::countryEnemy == 1 ? AllLanguages::menuCountry : AllLanguages::menuFriend);
+  SetLangText(valueLocation, OnOff(Modules::allowLocation));
   SetLangText(valueCurvedWorld, OnOff(Modules::curvedWorld));
   // Showing the saved value is not a change by the player: nothing is saved again.
   if (engine::ui::Slider* slider = sliderSensitivity.Get())
@@ -194,6 +198,18 @@ void MessageSetting::ButtonCountryEnemy() {
   Modules::countryEnemy = Toggled(Modules::countryEnemy);
   SetLangText(valueCountryEnemy, Modules::countryEnemy == 1 ? AllLanguages::menuCountry : AllLanguages::menuFriend);
   Save();
+}
+
+void MessageSetting::ButtonLocation() {
+  PlayButtonSound();
+  Modules::allowLocation = Toggled(Modules::allowLocation);
+  SetLangText(valueLocation, OnOff(Modules::allowLocation));
+  Save();
+  engine::Engine& engine = engine::Engine::Get();
+  engine.GetDevice().SetLocationEnabledByUser(Modules::allowLocation == 1);
+  if (Modules::allowLocation != 1) return;
+  if (engine::GameObject* finder = engine.Find(kCountryPlayerName, true))
+    finder->SendMessage("StartLocating");
 }
 
 engine::GameObject* MessageSetting::CurvedWorldObject() {

@@ -1,6 +1,7 @@
 #pragma once
 // The settings box: language, music, game sounds, level of effects, sky effect (shown only),
-// swipe sensitivity, the competitor board, world bending, the privacy page and quitting. Every
+// swipe sensitivity, the competitor board, the country from the device's location (off until the
+// player allows it), world bending, the privacy page and quitting. Every
 // change takes effect at once and is saved at once with the other settings.
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -17,14 +18,14 @@ class MessageSetting final : public engine::Component {
   using TextRef = engine::Ref<engine::ui::Text>;
 
   TextRef valueLanguage, valueVolumeBG, valueVolumeAT, valueReducedEffect, valueSkyEffect, valueCountryEnemy,
-      valueCurvedWorld;
+      valueLocation, valueCurvedWorld;
   engine::Ref<engine::ui::Image> iconFlag;
   engine::Ref<engine::ui::Slider> sliderSensitivity;
   engine::Ref<engine::GameObject> listLanguages;  // the language list box
   // The world-bending object; when unset it is looked up as "CurvedWorld" under the world camera.
   engine::Ref<engine::GameObject> curvedWorld;
   TextRef textTitle, textLanguage, textBGMusic, textAGMusic, textLevelEffect, textSkyEffect, textSensitivity,
-      textCompetitor, textCurvedWorld, textButtonPrivacyPolicy, textButtonQuitGame;
+      textCompetitor, textLocation, textCurvedWorld, textButtonPrivacyPolicy, textButtonQuitGame;
 
   // Relabels every text in the current language and shows the current values.
   void StartShowMessage();
@@ -37,6 +38,8 @@ class MessageSetting final : public engine::Component {
   // The slider's value is a fraction of the 0-100 sensitivity.
   void SliderSensitivity(float value);
   void ButtonCountryEnemy();
+  // Allowing location looks the country up at once; the choice holds for later starts too.
+  void ButtonLocation();
   void ButtonCurvedWorld();
   void ButtonPrivacyPolicy();
   void ButtonQuitGame();

@@ -65,6 +65,11 @@ TEST_F(SettingsBoxFixture, EverySwitchActsAtOnceAndSurvivesARelaunch) {
   PressRow("RowCurvedWorld");
   EXPECT_EQ(Modules::curvedWorld, 0);
   EXPECT_FALSE(bending->ActiveSelf());
+  ASSERT_EQ(Modules::allowLocation, 0) << "location stays off until the player allows it";
+  PressRow("RowLocation");
+  EXPECT_EQ(Modules::allowLocation, 1);
+  EXPECT_EQ(TextOf(box.valueLocation), AllLanguages::menuOn[0]);
+  EXPECT_TRUE(harness->Engine().GetDevice().LocationEnabledByUser());
   PressRow("RowEffects");
   EXPECT_EQ(Modules::reducedEffect, 2);
 
@@ -82,6 +87,8 @@ TEST_F(SettingsBoxFixture, EverySwitchActsAtOnceAndSurvivesARelaunch) {
   EXPECT_EQ(Modules::volumeAction, 0);
   EXPECT_EQ(Modules::countryEnemy, 0);
   EXPECT_EQ(Modules::curvedWorld, 0);
+  EXPECT_EQ(Modules::allowLocation, 1);
+  EXPECT_TRUE(harness->Engine().GetDevice().LocationEnabledByUser());
   EXPECT_EQ(Modules::reducedEffect, 2);
   EXPECT_EQ(Modules::valueSensitivity, sensitivity);
   // The box shows what was saved; switching bending on again shows the object.

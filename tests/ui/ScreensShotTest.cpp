@@ -1,4 +1,4 @@
-// Pictures of the menu, the run display and the results through the real renderer, at a small and
+// Pictures of the menu, its boxes, the run display and the results through the real renderer, at a small and
 // a large phone size in five scripts, for a look by eye. Runs only with PLIMBURY_LAYOUT_SHOTS set to
 // a folder and a display (Xvfb will do); skipped otherwise.
 #include <gtest/gtest.h>
@@ -75,6 +75,13 @@ void ShootScreens(const std::filesystem::path& shots, int width, int height, con
       rate->SetActive(false);
       step(0.1f);
     }
+    // The settings box with every row, as the menu's gear opens it.
+    page->ButtonSettingClick();
+    step(1);
+    shot("settings");
+    if (engine::GameObject* box = engine.Find(std::string(game::kPageMainGame) + "/MainCamera/" + game::kMessageCanvas + "/SettingBox", true))
+      box->SetActive(false);
+    step(0.1f);
 
     page->ClickPlayGame(true);
     for (int i = 0; i < 600 && Modules::statusGame != game::StatusGame::play; ++i) engine.Step(1.0f / 60);

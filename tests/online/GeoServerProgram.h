@@ -34,9 +34,10 @@ class GeoServerProgram {
   }
   std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
   int Port() const { return port_; }
-  // The request lines logged so far.
+  // The request lines logged so far. The stand-in logs a request before it answers, so a request
+  // the game has its answer to is already in the pipe.
   std::vector<std::string> Requests() {
-    for (std::string line = runner_->ReadLine(200); !line.empty(); line = runner_->ReadLine(200)) requests_.push_back(line);
+    for (std::string line = runner_->ReadLine(20); !line.empty(); line = runner_->ReadLine(20)) requests_.push_back(line);
     return requests_;
   }
 

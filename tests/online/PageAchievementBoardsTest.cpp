@@ -54,14 +54,14 @@ TEST_F(PageAchievementBoards, ABoardOfThreeRowsBuildsThreeNumberedRowsWithTheSec
   Frames(2);
 
   // The page posted the best score (the menu's opponent loader posts too, with its own timing), and
-  // the country board named no country.
+  // both name the country of the device's language (English).
   bool posted = false;
   for (const RecordedRequest& post : server.RecordedAt("/PostScoreQZ.php"))
-    posted = posted || post.body.find("&score=1000&country=Null&") != std::string::npos;
+    posted = posted || post.body.find("&score=1000&country=US&") != std::string::npos;
   EXPECT_TRUE(posted);
   const auto boards = server.RecordedAt("/GetScoreCountryQZ.php");
   ASSERT_FALSE(boards.empty());
-  EXPECT_EQ(boards.back().body, "table=usePlimbury&limit=30&country=Null");
+  EXPECT_EQ(boards.back().body, "table=usePlimbury&limit=30&country=US");
 
   const auto rows = Rows(page->panelTopCountry);
   ASSERT_EQ(rows.size(), 3u);

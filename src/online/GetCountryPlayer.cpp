@@ -57,15 +57,19 @@ engine::Routine GetCountryPlayer::LocationRoutine() {
   engine::Device& device = engine.GetDevice();
   device.StartLocation();
   int budget = kLocationWaits;
-  while (device.GetLocationStatus() == engine::LocationStatus::Initializing && budget >= 1) {
+  while (device.GetLocationStatus() == engine::LocationStatus::Initializing && budget >= 1 &&
+         device.LocationEnabledByUser()) {
     co_await engine::WaitRealSeconds{1};
     --budget;
   }
   const engine::LocationStatus status = device.GetLocationStatus();
-  if (budget < 1 || status != engine::LocationStatus::Running) {
+  // The player may have switched location off again while the service was looking.
+  if (budget < 1 || status != engine::LocationStatus::Running || !device.LocationEnabledByUser()) {
     device.StopLocation();
     engine::Log::Infof("country: %s; the country stays as it is",
-                       budget < 1 ? "the location service found no position in time" : "no location from the device");
+                       !device.LocationEnabledByUser() ? "location is no longer allowed"
+                       : budget < 1                    ? "the location service found no position in time"
+                                                       : "no location from the device");
     locating_ = false;
     co_return;
   }

@@ -21,16 +21,25 @@
 namespace plimbury_test {
 namespace {
 
-// A device location that stays where the test puts it.
+// A device location that stays where the test puts it: after a start it reports afterStart, or
+// first Initializing for a number of reads when asked to.
 class ScriptedLocation final : public engine::LocationSource {
  public:
-  ScriptedLocation(engine::LocationStatus afterStart, engine::LocationFix fix) : afterStart_(afterStart), fix_(fix) {}
+  ScriptedLocation(engine::LocationStatus afterStart, engine::LocationFix fix, int initializingReads)
+      : afterStart_(afterStart), fix_(fix), initializingReads_(initializingReads) {}
   void Start() override {
     status_ = afterStart_;
+    readsLeft_ = initializingReads_;
     ++starts;
   }
   void Stop() override { status_ = engine::LocationStatus::Stopped; }
-  engine::LocationStatus Status() override { return status_; }
+  engine::LocationStatus Status() override {
+    if (status_ != engine::LocationStatus::Stopped && readsLeft_ > 0) {
+      --readsLeft_;
+      return engine::LocationStatus::Initializing;
+    }
+    return status_;
+  }
   engine::LocationFix LastFix() const override { return fix_; }
   int starts = 0;
 
@@ -38,6 +47,7 @@ class ScriptedLocation final : public engine::LocationSource {
   engine::LocationStatus afterStart_;
   engine::LocationStatus status_ = engine::LocationStatus::Stopped;
   engine::LocationFix fix_;
+  int initializingReads_ = 0, readsLeft_ = 0;
 };
 
 constexpr engine::LocationFix kHanoi{21.0285f, 105.8048f};
@@ -51,7 +61,7 @@ struct CountryRun {
 // A game state with "CodeCountry" preset, then the component created as the scene creates it.
 CountryRun RunCountryPlayer(const std::string& geocodeBase, const std::string& preset, bool allowed,
                             engine::LocationStatus afterStart = engine::LocationStatus::Running,
-                            engine::LocationFix fix = kHanoi) {
+                            engine::LocationFix fix = kHanoi, bool switchedOffAtOnce = false) {
   CountryRun run;
   engine::Settings settings;
   settings.Set("net.timeout", "1");
@@ -60,12 +70,13 @@ CountryRun RunCountryPlayer(const std::string& geocodeBase, const std::string& p
   profile.uniqueIdentifier = "device-country";
   profile.language = engine::SystemLanguage::Japanese;
   profile.locationEnabledByUser = allowed;
-  run.location = std::make_shared<ScriptedLocation>(afterStart, fix);
+  run.location = std::make_shared<ScriptedLocation>(afterStart, fix, switchedOffAtOnce ? 2 : 0);
   profile.locationSource = run.location;
   run.web = std::make_unique<WebEngine>(settings, profile);
   game::ResetModules();
   if (!preset.empty()) game::SaveLoadData::SaveData("CodeCountry", preset, true);
   run.finder = run.web->Engine().CreateObject(game::kCountryPlayerName)->AddComponent<game::GetCountryPlayer>();
+  if (switchedOffAtOnce) run.web->Engine().GetDevice().SetLocationEnabledByUser(false);
   // Game time runs fast: the location's twenty one-second waits pass in a moment.
   run.web->StepUntil([&] { return !run.finder->Locating(); }, 10, 0.25f);
   return run;
@@ -149,6 +160,7 @@ TEST_F(CountryPlayer, AnswersWithoutAUsableCountryKeepTheStoredCode) {
     engine::LocationStatus afterStart = engine::LocationStatus::Running;
     engine::LocationFix fix = kHanoi;
     bool asks = true;
+    bool switchedOff = false;  // the player turns location off again while the service looks
   };
   const Case cases[] = {
       {"at sea", geo.Base(), true, engine::LocationStatus::Running, {30, -40}},
@@ -164,12 +176,13 @@ TEST_F(CountryPlayer, AnswersWithoutAUsableCountryKeepTheStoredCode) {
       {"location off", geo.Base(), false, engine::LocationStatus::Running, kHanoi, false},
       {"location failed", geo.Base(), true, engine::LocationStatus::Failed, kHanoi, false},
       {"location stuck initializing", geo.Base(), true, engine::LocationStatus::Initializing, kHanoi, false},
+      {"location switched off while looking", geo.Base(), true, engine::LocationStatus::Running, kHanoi, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const size_t asked = geo.Requests().size() + static_cast<size_t>(scriptedAsked.load());
     LogCapture log;
-    CountryRun run = RunCountryPlayer(c.base, "KR", c.allowed, c.afterStart, c.fix);
+    CountryRun run = RunCountryPlayer(c.base, "KR", c.allowed, c.afterStart, c.fix, c.switchedOff);
     EXPECT_FALSE(run.finder->Locating());
     EXPECT_EQ(StoredCode(), "KR");
     EXPECT_NE(run.location->Status(), engine::LocationStatus::Initializing);

@@ -9,6 +9,7 @@
 
 namespace engine::net {
 
+// A node of a loaded document; valid only while that document lives and is not loaded again.
 class XmlNode {
  public:
   XmlNode() = default;

@@ -16,13 +16,14 @@ packages=(
   libstb-dev libturbojpeg0-dev libcurl4-openssl-dev libpugixml-dev
   # score server (HTTP server and client of the tests)
   libcpp-httplib-dev
+  # the services beside the game: the rooms service (Node.js with its npm packages, Redis for scaling
+  # out) and the game's rooms client; the geocoding stand-in (Node.js) and device location
+  nodejs npm redis-server libboost-dev libmsgpack-cxx-dev libgeoclue-2-dev
   # offscreen rendering tests: X server and Mesa's software renderer
   xvfb xauth libgl1-mesa-dri
 )
 
-# The geocoding stand-in (server/geo): Node.js with npm, and its locked packages.
-geo_packages=(libgeoclue-2-dev libpugixml-dev nodejs npm)
-geo_missing=()
+missing=()
 for p in "${geo_packages[@]}"; do
   # nodejs from another source may bring npm with it; a working npm is enough.
   if [ "$p" = npm ] && command -v npm >/dev/null 2>&1; then continue; fi
@@ -47,7 +48,33 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# A Node.js from another source (a newer one than Debian's) is kept, with the npm it brings.
+drop() {
+  local kept=() p
+  for p in "${missing[@]}"; do [ "$p" = "$1" ] || kept+=("$p"); done
+  missing=("${kept[@]+"${kept[@]}"}")
+}
+command -v node >/dev/null && drop nodejs
+command -v npm >/dev/null && drop npm
+
+install_npm_packages() {
+  # Each Node.js service's npm packages, as its package-lock.json pins them; skipped when in place.
+  local service stamp
+  for service in rooms geo; do
+    service="$(dirname "$0")/../server/$service"
+    stamp="$service/node_modules/.installed-from-lock"
+    if ! cmp -s "$service/package-lock.json" "$stamp" 2>/dev/null; then
+      echo "deps: installing the npm packages of server/$(basename "$service")"
+      (cd "$service" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+      cp "$service/package-lock.json" "$stamp"
+    fi
+  done
+}
+
+if [ ${#missing[@]} -eq 0 ]; then
+  install_npm_packages
+  exit 0
+fi
 
 echo "deps: installing ${missing[*]}"
 sudo=""
@@ -62,4 +89,4 @@ if ! { $sudo apt-get update -qq && DEBIAN_FRONTEND=noninteractive $sudo apt-get 
 fi
 rm -f "$log"
 echo "deps: installed ${#missing[@]} packages"
-
+install_npm_packages

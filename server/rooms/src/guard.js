@@ -1,0 +1,86 @@
+'use strict';
+// What both rooms do with every connection: answer pings, drop the silent, hold the rate and size limits,
+// and turn every refusal into an error code for the client and one log line.
+const { CODE, MAX_FRAME_BYTES, RateLimiter, payloadBytes } = require('./rules');
+
+function log(line) { process.stderr.write(`rooms: ${line}\n`); }
+
+class Guard {
+  constructor(room, settings) {
+    this.room = room;
+    this.settings = settings;
+    room.maxMessagesPerSecond = Infinity; // our own limit refuses a flood without dropping the sender
+  }
+
+  attach(client) {
+    client.userData = Object.assign(client.userData || {}, {
+      limiter: new RateLimiter(this.settings.ratePerSecond),
+      heardAt: Date.now(),
+      rateLoggedAt: 0,
+      delayMs: 0,
+    });
+  }
+
+  // Wraps a message handler: the guard checks the message before the handler sees it.
+  handler(type, fn) {
+    return (client, message) => {
+      const data = client.userData;
+      if (!data) return;
+      data.heardAt = Date.now();
+      if (!data.limiter.take()) {
+        const now = Date.now();
+        if (now - data.rateLoggedAt >= 1000) {
+          data.rateLoggedAt = now;
+          this.refuse(client, CODE.RATE, `more than ${this.settings.ratePerSecond} messages a second`);
+        }
+        return;
+      }
+      if (payloadBytes(message) > MAX_FRAME_BYTES) {
+        this.refuse(client, CODE.TOO_LARGE, `a "${type}" message over ${MAX_FRAME_BYTES} bytes`);
+        return;
+      }
+      try {
+        fn(client, message ?? {});
+      } catch (error) {
+        this.refuse(client, CODE.BAD_MESSAGE, `a "${type}" message failed: ${error.message}`);
+      }
+    };
+  }
+
+  refuse(client, code, detail, extra = {}) {
+    log(`refused ${code} for ${client.sessionId} in ${this.room.roomName} ${this.room.roomId}: ${detail}`);
+    this.send(client, 'refused', Object.assign({ code, reason: detail }, extra));
+  }
+
+  send(client, type, message) {
+    const delay = client.userData?.delayMs ?? 0;
+    if (delay > 0) setTimeout(() => client.send(type, message), delay);
+    else client.send(type, message);
+  }
+
+  // Drops connections that sent nothing for the silent time-out.
+  startSilenceWatch() {
+    const every = Math.max(50, Math.min(1000, this.settings.silentMs / 4));
+    this.room.clock.setInterval(() => {
+      const now = Date.now();
+      for (const client of this.room.clients) {
+        if (client.userData && now - client.userData.heardAt > this.settings.silentMs) {
+          log(`dropped ${client.sessionId} in ${this.room.roomName} ${this.room.roomId}: silent for ${this.settings.silentMs} ms`);
+          client.userData.heardAt = Infinity;
+          client.leave(4408, 'silent');
+        }
+      }
+    }, every);
+  }
+
+  bindCommon() {
+    this.room.onMessage('ping', this.handler('ping', (client, message) => {
+      this.send(client, 'pong', { t: message.t ?? 0 });
+    }));
+    this.room.onMessage('*', this.handler('*', (client, type) => {
+      this.refuse(client, CODE.BAD_MESSAGE, `unknown message "${String(type).slice(0, 40)}"`);
+    }));
+  }
+}
+
+module.exports = { Guard, log };

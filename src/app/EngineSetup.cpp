@@ -8,6 +8,7 @@
 #include "platform/device/Device.h"
 #include "platform/input/InputSystem.h"
 #include "platform/net/WebSystem.h"
+#include "platform/net/rooms/RoomsSystem.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/NamedTextures.h"
@@ -56,6 +57,8 @@ bool AddEngineSystems(engine::Engine& engine, const EngineSetupOptions& options)
   engine.AddSystem(std::make_unique<engine::ParticleSystem>());
   // Web answers are handed to the game in the input phase, on the main thread.
   engine.AddSystem(std::make_unique<engine::net::WebSystem>());
+  // So are the rooms service's notices; its socket thread starts with the first connect.
+  engine.AddSystem(std::make_unique<engine::net::RoomsSystem>());
   auto* audio = engine.AddSystem(std::make_unique<engine::AudioSystem>(
       options.headless ? engine::AudioMode::Null : engine::AudioMode::Real, engine.GetSettings().Get("audio.device")));
   // The game goes quiet while its window is in the background.

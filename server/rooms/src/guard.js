@@ -5,6 +5,19 @@ const { CODE, MAX_FRAME_BYTES, RateLimiter, payloadBytes } = require('./rules');
 
 function log(line) { process.stderr.write(`rooms: ${line}\n`); }
 
+// Frames sent to one player within one turn of the event loop leave in one write: under load a
+// relay sends many small frames, and a system call each would cost more than the relaying itself.
+function batchWrites(client) {
+  const socket = client.ref?._socket;
+  if (!socket || socket.plimburyCorked || typeof socket.cork !== 'function') return;
+  socket.plimburyCorked = true;
+  socket.cork();
+  process.nextTick(() => {
+    socket.plimburyCorked = false;
+    socket.uncork();
+  });
+}
+
 class Guard {
   constructor(room, settings) {
     this.room = room;
@@ -54,8 +67,12 @@ class Guard {
 
   send(client, type, message) {
     const delay = client.userData?.delayMs ?? 0;
-    if (delay > 0) setTimeout(() => client.send(type, message), delay);
-    else client.send(type, message);
+    if (delay > 0) {
+      setTimeout(() => client.send(type, message), delay);
+      return;
+    }
+    batchWrites(client);
+    client.send(type, message);
   }
 
   // Drops connections that sent nothing for the silent time-out.

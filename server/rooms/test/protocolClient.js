@@ -7,6 +7,9 @@ const { pack, unpackMultiple } = require('msgpackr');
 const JOIN_ROOM = 10;
 const ROOM_DATA = 13;
 const LEAVE_ROOM = 12;
+// How often a socket pings the service; the tests keep it short, the benchmarks use the game's 1 s.
+let pingEveryMs = 150;
+function setPingInterval(ms) { pingEveryMs = ms; }
 
 async function reserve(base, method, roomName, options) {
   const answer = await fetch(`${base}/matchmake/${method}/${roomName}`, {
@@ -29,7 +32,7 @@ class Socket {
         if (bytes[0] === JOIN_ROOM) {
           this.ws.send(Uint8Array.of(JOIN_ROOM));
           // Like the game's client, keep talking so the service does not take the player for gone.
-          this.pinger = setInterval(() => this.send('ping', { t: 0 }), 150);
+          this.pinger = setInterval(() => this.send('ping', { t: 0 }), pingEveryMs);
           resolve();
         } else if (bytes[0] === ROOM_DATA) {
           const [type, message] = unpackMultiple(bytes.subarray(1));
@@ -133,4 +136,4 @@ class Player {
   }
 }
 
-module.exports = { Player, Socket, reserve, ROOM_DATA };
+module.exports = { Player, Socket, reserve, setPingInterval, ROOM_DATA };

@@ -16,9 +16,9 @@ class LobbyRoom extends Room {
     this.maxClients = 10000;
     this.autoDispose = true;
     this.lastList = '';
-    this.onRoomsChanged = () => { this.pushList(false); };
+    this.onRoomsChanged = this.guard.guarded('the room list', () => this.pushList(false));
     this.presence.subscribe(names.channel(this.version), this.onRoomsChanged);
-    this.clock.setInterval(() => this.pushList(true), 1000);
+    this.clock.setInterval(this.guard.guarded('the room list', () => this.pushList(true)), 1000);
     this.guard.bindCommon();
     this.guard.startSilenceWatch();
     const on = (type, fn) => this.onMessage(type, this.guard.handler(type, fn.bind(this)));

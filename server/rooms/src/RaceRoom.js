@@ -50,7 +50,7 @@ class RaceRoom extends Room {
       master: this.master(), players: this.actors.map((a) => ({ actor: a.number, name: a.name })),
     });
     this.toOthers(client, 'player+', { actor: actor.number, name: actor.name });
-    this.publishListing();
+    this.guard.guarded('the room listing', () => this.publishListing())();
   }
 
   onLeave(client) {
@@ -60,7 +60,7 @@ class RaceRoom extends Room {
     this.actors.splice(index, 1);
     this.views.delete(number);
     for (const other of this.actors) this.guard.send(other.client, 'player-', { actor: number, master: this.master() });
-    this.publishListing();
+    this.guard.guarded('the room listing', () => this.publishListing())();
   }
 
   async onDispose() {

@@ -52,10 +52,12 @@ class Guard {
         this.refuse(client, CODE.TOO_LARGE, `a "${type}" message over ${MAX_FRAME_BYTES} bytes`);
         return;
       }
+      const fail = (error) => this.refuse(client, CODE.BAD_MESSAGE, `a "${type}" message failed: ${error.message}`);
       try {
-        fn(client, message ?? {});
+        const result = fn(client, message ?? {});
+        if (result && typeof result.catch === 'function') result.catch(fail);
       } catch (error) {
-        this.refuse(client, CODE.BAD_MESSAGE, `a "${type}" message failed: ${error.message}`);
+        fail(error);
       }
     };
   }
@@ -88,6 +90,18 @@ class Guard {
         }
       }
     }, every);
+  }
+
+  // Runs timed or published work; a failure (the presence gone, say) is one log line, not a crash.
+  guarded(what, fn) {
+    return (...args) => {
+      try {
+        const result = fn(...args);
+        if (result && typeof result.catch === 'function') result.catch((error) => log(`${what} failed: ${error.message}`));
+      } catch (error) {
+        log(`${what} failed: ${error.message}`);
+      }
+    };
   }
 
   bindCommon() {

@@ -42,6 +42,8 @@ async function main() {
   const stop = async () => {
     try { await service.stop(); } finally { process.exit(0); }
   };
+  // The last guard: a fault in the service's own code is logged and the rooms go on.
+  process.on('unhandledRejection', (error) => process.stderr.write(`rooms: unhandled failure: ${error?.stack ?? error}\n`));
   process.on('SIGTERM', stop);
   process.on('SIGINT', stop);
 }

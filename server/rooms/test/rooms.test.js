@@ -160,6 +160,14 @@ test('limits: an oversized message and a flood are refused, the room lives on', 
   await b.room.next('rpc', (m) => m.m === 'After');
   a.room.send('nonsense', {});
   assert.equal((await a.room.next('refused')).code, 'bad_message');
+  // A frame that is not msgpack closes its sender with an error code; the room goes on for the other.
+  b.room.sendRaw(Buffer.from([13, 0xa3, 0x72, 0x70, 0x63, 0x92, 0x01]));
+  assert.equal((await b.room.next('#closed')).code, 4002);
+  assert.equal((await a.room.next('player-')).actor, 2);
+  const c = await player('C');
+  await c.join('Limits');
+  a.room.send('rpc', { v: 1, m: 'Later', t: 1 });
+  await c.room.next('rpc', (m) => m.m === 'Later');
   assert.equal(service.logs.filter((l) => l.includes('refused rate')).length, 1, 'one log line for the flood');
 });
 

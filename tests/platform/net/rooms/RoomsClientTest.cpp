@@ -219,6 +219,22 @@ TEST_F(RoomsClientTest, RefusedRequestsComeBackAsFailedNotices) {
   EXPECT_FALSE(b.client.IsMasterClient());
 }
 
+TEST_F(RoomsClientTest, AnUnreachableOrUnusableServiceEndsInDisconnected) {
+  LogCapture log;
+  Player a;
+  EXPECT_FALSE(a.client.Connect("https://127.0.0.1:1/", "v1.0", "A"));
+  EXPECT_FALSE(a.client.Connect("http://127.0.0.1:1/", "", "A"));
+  ASSERT_TRUE(a.client.Connect("http://127.0.0.1:" + std::to_string(FreeLoopbackPort()) + "/", "v1.0", "A"));
+  EXPECT_FALSE(a.client.Connect(service->Url(), "v1.0", "A")) << "already connecting";
+  ASSERT_TRUE(PumpUntil({&a}, [&] { return a.Saw("disconnected"); }));
+  EXPECT_FALSE(a.client.IsConnected());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "lost the rooms service"));
+  // The client connects again once the first attempt has ended.
+  Connect(a, "A");
+  a.client.Disconnect();
+  ASSERT_TRUE(PumpUntil({&a}, [&] { return !a.client.IsConnected(); }));
+}
+
 TEST_F(RoomsClientTest, TwoServiceProcessesOnOneRedisListEachOthersRooms) {
   if (!HaveProgram("redis-server")) GTEST_SKIP() << "redis-server is not installed (scripts/deps.sh installs it)";
   TempDir folder;

@@ -53,6 +53,9 @@ test('two processes on one redis list each other\'s rooms and play a room across
     assert.equal(joined.players.length, 2);
     b.room.send('rpc', { v: 1, m: 'AskJoinRoom', t: 2, a: 'B' });
     assert.deepEqual(await a.room.next('rpc'), { s: 2, v: 1, m: 'AskJoinRoom', a: 'B' });
+    // These processes run without the test control: it is refused.
+    a.room.send('test', { op: 'drop', actor: 2 });
+    assert.equal((await a.room.next('refused')).code, 'forbidden');
   } finally {
     a.close();
     b.close();

@@ -16,7 +16,8 @@ const readline = require('node:readline');
 const rooms = path.join(__dirname, '..', 'server', 'rooms');
 const requireRooms = (name) => require(require.resolve(name, { paths: [rooms] }));
 const WebSocket = requireRooms('ws');
-const { Player, setPingInterval } = require(path.join(rooms, 'test', 'protocolClient.js'));
+const { Player, setPingInterval, streamBytes } = require(path.join(rooms, 'test', 'protocolClient.js'));
+const { pack } = requireRooms('msgpackr');
 
 setPingInterval(1000);
 const now = () => performance.timeOrigin + performance.now();
@@ -64,15 +65,17 @@ if (process.argv[2] === '--worker') {
   const played = [];
   let measuring = false;
   let latencies = [];
-  const frame = new Uint8Array(3 * 1024);
+  // Whole socket frames of 3 KB stream data, built once: the clients' cost stays out of the figures.
+  const streamFrame = (view) => Buffer.concat([Uint8Array.of(17), pack('str'), streamBytes(view, new Uint8Array(3 * 1024))]);
+  const frames = { a: streamFrame(1001), b: streamFrame(2001) };
   let tick = 0;
   setInterval(() => {
     tick++;
     // Rooms are spread over the ten 10 ms slots of each 100 ms, as real players are spread in time.
     for (let i = tick % 10; i < played.length; i += 10) {
       const { a, b } = played[i];
-      a.room.send('str', { v: 1001, d: frame });
-      b.room.send('str', { v: 2001, d: frame });
+      a.room.sendRaw(frames.a);
+      b.room.sendRaw(frames.b);
       if (Math.floor(tick / 10) % 5 === i % 5) {
         a.room.send('rpc', { v: 1, m: 'Bench', t: 1, a: String(now()) });
         b.room.send('rpc', { v: 1, m: 'Bench', t: 1, a: String(now()) });
@@ -125,7 +128,7 @@ function flags() {
     else if (argv[i] === '--rooms') options.rooms = argv[++i].split(',').map(Number);
     else if (argv[i] === '--seconds') options.seconds = Number(argv[++i]);
     else if (argv[i] === '--workers') options.workers = Number(argv[++i]);
-    else if (argv[i] === '--smoke') Object.assign(options, { calls: 300, rooms: [20], seconds: 1, workers: 1 });
+    else if (argv[i] === '--smoke') Object.assign(options, { calls: 300, rooms: [20], seconds: 2, workers: 1 });
     else throw new Error(`unknown flag ${argv[i]}`);
   }
   return options;

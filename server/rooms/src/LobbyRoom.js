@@ -45,7 +45,7 @@ class LobbyRoom extends Room {
   async raceRooms() {
     const listings = await matchMaker.query({ name: 'race' });
     return listings.filter((room) => room.metadata && room.metadata.title && room.metadata.version === this.version)
-      .sort((a, b) => String(a.createdAt).localeCompare(String(b.createdAt)));
+      .sort((a, b) => new Date(a.createdAt).getTime() - new Date(b.createdAt).getTime());
   }
 
   async listRooms() {

@@ -29,7 +29,9 @@ class RaceRoom extends Room {
     on('rpc', this.onCall);
     on('inst', this.onInstantiate);
     on('dest', this.onDestroy);
-    on('str', this.onStream);
+    // Stream frames are bytes, [view id: u32 big-endian][data], relayed as they came: the view id the
+    // service checked names the sender, and the data is never decoded or encoded again.
+    this.onMessageBytes('str', this.guard.handler('str', this.onStream.bind(this)));
     on('open', this.onOpen);
     on('test', this.onTestControl);
   }
@@ -124,17 +126,21 @@ class RaceRoom extends Room {
     this.toOthers(client, 'dest', { s: actor, v: message.v });
   }
 
-  onStream(client, message) {
+  onStream(client, bytes) {
     const actor = client.userData.actor;
-    if (!this.views.get(actor).has(message.v) || !(message.d instanceof Uint8Array)) {
-      this.guard.refuse(client, CODE.NOT_OWNER, `stream of view ${message.v} that actor ${actor} does not own`, { v: message.v });
+    if (!(bytes instanceof Uint8Array) || bytes.byteLength < 4) {
+      this.guard.refuse(client, CODE.BAD_MESSAGE, 'a stream frame starts with its 4-byte view id');
       return;
     }
-    const relayed = { s: actor, v: message.v, d: message.d };
+    const view = new DataView(bytes.buffer, bytes.byteOffset, 4).getUint32(0);
+    if (!this.views.get(actor).has(view)) {
+      this.guard.refuse(client, CODE.NOT_OWNER, `stream of view ${view} that actor ${actor} does not own`, { v: view });
+      return;
+    }
     for (const other of this.actors) {
       if (other.client === client) continue;
       if ((other.client.ref?.bufferedAmount ?? 0) > SLOW_RECEIVER_BYTES) continue;
-      this.guard.send(other.client, 'str', relayed);
+      this.guard.sendBytes(other.client, 'str', bytes);
     }
   }
 

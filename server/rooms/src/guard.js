@@ -77,6 +77,17 @@ class Guard {
     client.send(type, message);
   }
 
+  sendBytes(client, type, bytes) {
+    const delay = client.userData?.delayMs ?? 0;
+    if (delay > 0) {
+      const copy = Uint8Array.from(bytes);
+      setTimeout(() => client.sendBytes(type, copy), delay);
+      return;
+    }
+    batchWrites(client);
+    client.sendBytes(type, bytes);
+  }
+
   // Drops connections that sent nothing for the silent time-out.
   startSilenceWatch() {
     const every = Math.max(50, Math.min(1000, this.settings.silentMs / 4));

@@ -6,6 +6,7 @@ const { pack, unpackMultiple } = require('msgpackr');
 
 const JOIN_ROOM = 10;
 const ROOM_DATA = 13;
+const ROOM_DATA_BYTES = 17;
 const LEAVE_ROOM = 12;
 // How often a socket pings the service; the tests keep it short, the benchmarks use the game's 1 s.
 let pingEveryMs = 150;
@@ -18,6 +19,25 @@ async function reserve(base, method, roomName, options) {
   const body = await answer.json();
   if (!answer.ok) throw Object.assign(new Error(body.error ?? `HTTP ${answer.status}`), { status: answer.status });
   return body;
+}
+
+// [17][msgpack text: the name][raw bytes]
+function splitBytesFrame(bytes) {
+  let offset = 1;
+  let length = 0;
+  if ((bytes[offset] & 0xe0) === 0xa0) length = bytes[offset++] & 0x1f;
+  else if (bytes[offset] === 0xd9) { length = bytes[offset + 1]; offset += 2; }
+  else throw new Error('a bytes frame without its name');
+  const type = Buffer.from(bytes.subarray(offset, offset + length)).toString('utf8');
+  return [type, bytes.subarray(offset + length)];
+}
+
+// A stream frame of a view: [view id: u32 big-endian][data].
+function streamBytes(view, data) {
+  const frame = new Uint8Array(4 + data.byteLength);
+  new DataView(frame.buffer).setUint32(0, view);
+  frame.set(data, 4);
+  return frame;
 }
 
 class Socket {
@@ -37,6 +57,10 @@ class Socket {
         } else if (bytes[0] === ROOM_DATA) {
           const [type, message] = unpackMultiple(bytes.subarray(1));
           this.deliver({ type, message, at: process.hrtime.bigint() });
+        } else if (bytes[0] === ROOM_DATA_BYTES) {
+          const [type, raw] = splitBytesFrame(bytes);
+          const v = new DataView(raw.buffer, raw.byteOffset, raw.byteLength).getUint32(0);
+          this.deliver({ type, message: { s: Math.floor(v / 1000), v, d: raw.subarray(4) }, at: process.hrtime.bigint() });
         }
       });
       this.ws.on('close', (code) => {
@@ -60,6 +84,10 @@ class Socket {
   }
 
   send(type, message) { this.ws.send(Buffer.concat([Uint8Array.of(ROOM_DATA), pack(type), pack(message)])); }
+
+  sendBytes(type, bytes) { this.ws.send(Buffer.concat([Uint8Array.of(ROOM_DATA_BYTES), pack(type), bytes])); }
+
+  stream(view, data) { this.sendBytes('str', streamBytes(view, data)); }
 
   sendRaw(bytes) { this.ws.send(bytes); }
 
@@ -136,4 +164,4 @@ class Player {
   }
 }
 
-module.exports = { Player, Socket, reserve, setPingInterval, ROOM_DATA };
+module.exports = { Player, Socket, reserve, setPingInterval, streamBytes, ROOM_DATA };

@@ -115,14 +115,15 @@ test('relay: order per sender, stamping, targets', async () => {
   const [a, b] = await pair('Relay');
   a.room.send('inst', { t: 'PreSyncServer', v: 1001, p: [0, 0, 0], r: [0, 0, 0, 1] });
   a.room.send('rpc', { v: 1, m: 'SendSyncServer', t: 1, a: null, s: 2 });
-  a.room.send('str', { v: 1001, d: new Uint8Array([1, 2, 3]) });
+  a.room.stream(1001, new Uint8Array([1, 2, 3]));
   const inst = await b.room.next('inst');
   assert.deepEqual(inst, { s: 1, t: 'PreSyncServer', v: 1001, p: [0, 0, 0], r: [0, 0, 0, 1] });
   const order = b.room.inbox.filter((e) => e.type === 'rpc' || e.type === 'str').map((e) => e.type);
   const call = await b.room.next('rpc');
   assert.equal(call.s, 1, 'a forged sender is overwritten');
   assert.equal(call.m, 'SendSyncServer');
-  assert.deepEqual([...(await b.room.next('str')).d], [1, 2, 3]);
+  const stream = await b.room.next('str');
+  assert.deepEqual([stream.s, stream.v, ...stream.d], [1, 1001, 1, 2, 3]);
   assert.ok(order.length === 0 || order[0] === 'rpc');
   // Master target from the other player reaches the master; from the master it is run locally only.
   b.room.send('rpc', { v: 1, m: 'SendSyncClient', t: 2, a: 'x' });
@@ -138,8 +139,10 @@ test('forged views are refused and a leaver\'s copies are its own', async () => 
   const [a, b] = await pair('Views');
   b.room.send('inst', { t: 'PreSyncClient', v: 1001, p: [0, 0, 0], r: [0, 0, 0, 1] });
   assert.equal((await b.room.next('refused')).code, 'bad_view');
-  b.room.send('str', { v: 1001, d: new Uint8Array([1]) });
+  b.room.stream(1001, new Uint8Array([1]));
   assert.equal((await b.room.next('refused')).code, 'not_owner');
+  b.room.sendBytes('str', Uint8Array.of(0, 0, 7));
+  assert.equal((await b.room.next('refused')).code, 'bad_message');
   b.room.send('dest', { v: 1001 });
   assert.equal((await b.room.next('refused')).code, 'not_owner');
   a.room.send('rpc', { v: 1, m: 'StillHere', t: 1 });

@@ -322,7 +322,7 @@ struct RoomsLink::State {
       room->Send(rooms_wire::JoinConfirm());
       return;
     }
-    if (message.code != rooms_wire::kRoomData) return;
+    if (message.code != rooms_wire::kRoomData && message.code != rooms_wire::kRoomDataBytes) return;
     if (message.kind == "pong") return OnPong(message);
     if (message.kind == "joined") {
       roomJoined = true;

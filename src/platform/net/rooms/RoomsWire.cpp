@@ -160,10 +160,6 @@ bool ReadMessage(const msgpack::object& body, ServiceMessage& out) {
            ReadVector(Field(body, "r"), out.rotation);
   }
   if (kind == "dest") return ReadInt(Field(body, "s"), out.sender) && ReadInt(Field(body, "v"), out.viewId);
-  if (kind == "str") {
-    return ReadInt(Field(body, "s"), out.sender) && ReadInt(Field(body, "v"), out.viewId) &&
-           ReadBytes(Field(body, "d"), out.bytes);
-  }
   return true;  // a message this client does not know is the caller's to report
 }
 
@@ -228,7 +224,7 @@ bool Decode(std::string_view frame, ServiceMessage& out, std::string& error) {
     return false;
   }
   out.code = static_cast<uint8_t>(frame[0]);
-  if (out.code != kRoomData) return true;
+  if (out.code != kRoomData && out.code != kRoomDataBytes) return true;
   try {
     size_t offset = 1;
     // Limits keep a hostile frame from asking for more than the frame itself holds.
@@ -239,6 +235,23 @@ bool Decode(std::string_view frame, ServiceMessage& out, std::string& error) {
       return false;
     }
     out.kind.assign(kind.get().via.str.ptr, kind.get().via.str.size);
+    if (out.code == kRoomDataBytes) {
+      if (out.kind != "str" || frame.size() - offset < 4) {
+        error = "a bytes frame that is not a stream frame";
+        return false;
+      }
+      const auto* raw = reinterpret_cast<const uint8_t*>(frame.data() + offset);
+      const uint32_t view = (uint32_t{raw[0]} << 24) | (uint32_t{raw[1]} << 16) | (uint32_t{raw[2]} << 8) | raw[3];
+      if (view > static_cast<uint32_t>(std::numeric_limits<int>::max())) {
+        error = "a stream frame with an impossible view id";
+        return false;
+      }
+      out.viewId = static_cast<int>(view);
+      // The service let the frame through only from the owner of the view, whose id names it.
+      out.sender = out.viewId / kViewsPerActor;
+      out.bytes.assign(raw + 4, raw + (frame.size() - offset));
+      return true;
+    }
     if (offset >= frame.size()) {
       error = "a \"" + out.kind + "\" frame without a body";
       return false;
@@ -318,13 +331,14 @@ std::string Destroy(int viewId) {
 }
 
 std::string Stream(int viewId, const std::vector<uint8_t>& bytes) {
-  Frame frame("str");
-  frame.Pack().pack_map(2);
-  frame.Key("v");
-  frame.Pack().pack(viewId);
-  frame.Key("d");
-  frame.Bytes(bytes);
-  return frame.Done();
+  std::string frame;
+  frame.reserve(1 + 4 + 4 + bytes.size());
+  frame.push_back(static_cast<char>(kRoomDataBytes));
+  frame.append("\xa3str", 4);
+  const auto view = static_cast<uint32_t>(viewId);
+  for (int shift = 24; shift >= 0; shift -= 8) frame.push_back(static_cast<char>((view >> shift) & 0xff));
+  frame.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  return frame;
 }
 
 std::string SetOpen(bool open) {

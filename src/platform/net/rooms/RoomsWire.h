@@ -17,6 +17,8 @@ inline constexpr uint8_t kJoinRoom = 10;
 inline constexpr uint8_t kError = 11;
 inline constexpr uint8_t kLeaveRoom = 12;
 inline constexpr uint8_t kRoomData = 13;
+// A data frame whose body is raw bytes: stream frames, [view id: u32 big-endian][data], relayed untouched.
+inline constexpr uint8_t kRoomDataBytes = 17;
 
 // A seat the matchmaker reserved: where the room's socket is and the session that may take the seat.
 struct Seat {

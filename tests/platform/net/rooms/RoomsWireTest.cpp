@@ -33,6 +33,8 @@ TEST(RoomsWire, RefusesMalformedFrames) {
       {"a copy with a text for a position",
        Bytes({13, 0xa4, 'i', 'n', 's', 't', 0x85, 0xa1, 's', 0x01, 0xa1, 'v', 0xcd, 0x03, 0xe9, 0xa1, 't', 0xa1, 'T',
               0xa1, 'p', 0xa1, 'x', 0xa1, 'r', 0x94, 0, 0, 0, 1})},
+      {"a bytes frame that is no stream", Bytes({17, 0xa3, 'r', 'p', 'c', 0, 0, 3, 0xe9})},
+      {"a stream frame shorter than its view id", Bytes({17, 0xa3, 's', 't', 'r', 0, 3})},
   };
   for (const auto& c : cases) {
     wire::ServiceMessage message;

@@ -16,7 +16,15 @@ class LobbyRoom extends Room {
     this.maxClients = 10000;
     this.autoDispose = true;
     this.lastList = '';
-    this.onRoomsChanged = this.guard.guarded('the room list', () => this.pushList(false));
+    // Changes are pushed at most ten times a second: a burst of rooms opening sends one list, not one each.
+    this.pushSoon = null;
+    this.onRoomsChanged = () => {
+      if (this.pushSoon) return;
+      this.pushSoon = this.clock.setTimeout(this.guard.guarded('the room list', () => {
+        this.pushSoon = null;
+        return this.pushList(false);
+      }), 100);
+    };
     this.presence.subscribe(names.channel(this.version), this.onRoomsChanged);
     this.clock.setInterval(this.guard.guarded('the room list', () => this.pushList(true)), 1000);
     this.guard.bindCommon();

@@ -1,7 +1,7 @@
 'use strict';
 // The rooms service's benchmark, run by hand (never by ./test): node bench/rooms_service.js [flags]
 //   --calls N          relay latency: N calls one after another from one player to the other (10000)
-//   --rooms LIST       capacity: the room counts to try in turn, e.g. 100,200,400 (100,250,500,750,1000,1500)
+//   --rooms LIST       capacity: the room counts to try in turn, e.g. 100,200,400 (100,250,500,600,750,1000,1500)
 //   --seconds S        how long each room count is measured (5)
 //   --workers W        client processes that play the rooms (4)
 //   --smoke            a few hundred calls and 20 rooms, for a quick check that the benchmark runs
@@ -121,7 +121,7 @@ if (process.argv[2] === '--worker') {
 // ---------------------------------------------------------------- the run
 
 function flags() {
-  const options = { calls: 10000, rooms: [100, 250, 500, 750, 1000, 1500], seconds: 5, workers: 4 };
+  const options = { calls: 10000, rooms: [100, 250, 500, 600, 750, 1000, 1500], seconds: 5, workers: 4 };
   const argv = process.argv.slice(2);
   for (let i = 0; i < argv.length; i++) {
     if (argv[i] === '--calls') options.calls = Number(argv[++i]);

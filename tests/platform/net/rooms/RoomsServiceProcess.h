@@ -24,9 +24,9 @@ extern char** environ;
 
 namespace plimbury_test {
 
-class ChildProcess {
+class ServiceProcess {
  public:
-  ChildProcess(const std::string& program, std::vector<std::string> args, bool quiet = false) {
+  ServiceProcess(const std::string& program, std::vector<std::string> args, bool quiet = false) {
     int out[2];
     if (pipe(out) != 0) return;
     posix_spawn_file_actions_t actions;
@@ -43,7 +43,7 @@ class ChildProcess {
     close(out[1]);
     out_ = out[0];
   }
-  ~ChildProcess() {
+  ~ServiceProcess() {
     if (pid_ > 0) {
       kill(pid_, SIGTERM);
       const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
@@ -58,8 +58,8 @@ class ChildProcess {
     }
     if (out_ >= 0) close(out_);
   }
-  ChildProcess(const ChildProcess&) = delete;
-  ChildProcess& operator=(const ChildProcess&) = delete;
+  ServiceProcess(const ServiceProcess&) = delete;
+  ServiceProcess& operator=(const ServiceProcess&) = delete;
 
   bool Started() const { return pid_ > 0; }
 
@@ -90,7 +90,7 @@ class RoomsService {
   explicit RoomsService(std::vector<std::string> extra = {}) {
     std::vector<std::string> args{"--port", "0", "--test-control"};
     args.insert(args.end(), extra.begin(), extra.end());
-    process_ = std::make_unique<ChildProcess>(ProgramBeside("plimbury-rooms"), args, true);
+    process_ = std::make_unique<ServiceProcess>(ProgramBeside("plimbury-rooms"), args, true);
     const std::string line = process_->FirstLine();
     const size_t colon = line.rfind(':');
     if (line.rfind("listening on ", 0) == 0 && colon != std::string::npos) url_ = "http://127.0.0.1:" + line.substr(colon + 1) + "/";
@@ -98,7 +98,7 @@ class RoomsService {
   const std::string& Url() const { return url_; }
 
  private:
-  std::unique_ptr<ChildProcess> process_;
+  std::unique_ptr<ServiceProcess> process_;
   std::string url_;
 };
 
@@ -150,7 +150,7 @@ inline bool AcceptsConnections(int port) {
 class PrivateRedis {
  public:
   explicit PrivateRedis(const std::filesystem::path& folder) : port_(FreeLoopbackPort()) {
-    process_ = std::make_unique<ChildProcess>("redis-server",
+    process_ = std::make_unique<ServiceProcess>("redis-server",
         std::vector<std::string>{"--port", std::to_string(port_), "--bind", "127.0.0.1", "--dir", folder.string(),
                                  "--save", "", "--appendonly", "no"}, true);
     for (int i = 0; i < 200 && !up_; ++i) {
@@ -164,7 +164,7 @@ class PrivateRedis {
  private:
   int port_;
   bool up_ = false;
-  std::unique_ptr<ChildProcess> process_;
+  std::unique_ptr<ServiceProcess> process_;
 };
 
 }  // namespace plimbury_test

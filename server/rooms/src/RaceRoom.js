@@ -13,6 +13,8 @@ const SLOW_RECEIVER_BYTES = 256 * 1024;
 class RaceRoom extends Room {
   async onCreate(options) {
     const settings = this.constructor.settings;
+    const fault = rules.checkVersion(options.version);
+    if (fault) throw names.refusal(CODE.BAD_VERSION, fault);
     this.guard = new Guard(this, settings);
     this.version = options.version;
     this.maxClients = 2;

@@ -32,8 +32,9 @@ function summary(samples) {
 }
 const ms = (x) => `${x.toFixed(3)} ms`;
 
+// A node program of the benchmark; its stdin is ours, so a service started with --stop-with-stdin ends with us.
 function startNode(args, pattern) {
-  const child = spawn(process.execPath, args, { stdio: ['ignore', 'pipe', 'ignore'] });
+  const child = spawn(process.execPath, args, { stdio: ['pipe', 'pipe', 'ignore'] });
   return new Promise((resolve, reject) => {
     readline.createInterface({ input: child.stdout }).once('line', (line) => {
       const match = pattern.exec(line);
@@ -194,7 +195,8 @@ async function capacity(port, options) {
         return share > 0 ? ask(w, { cmd: 'add', count: share, port, prefix: `cap-${target}-${i}` }) : null;
       }));
       placed = target;
-      await new Promise((resolve) => setTimeout(resolve, 1000));
+      // New players settle (their lobbies close, the list pushes end) before the clock starts.
+      await new Promise((resolve) => setTimeout(resolve, 2000));
       const replies = await Promise.all(workers.map((w) => ask(w, { cmd: 'measure', ms: options.seconds * 1000 })));
       const result = summary(replies.flatMap((r) => r.latencies));
       const expected = target * 2 * 2 * options.seconds;
@@ -212,7 +214,8 @@ async function capacity(port, options) {
 async function main() {
   const options = flags();
   const service = await startNode([...(process.env.PLIMBURY_BENCH_PROFILE ? ['--cpu-prof', '--cpu-prof-dir', process.env.PLIMBURY_BENCH_PROFILE] : []),
-    path.join(rooms, 'src', 'main.js'), '--port', '0', '--rate', '0', '--silent-ms', '60000'],
+    path.join(rooms, 'src', 'main.js'), '--port', '0', '--rate', '0', '--silent-ms', '60000',
+    '--stop-with-stdin'],
     /:(\d+)$/);
   try {
     console.log(`== relay latency, ${options.calls} calls one after another (send to receipt)`);

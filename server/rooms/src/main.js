@@ -1,6 +1,6 @@
 'use strict';
 // server/rooms/run --port P [--redis URL] [--host H] [--public-address HOST:PORT] [--silent-ms MS]
-//   [--rate N] [--test-control]: starts the rooms service and prints "listening on HOST:PORT" first.
+//   [--rate N] [--test-control] [--stop-with-stdin]: starts the rooms service and prints "listening on HOST:PORT" first.
 const { startService, DEFAULTS } = require('./service');
 
 function parse(argv) {
@@ -23,6 +23,7 @@ function parse(argv) {
     else if (flag === '--silent-ms') options.silentMs = number(value(), flag);
     else if (flag === '--rate') options.ratePerSecond = number(value(), flag);
     else if (flag === '--test-control') options.testControl = true;
+    else if (flag === '--stop-with-stdin') options.stopWithStdin = true;
     else throw new Error(`unknown flag ${flag}`);
   }
   return options;
@@ -34,7 +35,7 @@ async function main() {
     options = parse(process.argv.slice(2));
   } catch (error) {
     process.stderr.write(`rooms: ${error.message}\nusage: run --port P [--redis URL] [--host H] ` +
-      '[--public-address HOST:PORT] [--silent-ms MS] [--rate N] [--test-control]\n');
+      '[--public-address HOST:PORT] [--silent-ms MS] [--rate N] [--test-control] [--stop-with-stdin]\n');
     process.exit(2);
   }
   const service = await startService(options);
@@ -45,6 +46,12 @@ async function main() {
   // The last guard: a fault in the service's own code is logged and the rooms go on.
   process.on('unhandledRejection', (error) => process.stderr.write(`rooms: unhandled failure: ${error?.stack ?? error}\n`));
   process.on('SIGTERM', stop);
+  // For a starter that may die without stopping it (a test that crashes): its end closes our stdin.
+  if (options.stopWithStdin) {
+    process.stdin.on('end', stop);
+    process.stdin.on('close', stop);
+    process.stdin.resume();
+  }
   process.on('SIGINT', stop);
 }
 

@@ -5,8 +5,8 @@ const path = require('node:path');
 const readline = require('node:readline');
 
 function startProcess(args = []) {
-  const child = spawn(process.execPath, [path.join(__dirname, '..', 'src', 'main.js'), '--port', '0', ...args],
-    { stdio: ['ignore', 'pipe', 'pipe'] });
+  const child = spawn(process.execPath, [path.join(__dirname, '..', 'src', 'main.js'), '--port', '0', '--stop-with-stdin',
+    ...args], { stdio: ['pipe', 'pipe', 'pipe'] });
   const logs = [];
   readline.createInterface({ input: child.stderr }).on('line', (line) => logs.push(line));
   return new Promise((resolve, reject) => {

@@ -26,11 +26,16 @@ namespace plimbury_test {
 
 class ServiceProcess {
  public:
-  ServiceProcess(const std::string& program, std::vector<std::string> args, bool quiet = false) {
+  // With stopWithStdin the child's stdin is a pipe this process holds: if the test dies without
+  // stopping the child, the pipe closes and a child that watches it ends too.
+  ServiceProcess(const std::string& program, std::vector<std::string> args, bool quiet = false, bool stopWithStdin = false) {
     int out[2];
-    if (pipe(out) != 0) return;
+    int in[2] = {-1, -1};
+    if (pipe2(out, O_CLOEXEC) != 0) return;
+    if (stopWithStdin && pipe2(in, O_CLOEXEC) != 0) return;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    if (stopWithStdin) posix_spawn_file_actions_adddup2(&actions, in[0], 0);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     if (quiet) posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
@@ -42,6 +47,10 @@ class ServiceProcess {
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     out_ = out[0];
+    if (stopWithStdin) {
+      close(in[0]);
+      in_ = in[1];
+    }
   }
   ~ServiceProcess() {
     if (pid_ > 0) {
@@ -57,6 +66,7 @@ class ServiceProcess {
       }
     }
     if (out_ >= 0) close(out_);
+    if (in_ >= 0) close(in_);
   }
   ServiceProcess(const ServiceProcess&) = delete;
   ServiceProcess& operator=(const ServiceProcess&) = delete;
@@ -82,15 +92,16 @@ class ServiceProcess {
  private:
   pid_t pid_ = -1;
   int out_ = -1;
+  int in_ = -1;
 };
 
 // The rooms service with its test control on; Url() is empty when it did not start.
 class RoomsService {
  public:
   explicit RoomsService(std::vector<std::string> extra = {}) {
-    std::vector<std::string> args{"--port", "0", "--test-control"};
+    std::vector<std::string> args{"--port", "0", "--test-control", "--stop-with-stdin"};
     args.insert(args.end(), extra.begin(), extra.end());
-    process_ = std::make_unique<ServiceProcess>(ProgramBeside("plimbury-rooms"), args, true);
+    process_ = std::make_unique<ServiceProcess>(ProgramBeside("plimbury-rooms"), args, true, true);
     const std::string line = process_->FirstLine();
     const size_t colon = line.rfind(':');
     if (line.rfind("listening on ", 0) == 0 && colon != std::string::npos) url_ = "http://127.0.0.1:" + line.substr(colon + 1) + "/";

@@ -24,25 +24,6 @@ packages=(
 )
 
 missing=()
-for p in "${geo_packages[@]}"; do
-  # nodejs from another source may bring npm with it; a working npm is enough.
-  if [ "$p" = npm ] && command -v npm >/dev/null 2>&1; then continue; fi
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || geo_missing+=("$p")
-done
-if [ ${#geo_missing[@]} -gt 0 ]; then
-  echo "deps: installing ${geo_missing[*]}"
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  { $sudo apt-get update -qq && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
-    "${geo_missing[@]}"; } >/dev/null
-fi
-geo_dir="$(dirname "$0")/../server/geo"
-# npm ci only when the installed tree is older than the lock file.
-if [ ! -f "$geo_dir/node_modules/.package-lock.json" ] || [ "$geo_dir/package-lock.json" -nt "$geo_dir/node_modules/.package-lock.json" ]; then
-  (cd "$geo_dir" && npm ci --no-audit --no-fund --loglevel=error)
-fi
-
-missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$p")

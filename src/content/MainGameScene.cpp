@@ -5,6 +5,7 @@
 
 #include "content/boxes/BonusFirstBox.h"
 #include "content/boxes/BuyKeysBox.h"
+#include "content/boxes/GoalBoxes.h"
 #include "content/boxes/PauseBox.h"
 #include "content/boxes/RateBox.h"
 #include "content/boxes/SaveMeBox.h"
@@ -33,7 +34,9 @@
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
+#include "goals/GoalRun.h"
 #include "runner/hero/HeroController.h"
+#include "runner/hero/HeroPowerUps.h"
 #include "runner/RunWatchdog.h"
 #include "state/AllLanguages.h"
 #include "state/Modules.h"
@@ -89,6 +92,7 @@ void WireHeroTemplates() {
       engine::LogFailure(__FILE__, __LINE__, "a hero template without a HeroController is not wired", ref.Get());
       continue;
     }
+    if (auto* powerUps = ref->GetComponent<HeroPowerUps>()) WireGoalHooks(*powerUps);
     hero->hooks.showGuideText = ShowGuideText;
     hero->hooks.itemTimerRunning = HudWidgets::ItemTimerRunning;
     hero->hooks.crashFlash = [] {
@@ -192,6 +196,7 @@ void BuildMainGameScene(engine::Engine& engine) {
     ConnectPauseBox(*page);
     page->mesSetting = BuildSettingsBox(engine, messages, page->listLanguageBox.Get(), camera);
     page->rateBox = BuildRateBox(engine, messages);
+    BuildGoalBoxes(engine, messages, *page);
   }
   BuildDebugOverlayIfAsked(engine);
   WireTrack(*camera, *pageObject);

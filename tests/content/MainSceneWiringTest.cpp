@@ -26,11 +26,6 @@ namespace {
 // Hooks that no content wires yet, each with the work that will wire it. Wiring one makes this test
 // fail until its name is deleted here, so the list only ever shrinks and the test grows strict.
 const std::set<std::string> kKnownGaps = {
-    // Missions and challenges: the goals arrive with their own issue; until then bonus-road boxes
-    // and mission pick-ups pay nothing (each unpaid reward is logged).
-    "HeroPowerUps.goalHooks.bonusMissionsChallenge",
-    "HeroPowerUps.goalHooks.updateValueMissions",
-    "HeroPowerUps.goalHooks.updateValueChallenge",
     // Services (social network, adverts, recording): until they exist the buttons that need them stay
     // hidden or cannot be pressed.
     "PageMainGame.recorder",

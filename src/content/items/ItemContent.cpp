@@ -2,6 +2,7 @@
 
 #include "content/LoadingScene.h"
 #include "content/hero/HeroContent.h"
+#include "content/items/GoalItemContent.h"
 #include "content/items/ItemDecorators.h"
 #include "content/items/ItemEffects.h"
 #include "content/items/ItemIcons.h"
@@ -95,6 +96,7 @@ void BuildItemContent(engine::Engine& engine) {
   DecorateBoards(engine);
   DecorateHeroes(engine);
   items::PublishItemIcons();
+  BuildGoalItemContent(engine);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "content/mainpage/MainPagePalette.h"
 #include "content/mainpage/MainPageParts.h"
+#include "content/mainpage/GoalPanels.h"
 #include "content/ui/BoxAnimation.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Animator.h"
@@ -89,9 +90,6 @@ void BuildEffectPanels(engine::Engine& engine, engine::GameObject* layer, PageMa
   flash->AddComponent<engine::Animator>()->SetController(BonusFlashController());
   flash->AddComponent<DeactiveMessageBox>();
   page.panelBGEffectBonus = flash;
-  engine::GameObject* bonus = mainpage::Rect(engine, "PanelBonus", layer, At({0.5f, 0.5f}, {0, 60}, {300, 80}));
-  bonus->SetActive(false);
-  page.panelBonus = bonus;
 }
 
 }  // namespace
@@ -131,6 +129,7 @@ void BuildRunDisplay(engine::Engine& engine, engine::GameObject& canvas, PageMai
   BuildScoreToBeat(engine, layer, page);
   BuildGuide(engine, layer, page);
   BuildEffectPanels(engine, layer, page);
+  BuildGoalPanels(engine, layer, page);
 
   // Near the top: where the track shows the passing effect when the run overtakes an opponent.
   mainpage::Rect(engine, kContainEffectAvatarName, layer, At({0.5f, 1}, {0, -200}, {0, 0}));

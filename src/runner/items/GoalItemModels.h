@@ -10,7 +10,8 @@
 namespace game {
 
 struct MissionItemModel {
-  ObjectRef model;  // the 3D model of that mission item kind
+  SpriteHandle icon;  // shown in the mission box and the run's mission strip
+  ObjectRef model;    // the 3D model of that mission item kind
 };
 
 struct ChallengeLetterModel {

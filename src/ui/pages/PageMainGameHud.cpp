@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "goals/GoalRun.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -30,9 +31,13 @@ engine::ui::Image* ImageOf(engine::GameObject* object) { return object ? object-
 }  // namespace
 
 void PageMainGame::ShowMissionsChallenge() {
-  // The goals refresh their strips' values before the strips show.
-  if (!Modules::dataMissionsUse.empty() && panelMissions) panelMissions->SetActive(true);
+  // The strips show the run's counts from the start.
+  if (!Modules::dataMissionsUse.empty() && panelMissions) {
+    UpdateValueMissions();
+    panelMissions->SetActive(true);
+  }
   if (!Modules::dataChallengeUse.empty() && panelChallenge) {
+    UpdateValueChallenge();
     panelChallenge->SetActive(true);
     Invoke("AudoHideChallenge", 2);
   }

@@ -8,7 +8,7 @@ namespace plimbury_score {
 
 const char* const kUsage =
     "usage: plimbury-score --port P --db FILE [--listen ADDR] [--goals FILE] [--rate-limit N]\n"
-    "                      [--tz ZONE] [--threads N]\n"
+    "                      [--tz ZONE] [--threads N] [--no-default-goals]\n"
     "       plimbury-score goals add --kind mission|challenge --db FILE \"<goal string>\"\n"
     "       plimbury-score goals list --db FILE\n"
     "  --port P        port to listen on, 0 picks a free one (printed on the first line)\n"
@@ -17,7 +17,8 @@ const char* const kUsage =
     "  --goals FILE    goals file, one \"mission <goal>\" or \"challenge <goal>\" a line\n"
     "  --rate-limit N  requests per second per client address, 0 for none (default 50)\n"
     "  --tz ZONE       time zone of the goal of the day (default: the system's)\n"
-    "  --threads N     connections served at once (default 64)\n";
+    "  --threads N     connections served at once (default 64)\n"
+    "  --no-default-goals  serve no goal of a kind the operator added none of (default: the built-in list)\n";
 
 namespace {
 
@@ -89,6 +90,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     if (flag == "--help" || flag == "-h") {
       line.mode = CommandLine::Mode::help;
       return line;
+    }
+    if (flag == "--no-default-goals") {
+      serve.defaultGoals = false;
+      continue;
     }
     if (i + 1 >= args.size()) {
       error = flag.starts_with("--") ? flag + " needs a value" : "unexpected argument: " + flag;

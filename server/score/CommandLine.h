@@ -16,6 +16,7 @@ struct ServeCommand {
   double rateLimit = 50;
   int threads = 64;
   std::string tz;  // empty: the system's
+  bool defaultGoals = true;  // off with --no-default-goals
 };
 
 struct GoalsCommand {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <optional>
 
+#include "score/DefaultGoals.h"
 #include "score/GoalOfTheDay.h"
 #include "score/PlayerText.h"
 
@@ -168,7 +169,7 @@ void ScoreHandlers::GoalOfTheDay(GoalKind kind, Answer& answer) {
   for (const Goal& goal : fileGoals_) {
     if (goal.kind == kind) goals.push_back(goal.text);
   }
-  const std::string* today = GoalForDay(goals, today_());
+  const std::string* today = GoalForDay(goals.empty() && defaultGoals_ ? DefaultGoals(kind) : goals, today_());
   answer.body = today ? *today : "null";
 }
 

@@ -33,6 +33,8 @@ class ScoreHandlers {
 
   // fileGoals come after the goals added to the store; today gives the local day number.
   ScoreHandlers(ScoreStore& store, std::vector<Goal> fileGoals, DayFunction today, LogFunction warn);
+  // Whether a kind the operator gave no goals of serves the built-in list (DefaultGoals.h).
+  void SetDefaultGoals(bool on) { defaultGoals_ = on; }
 
   // path is the script's path, "/PostScoreQZ.php" and so on.
   static bool IsScript(std::string_view path);
@@ -51,6 +53,7 @@ class ScoreHandlers {
   std::vector<Goal> fileGoals_;
   DayFunction today_;
   LogFunction warn_;
+  bool defaultGoals_ = true;
   std::atomic<int64_t> lastStamp_{0};
   std::mutex warnedMutex_;
   std::set<std::string> warned_;

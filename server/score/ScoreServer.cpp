@@ -36,6 +36,7 @@ struct ScoreServer::Impl {
         limiter(this->options.rateLimit),
         handlers(store, this->options.fileGoals, this->options.today, this->options.log) {
     if (!this->options.log) this->options.log = WriteToStderr;
+    handlers.SetDefaultGoals(this->options.defaultGoals);
   }
 
   void Configure();

@@ -19,6 +19,9 @@ struct ServerOptions {
   double rateLimit = 50;     // requests per second per address; 0: no limit
   int threads = 64;          // each kept-alive connection holds one while it is open
   std::vector<Goal> fileGoals;
+  // A kind with no stored and no file goals serves the built-in list, so a fresh install has a goal
+  // every day.
+  bool defaultGoals = true;
   std::function<int64_t()> today;                  // local day number; default: the clock in TZ
   std::function<void(const std::string&)> log;     // one line, no line feed; default: stderr
 };

@@ -59,6 +59,7 @@ int Serve(const ServeCommand& command) {
   options.port = command.port;
   options.rateLimit = command.rateLimit;
   options.threads = command.threads;
+  options.defaultGoals = command.defaultGoals;
   if (!command.goals.empty()) {
     GoalFileContents contents;
     std::string error;

@@ -1,5 +1,9 @@
 // Goals of the day: which strings the game can use, the operator's file, and the choice by date.
+#include <set>
+#include <sstream>
+
 #include "ServerFixture.h"
+#include "score/DefaultGoals.h"
 #include "score/GoalFile.h"
 #include "score/GoalFormat.h"
 #include "score/GoalOfTheDay.h"
@@ -111,6 +115,7 @@ TEST_F(GoalsServed, EachDayTakesTheNextGoalOfStoreThenFile) {
 
 TEST_F(GoalsServed, AStoredGoalTheGameCannotReadIsNeverServed) {
   options.today = [this] { return day; };
+  options.defaultGoals = false;
   Start();
   // Written past the checks (an older tool, a hand edit of the file).
   ASSERT_TRUE(store->AddGoal(GoalKind::challenge, "w;x;RUN;0;9,1"));
@@ -120,6 +125,51 @@ TEST_F(GoalsServed, AStoredGoalTheGameCannotReadIsNeverServed) {
   const auto warnings = std::count_if(lines.begin(), lines.end(),
                                       [](const std::string& line) { return line.starts_with("skipping"); });
   EXPECT_EQ(warnings, 1);  // said once, not on every request
+}
+
+TEST(DefaultGoals, TwoWeeksOfReadableGoalsCoverEveryItemAndRewardKind) {
+  using plimbury_score::DefaultGoals;
+  std::set<std::string> items, rewards, challengeRewards;
+  ASSERT_GE(DefaultGoals(GoalKind::mission).size(), 14u);
+  ASSERT_GE(DefaultGoals(GoalKind::challenge).size(), 14u);
+  for (const std::string& text : DefaultGoals(GoalKind::mission)) {
+    EXPECT_EQ(GoalFormatProblem(GoalKind::mission, text), "") << text;
+    std::vector<std::string> f;
+    std::stringstream in(text);
+    for (std::string part; std::getline(in, part, ';');) f.push_back(part);
+    ASSERT_EQ(f.size(), 6u);
+    items.insert(f[2]);
+    rewards.insert(f[4]);
+  }
+  for (const std::string& text : DefaultGoals(GoalKind::challenge)) {
+    EXPECT_EQ(GoalFormatProblem(GoalKind::challenge, text), "") << text;
+    std::vector<std::string> f;
+    std::stringstream in(text);
+    for (std::string part; std::getline(in, part, ';');) f.push_back(part);
+    ASSERT_EQ(f.size(), 5u);
+    // The track carries the capital letters A to Z.
+    for (const char c : f[2]) EXPECT_TRUE(c >= 'A' && c <= 'Z') << text;
+    challengeRewards.insert(f[3]);
+  }
+  const std::set<std::string> allRewards = {"0", "1", "2", "3", "4"};
+  EXPECT_EQ(items, (std::set<std::string>{"0", "1", "2", "3"}));
+  EXPECT_EQ(rewards, allRewards);
+  EXPECT_EQ(challengeRewards, allRewards);
+}
+
+TEST_F(GoalsServed, AFreshInstallServesTheBuiltInGoalsUntilTheOperatorAddsSome) {
+  using plimbury_score::DefaultGoals;
+  options.today = [this] { return day; };
+  Start();
+  const auto& missions = DefaultGoals(GoalKind::mission);
+  const auto& challenges = DefaultGoals(GoalKind::challenge);
+  EXPECT_EQ(Mission(), missions[static_cast<size_t>(day) % missions.size()]);
+  day += 1;
+  EXPECT_EQ(Mission(), missions[static_cast<size_t>(day) % missions.size()]);
+  // The operator's first mission replaces the built-in missions; challenges keep theirs.
+  ASSERT_TRUE(store->AddGoal(GoalKind::mission, "S;store;0;3;1;2"));
+  EXPECT_EQ(Mission(), "S;store;0;3;1;2");
+  EXPECT_EQ(Challenge(), challenges[static_cast<size_t>(day) % challenges.size()]);
 }
 
 }  // namespace

@@ -14,12 +14,13 @@ class ScoreBoards : public ScoreServerTest {
   }
 };
 
-TEST_F(ScoreBoards, EmptyServerAnswersNullOnEveryBoardAndGoal) {
+TEST_F(ScoreBoards, EmptyServerAnswersNullOnEveryBoard) {
   EXPECT_EQ(CountryBoard("VN").body, "null");
   EXPECT_EQ(WorldBoard().body, "null");
   EXPECT_EQ(MultiplayerBoard().body, "null");
-  EXPECT_EQ(Post("GetMissions.php", {{"table", "MissionsiRun"}}).body, "null");
-  EXPECT_EQ(Post("GetChallenge.php", {{"table", "ChallengeiRun"}}).body, "null");
+  // Goals are never empty: a fresh install serves its built-in ones (GoalsTest).
+  EXPECT_NE(Post("GetMissions.php", {{"table", "MissionsiRun"}}).body, "null");
+  EXPECT_NE(Post("GetChallenge.php", {{"table", "ChallengeiRun"}}).body, "null");
   const Reply health = [&] {
     auto result = client->Get("/");
     return result ? Reply{result->status, result->body} : Reply{};

@@ -3,14 +3,15 @@
 namespace plimbury_score {
 
 const std::vector<std::string>& DefaultGoals(GoalKind kind) {
+  // Only letters, digits and "-;,." so the game's store keeps them verbatim.
   // Missions: id; title; item kind (0 cup, 1 star, 2 gem, 3 heart); count; reward kind
   // (0 coins, 1 keys, 2 hoverboards, 3 head starts, 4 score boosters); amount.
   static const std::vector<std::string> kMissions = {
-      "D01;Cup collector;0;3;0;500",    "D02;Star catcher;1;3;1;2",     "D03;Gem hunter;2;3;2;2",
-      "D04;Big heart;3;3;3;1",          "D05;Cup run;0;5;4;1",          "D06;Starry road;1;5;0;1000",
-      "D07;Gem rush;2;5;1;3",           "D08;Hearts on track;3;5;2;3",  "D09;Trophy shelf;0;8;3;2",
-      "D10;Star shower;1;8;4;2",        "D11;Treasure run;2;8;0;2000",  "D12;Full of heart;3;8;1;5",
-      "D13;Cup marathon;0;12;2;5",      "D14;Night sky;1;12;0;3000",
+      "D01;Cup-collector;0;3;0;500",    "D02;Star-catcher;1;3;1;2",     "D03;Gem-hunter;2;3;2;2",
+      "D04;Big-heart;3;3;3;1",          "D05;Cup-run;0;5;4;1",          "D06;Starry-road;1;5;0;1000",
+      "D07;Gem-rush;2;5;1;3",           "D08;Hearts-on-track;3;5;2;3",  "D09;Trophy-shelf;0;8;3;2",
+      "D10;Star-shower;1;8;4;2",        "D11;Treasure-run;2;8;0;2000",  "D12;Full-of-heart;3;8;1;5",
+      "D13;Cup-marathon;0;12;2;5",      "D14;Night-sky;1;12;0;3000",
   };
   // Challenges: id; title; word; reward kind; reward range min,max (max not paid).
   static const std::vector<std::string> kChallenges = {

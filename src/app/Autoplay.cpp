@@ -10,12 +10,14 @@
 
 #include "app/AutoplayLanes.h"
 #include "app/PageRoots.h"
+#include "goals/GoalDialog.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "runner/hero/HeroController.h"
+#include "state/AllLanguages.h"
 #include "state/Modules.h"
 #include "track/TerrainController.h"
 #include "ui/hud/BoostButtons.h"
@@ -55,6 +57,21 @@ float TrackSpeed(engine::Engine& engine) {
 }
 
 
+
+// The controller that drives a goal box (it sits on the main page's object).
+const game::GoalDialog* GoalDialogOf(const engine::GameObject* box, const game::PageMainGame& page) {
+  if (!box) return nullptr;
+  for (const auto& component : page.Owner().Components())
+    if (const auto* dialog = dynamic_cast<const game::GoalDialog*>(component.get()); dialog && dialog->messageBox.Get() == box)
+      return dialog;
+  return nullptr;
+}
+
+// A goal fetched and shown with Apply, not yet taken.
+bool GoalOffered(const game::GoalDialog& dialog) {
+  return !dialog.Fetching() && dialog.parentContent && dialog.parentContent->ActiveSelf() && dialog.textApplyCancel &&
+         dialog.textApplyCancel->GetText() == game::AllLanguages::menuApply[Modules::indexLanguage];
+}
 
 }  // namespace
 
@@ -107,6 +124,10 @@ void Autoplay::Frame(engine::Engine& engine) {
   switch (Modules::statusGame) {
     case StatusGame::menu:
       if (now - phaseSince_ < kMenuPause) return;
+      if (OpenOfferedGoal(*page, *input)) {
+        waitUntil_ = now + kMenuPause;
+        break;
+      }
       if (std::optional<engine::Vector2> shop = shop_.MenuTap()) {
         TapAt(*input, *shop);
         waitUntil_ = now + kMenuPause;
@@ -130,6 +151,24 @@ void Autoplay::Frame(engine::Engine& engine) {
       break;
     default: break;
   }
+}
+
+bool Autoplay::OpenOfferedGoal(game::PageMainGame& page, engine::input::InputSystem& input) {
+  // Each offer is looked at once: a player who closed the box does not open it again for the same goal.
+  const std::pair<engine::GameObject*, const std::string*> slots[] = {
+      {page.buttonMissions.Get(), &Modules::dataMissionsNew}, {page.buttonChallenge.Get(), &Modules::dataChallengeNew}};
+  for (size_t i = 0; i < 2; ++i) {
+    const auto* dialog = GoalDialogOf(i == 0 ? page.missionsBox.Get() : page.challengeBox.Get(), page);
+    if (!dialog || !GoalOffered(*dialog) || *slots[i].second == lookedAtGoal_[i]) continue;
+    engine::GameObject* button = slots[i].first;
+    const auto* rect = button ? button->GetComponent<engine::ui::RectTransform>() : nullptr;
+    if (!rect || !button->ActiveInHierarchy()) continue;
+    lookedAtGoal_[i] = *slots[i].second;
+    const engine::ui::Rect bounds = rect->PixelBounds();
+    TapAt(input, {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
+    return true;
+  }
+  return false;
 }
 
 void Autoplay::LeaveScreens(engine::Engine& engine, engine::input::InputSystem& input) {
@@ -166,6 +205,13 @@ std::span<const std::string_view> Autoplay::BoxWords(const engine::GameObject* b
   if (box == page.mesSaveMeBox.Get())
     return options_.takeContinue && Modules::totalKey >= Modules::ContinueCost() ? Words(kContinue) : Words(kDecline);
   if (box == page.mesNotEnoughKey.Get()) return kDecline;
+  if (box == page.missionsBox.Get() || box == page.challengeBox.Get()) {
+    // A goal on offer is taken with Apply; then, or with nothing to take, the box is closed.
+    static constexpr std::string_view kApply[] = {"applycancel"};
+    static constexpr std::string_view kClose[] = {"close"};
+    const auto* dialog = GoalDialogOf(box, page);
+    return dialog && GoalOffered(*dialog) ? Words(kApply) : Words(kClose);
+  }
   return kBoxChoices;
 }
 

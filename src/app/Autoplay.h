@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <random>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "app/AutoplayShop.h"
@@ -53,6 +54,8 @@ class Autoplay {
   void Tutorial(engine::Engine& engine, engine::input::InputSystem& input, float dangerZ);
   void LeaveScreens(engine::Engine& engine, engine::input::InputSystem& input);
   // Taps the first interactable button whose name holds one of the words, most wanted first.
+  // Opens a goal box whose goal is offered and not taken (once per offer); true when it tapped.
+  bool OpenOfferedGoal(game::PageMainGame& page, engine::input::InputSystem& input);
   bool TapButtonIn(engine::GameObject* root, engine::input::InputSystem& input, std::span<const std::string_view> choices);
   std::span<const std::string_view> BoxWords(const engine::GameObject* box, const game::PageMainGame& page) const;
   // True while the bot looks away; schedules the next lapse when one ends.
@@ -76,6 +79,7 @@ class Autoplay {
   bool warnedEmptyPage_ = false;
   bool warnedStuck_ = false;
   float heroZ_ = 0;
+  std::string lookedAtGoal_[2];  // the mission and challenge offers already looked at
 };
 
 }  // namespace game::app

@@ -40,9 +40,10 @@ int PickupWorth(game::TypeItems kind) {
     case TypeItems::jetpack:
     case TypeItems::xpoint:
     case TypeItems::hoverboard:
-    case TypeItems::trampoline:
+    case TypeItems::trampoline: return 12;
+    // The day's goals: worth a detour whenever one is in reach (they show only while a goal is held).
     case TypeItems::missions:
-    case TypeItems::challenge: return 12;
+    case TypeItems::challenge: return 30;
     case TypeItems::roadBonus: return 8;
     case TypeItems::boxBonus: return 4;
     default: return 0;  // coins are counted on their own; the balloon is left alone; markers are not taken

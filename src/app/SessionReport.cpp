@@ -35,6 +35,10 @@ nlohmann::json BuildSessionReport(const engine::Engine& engine, double wallSecon
   report["scorePlayer"] = currentIsBest ? static_cast<int>(Modules::scorePlayer) : stats.scorePlayer;
   report["coinPlayer"] = currentIsBest ? Modules::coinPlayer : stats.coinPlayer;
   report["runs"] = stats.runs;
+  report["missionsCompleted"] = stats.missionsCompleted;
+  report["challengesCompleted"] = stats.challengesCompleted;
+  report["missionItems"] = stats.missionItems;
+  report["challengeLetters"] = stats.challengeLetters;
   report["swipes"] = {{"left", stats.swipes[0]},
                       {"right", stats.swipes[1]},
                       {"up", stats.swipes[2]},

@@ -42,6 +42,11 @@ struct RunStats {
   std::map<std::string, int> pickups;            // TypeItems names
   std::map<std::string, float> powerUpSeconds;   // TypeItems names of timed power-ups
   int keysCollected = 0;
+  // The day's goals: items and letters that counted towards one, and goals completed.
+  int missionItems = 0;
+  int challengeLetters = 0;
+  int missionsCompleted = 0;
+  int challengesCompleted = 0;
   std::map<std::string, int> purchases;  // shop purchases, by the kinds above
   int hoverboardsUsed = 0;
   int continues = 0;

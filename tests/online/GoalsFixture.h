@@ -9,9 +9,11 @@
 #include <string>
 #include <thread>
 
+#include "app/Autoplay.h"
 #include "content/GameBoot.h"
 #include "goals/ChallengeController.h"
 #include "goals/MissionsController.h"
+#include "platform/input/InputSystem.h"
 #include "platform/net/NetTestSupport.h"
 #include "platform/ui/UiSystem.h"
 #include "runner/hero/HeroPowerUps.h"
@@ -26,6 +28,7 @@ struct GoalsGame {
   game::PageMainGame* page = nullptr;
   game::MissionsController* missions = nullptr;
   game::ChallengeController* challenge = nullptr;
+  game::app::Autoplay bot;  // a perfect player keeps the hero running while a test takes pick-ups
 
   // Boots over dataDir (empty: a fresh folder) with the clock at `now`.
   void Boot(const std::string& serverBase, engine::LocalDateTime now, const std::filesystem::path& dataDir = {}) {
@@ -37,6 +40,8 @@ struct GoalsGame {
     harness->Settings().Set("score.server", serverBase);
     engine::Engine& engine = harness->Engine();
     EnsureWebSystem(engine);
+    if (!engine.GetSystem<engine::input::InputSystem>())
+      engine.AddSystem(std::make_unique<engine::input::InputSystem>(480, 800));
     if (!engine.GetSystem<engine::ui::UiSystem>()) engine.AddSystem(std::make_unique<engine::ui::UiSystem>(480, 800));
     game::BootGame(engine);
     ASSERT_TRUE(harness->WaitForScene("MainGame"));
@@ -57,6 +62,11 @@ struct GoalsGame {
       std::this_thread::sleep_for(std::chrono::microseconds(300));
     }
     return true;
+  }
+  // One frame played by the bot.
+  void Play() {
+    bot.Frame(harness->Engine());
+    harness->StepFrames(1);
   }
   bool Fetched() {
     return StepUntil([this] { return !missions->Fetching() && !challenge->Fetching(); });

@@ -1,4 +1,6 @@
 // Goals of the day: which strings the game can use, the operator's file, and the choice by date.
+#include <algorithm>
+#include <cctype>
 #include <set>
 #include <sstream>
 
@@ -132,8 +134,15 @@ TEST(DefaultGoals, TwoWeeksOfReadableGoalsCoverEveryItemAndRewardKind) {
   std::set<std::string> items, rewards, challengeRewards;
   ASSERT_GE(DefaultGoals(GoalKind::mission).size(), 14u);
   ASSERT_GE(DefaultGoals(GoalKind::challenge).size(), 14u);
+  // The game keeps a goal in a store that holds only letters, digits and "-;,.".
+  const auto storable = [](const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) {
+      return std::isalnum(static_cast<unsigned char>(c)) || std::string_view("-;,.").find(c) != std::string_view::npos;
+    });
+  };
   for (const std::string& text : DefaultGoals(GoalKind::mission)) {
     EXPECT_EQ(GoalFormatProblem(GoalKind::mission, text), "") << text;
+    EXPECT_TRUE(storable(text)) << text;
     std::vector<std::string> f;
     std::stringstream in(text);
     for (std::string part; std::getline(in, part, ';');) f.push_back(part);
@@ -143,6 +152,7 @@ TEST(DefaultGoals, TwoWeeksOfReadableGoalsCoverEveryItemAndRewardKind) {
   }
   for (const std::string& text : DefaultGoals(GoalKind::challenge)) {
     EXPECT_EQ(GoalFormatProblem(GoalKind::challenge, text), "") << text;
+    EXPECT_TRUE(storable(text)) << text;
     std::vector<std::string> f;
     std::stringstream in(text);
     for (std::string part; std::getline(in, part, ';');) f.push_back(part);

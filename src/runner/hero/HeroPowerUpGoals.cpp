@@ -3,6 +3,7 @@
 #include "runner/hero/HeroController.h"
 #include "runner/hero/HeroPowerUps.h"
 #include "state/Modules.h"
+#include "state/RunStats.h"
 
 namespace game {
 namespace {
@@ -33,7 +34,9 @@ void HeroPowerUps::CountMissionItem() {
   // Without an accepted mission (or once it is done this run) items change nothing.
   if (Modules::dataMissionsUse.empty()) return;
   Modules::runItemMissions += 1;
+  ++Stats().missionItems;
   if (Modules::runItemMissions == Modules::totalItemMissions) {
+    ++Stats().missionsCompleted;
     Modules::newMissions = false;
     Modules::dataMissionsOld = Modules::dataMissionsUse;
     Modules::SaveDataMissionsOld();
@@ -56,7 +59,9 @@ void HeroPowerUps::CountChallengeLetter() {
       collected >= Modules::listTextRequire.size())
     return;
   Modules::listTextColect.push_back(hero->valueChallenge);
+  ++Stats().challengeLetters;
   if (Modules::listTextColect.size() == Modules::listTextRequire.size()) {
+    ++Stats().challengesCompleted;
     Modules::newChallenge = false;
     Modules::dataChallengeOld = Modules::dataChallengeUse;
     Modules::SaveDataChallengeOld();

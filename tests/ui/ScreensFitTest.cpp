@@ -19,6 +19,8 @@
 #include "ui/boxes/MessagePauseGame.h"
 #include "ui/pages/PageAchievement.h"
 #include "ui/pages/PageOpenMysteryBox.h"
+#include "goals/GoalDialog.h"
+#include "goals/GoalRun.h"
 #include "content/pages/MysteryBoxPage.h"
 #include "content/pages/HighScorePage.h"
 #include "ui/pages/PageMainGame.h"
@@ -70,6 +72,13 @@ class ScreensFit : public ::testing::TestWithParam<ScreenSize> {
   std::unique_ptr<GameHarness> harness;
 };
 
+std::vector<game::GoalDialog*> GoalDialogs(game::PageMainGame& page) {
+  std::vector<game::GoalDialog*> dialogs;
+  for (const auto& component : page.Owner().Components())
+    if (auto* dialog = dynamic_cast<game::GoalDialog*>(component.get())) dialogs.push_back(dialog);
+  return dialogs;
+}
+
 TEST_P(ScreensFit, MenuRunAndThePagesAfterItInEveryLanguage) {
   for (int language = 0; language < game::kLanguageCount; ++language) {
     SCOPED_TRACE(game::AllLanguages::listLangShort[language]);
@@ -96,12 +105,33 @@ TEST_P(ScreensFit, MenuRunAndThePagesAfterItInEveryLanguage) {
     for (size_t i = 0; i < messages->ChildCount(); ++i) messages->GetChild(i)->SetActive(false);
     for (size_t i = 0; i < messages->ChildCount(); ++i) {
       engine::GameObject* box = messages->GetChild(i);
-      if (box->Name() == "SettingBox" || box->Name() == "PauseBox") continue;
+      // The goal boxes are relabelled by their controllers on the page: they follow below.
+      if (box->Name() == "SettingBox" || box->Name() == "PauseBox" || box->Name() == "MissionsBox" ||
+          box->Name() == "ChallengeBox")
+        continue;
       box->SetActive(true);
       box->SendMessage("StartShowMessage");
       harness->StepSeconds(0.8f);
       Audit(box->Name().c_str(), box);
       box->SetActive(false);
+    }
+    // The goal boxes empty, then with a goal taken: the widest count and reward, and a long word.
+    for (game::GoalDialog* dialog : GoalDialogs(*page)) {
+      dialog->UpdateLanguage();
+      dialog->HandleFailLoad();
+      dialog->messageBox->SetActive(true);
+      harness->StepSeconds(0.8f);
+      Audit(dialog->messageBox->Name().c_str(), dialog->messageBox.Get());
+      dialog->messageBox->SetActive(false);
+    }
+    Modules::dataMissionsUse = "a;b;3;12;0;3000";
+    Modules::dataChallengeUse = "a;b;ZIGZAGZIG;4;1,3";
+    for (game::GoalDialog* dialog : GoalDialogs(*page)) {
+      dialog->StartShowMessage(true);
+      dialog->messageBox->SetActive(true);
+      harness->StepSeconds(0.8f);
+      Audit(dialog->messageBox->Name().c_str(), dialog->messageBox.Get());
+      dialog->messageBox->SetActive(false);
     }
     harness.reset();
     Boot(language);
@@ -125,6 +155,16 @@ TEST_P(ScreensFit, MenuRunAndThePagesAfterItInEveryLanguage) {
     engine::GameObject* passing = harness->Engine().Instantiate(*game::PassingEffectTemplate(harness->Engine()), effects);
     passing->SetActive(true);
     passing->Find("TextHighScore")->GetComponent<engine::ui::Text>()->SetText("MAXIMILIANO WOLFESCHLEGEL");
+    // The goal strips and the reward panel with its caption.
+    Modules::dataMissionsUse = "a;b;3;12;0;3000";
+    Modules::dataChallengeUse = "a;b;ZIGZAGZIG;4;1,3";
+    game::ResetMissions();
+    game::ResetChallenge();
+    Modules::runItemMissions = 11;
+    Modules::listTextColect = {"Z", "I", "G"};
+    page->ShowMissionsChallenge();
+    game::BonusMissionsChallenge(0, game::AllLanguages::menuMissions[language], 12000);
+    harness->StepSeconds(0.3f);
     Audit("the run display", Modules::containMainGame.Get());
     harness->Engine().Destroy(passing);
     guide->SetActive(false);

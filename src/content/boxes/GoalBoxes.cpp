@@ -51,27 +51,27 @@ engine::GameObject* GoalBoxShell(engine::Engine& engine, engine::GameObject* par
       mainpage::Plain(engine, "Panel", boxObject, At({0.5f, 0.5f}, {0, 0}, {kGoalPanelWidth, kGoalPanelHeight}), kGoalPanel, true);
 
   dialog.messageBox = boxObject;
-  dialog.textTitle = mainpage::Caption(engine, "TextTitle", panel, At({0.5f, 1}, {0, -44}, {kGoalPanelWidth - 120, 56}), 34,
+  dialog.textTitle = mainpage::Caption(engine, "TextTitle", panel, At({0.5f, 1}, {0, -20}, {kGoalPanelWidth - 190, 56}), 34,
                                        TextAnchor::MiddleCenter, mainpage::kGold, title[kLangEnglish]);
   dialog.textTitle->SetBestFit(true, 16, 34);
   engine::GameObject* close = mainpage::FaceButton(engine, "ButtonClose", panel, At({1, 1}, {-34, -34}, {46, 46}),
                                                    mainpage::kRed, &dialog, "ButtonCloseClick");
   mainpage::Caption(engine, "Cross", close, Fill(), 26, TextAnchor::MiddleCenter, mainpage::kWhite, "X");
-  dialog.textInfo = GoalText(engine, "TextInfo", panel, At({0.5f, 1}, {0, -100}, {kGoalPanelWidth - 40, 44}), 24, 12,
+  dialog.textInfo = GoalText(engine, "TextInfo", panel, At({0.5f, 1}, {0, -82}, {kGoalPanelWidth - 40, 44}), 24, 12,
                             mainpage::kWhite, info[kLangEnglish], true);
 
   // The goal sits on a dark plate; the empty-state text takes its place when there is none.
   engine::GameObject* plate =
-      mainpage::Picture(engine, "GoalPlate", panel, At({0.5f, 1}, {0, -195}, {kGoalPanelWidth - 40, 130}),
+      mainpage::Picture(engine, "GoalPlate", panel, At({0.5f, 1}, {0, -134}, {kGoalPanelWidth - 40, 130}),
                         MainPageIcon::RoundedFace, kGoalPlate);
   dialog.parentContent = mainpage::Rect(engine, "Content", plate, Fill());
   dialog.textNoContent = GoalText(engine, "TextNoContent", plate, Fill(), 30, 14, mainpage::kGold, none[kLangEnglish], false);
   dialog.textNoContent->SetFont(LanguageAssets::FontA(kLangEnglish));
 
-  dialog.textNote = GoalText(engine, "TextNote", panel, At({0.5f, 0}, {0, 165}, {kGoalPanelWidth - 40, 120}), 20, 11, kGoalNote,
+  dialog.textNote = GoalText(engine, "TextNote", panel, At({0.5f, 0}, {0, 100}, {kGoalPanelWidth - 40, 120}), 20, 11, kGoalNote,
                             note[kLangEnglish], true);
 
-  engine::GameObject* button = mainpage::FaceButton(engine, "ButtonApplyCancel", panel, At({0.5f, 0}, {0, 56}, {260, 62}),
+  engine::GameObject* button = mainpage::FaceButton(engine, "ButtonApplyCancel", panel, At({0.5f, 0}, {0, 24}, {260, 62}),
                                                     kGoalApply, &dialog, "ButtonApplyCancelClick");
   dialog.imageButApplyCancel = button->GetComponent<engine::ui::Image>();
   dialog.textApplyCancel = mainpage::Caption(engine, "Text", button, Fill(), 28, TextAnchor::MiddleCenter,
@@ -87,7 +87,7 @@ engine::GameObject* GoalBoxShell(engine::Engine& engine, engine::GameObject* par
 
 engine::ui::Image* GoalIcon(engine::Engine& engine, const char* name, engine::GameObject* parent, float x) {
   engine::GameObject* object =
-      mainpage::Picture(engine, name, parent, At({0.5f, 0.5f}, {x, 0}, {84, 84}), MainPageIcon::Star, mainpage::kWhite);
+      mainpage::Picture(engine, name, parent, At({0.5f, 0.5f}, {x, 0}, {76, 76}), MainPageIcon::Star, mainpage::kWhite);
   return object->GetComponent<engine::ui::Image>();
 }
 
@@ -102,13 +102,13 @@ void BuildGoalBoxes(engine::Engine& engine, engine::GameObject* parent, PageMain
                               AllLanguages::menuNoMissions);
   engine::GameObject* goal = missions->parentContent.Get();
   // The item and its count on the left, the reward and its amount on the right.
-  missions->iconRequire = GoalIcon(engine, "IconRequire", goal, -150);
-  missions->numRequire = mainpage::Caption(engine, "NumRequire", goal, At({0.5f, 0.5f}, {-62, 0}, {96, 60}), 32,
+  missions->iconRequire = GoalIcon(engine, "IconRequire", goal, -140);
+  missions->numRequire = mainpage::Caption(engine, "NumRequire", goal, At({0.5f, 0.5f}, {-51, 0}, {88, 60}), 32,
                                            TextAnchor::MiddleLeft, mainpage::kWhite, "x0");
   missions->numRequire->SetBestFit(true, 14, 32);
-  mainpage::Picture(engine, "Arrow", goal, At({0.5f, 0.5f}, {12, 0}, {40, 34}), MainPageIcon::Arrow, mainpage::kLime);
-  missions->iconResult = GoalIcon(engine, "IconResult", goal, 78);
-  missions->numResult = mainpage::Caption(engine, "NumResult", goal, At({0.5f, 0.5f}, {160, 0}, {84, 60}), 30,
+  mainpage::Picture(engine, "Arrow", goal, At({0.5f, 0.5f}, {12, 0}, {28, 30}), MainPageIcon::Arrow, mainpage::kLime);
+  missions->iconResult = GoalIcon(engine, "IconResult", goal, 70);
+  missions->numResult = mainpage::Caption(engine, "NumResult", goal, At({0.5f, 0.5f}, {150, 0}, {74, 60}), 30,
                                           TextAnchor::MiddleLeft, mainpage::kGold, "x0");
   missions->numResult->SetBestFit(true, 12, 30);
 

@@ -57,14 +57,14 @@ void BuildGoalPanels(engine::Engine& engine, engine::GameObject* layer, PageMain
   page.panelChallenge = challenge;
 
   // Reward panel: child 1 holds the icon, the amount and the caption, as the payer reads them.
-  engine::GameObject* bonus = mainpage::Rect(engine, "PanelBonus", layer, At({0.5f, 0.5f}, {0, 90}, {300, 110}));
+  engine::GameObject* bonus = mainpage::Rect(engine, "PanelBonus", layer, At({0.5f, 0.5f}, {0, 90}, {300, 130}));
   mainpage::Picture(engine, "Plate", bonus, Fill(), MainPageIcon::RoundedFace, kRewardPlate);
   engine::GameObject* reward = mainpage::Rect(engine, "Reward", bonus, Fill());
-  mainpage::Picture(engine, "Icon", reward, At({0.5f, 0.5f}, {-70, 8}, {72, 72}), MainPageIcon::Coin, mainpage::kWhite);
-  engine::ui::Text* amount = mainpage::Caption(engine, "Amount", reward, At({0.5f, 0.5f}, {50, 8}, {150, 64}), 44,
+  mainpage::Picture(engine, "Icon", reward, At({0.5f, 0.5f}, {-70, 14}, {64, 64}), MainPageIcon::Coin, mainpage::kWhite);
+  engine::ui::Text* amount = mainpage::Caption(engine, "Amount", reward, At({0.5f, 0.5f}, {50, 14}, {150, 60}), 44,
                                                TextAnchor::MiddleLeft, mainpage::kGold, "x0");
   amount->SetBestFit(true, 16, 44);
-  engine::ui::Text* title = mainpage::Caption(engine, "Title", reward, At({0.5f, 0}, {0, 16}, {280, 28}), 20,
+  engine::ui::Text* title = mainpage::Caption(engine, "Title", reward, At({0.5f, 0}, {0, 8}, {280, 30}), 20,
                                               TextAnchor::MiddleCenter, mainpage::kWhite, "");
   title->SetBestFit(true, 10, 20);
   title->Owner().SetActive(false);

@@ -106,7 +106,10 @@ void BuildGoalBoxes(engine::Engine& engine, engine::GameObject* parent, PageMain
   missions->numRequire = mainpage::Caption(engine, "NumRequire", goal, At({0.5f, 0.5f}, {-51, 0}, {88, 60}), 32,
                                            TextAnchor::MiddleLeft, mainpage::kWhite, "x0");
   missions->numRequire->SetBestFit(true, 14, 32);
-  mainpage::Picture(engine, "Arrow", goal, At({0.5f, 0.5f}, {12, 0}, {28, 30}), MainPageIcon::Arrow, mainpage::kLime);
+  // The menu's arrow points left: turned, it leads from the items to the reward.
+  engine::GameObject* arrow =
+      mainpage::Picture(engine, "Arrow", goal, At({0.5f, 0.5f}, {12, 0}, {28, 30}), MainPageIcon::Arrow, mainpage::kLime);
+  arrow->GetTransform().SetLocalEulerAngles({0, 0, 180});
   missions->iconResult = GoalIcon(engine, "IconResult", goal, 70);
   missions->numResult = mainpage::Caption(engine, "NumResult", goal, At({0.5f, 0.5f}, {150, 0}, {74, 60}), 30,
                                           TextAnchor::MiddleLeft, mainpage::kGold, "x0");

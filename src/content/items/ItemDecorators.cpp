@@ -44,7 +44,8 @@ float ItemSpin(TypeItems kind) {
   switch (kind) {
     case TypeItems::trampoline:  // a pad on the ground
     case TypeItems::startTunner:
-    case TypeItems::endTunner: return 0;
+    case TypeItems::endTunner:
+    case TypeItems::challenge: return 0;  // a letter keeps its face to the hero, so it reads
     case TypeItems::balloon: return 30;
     default: return 50;
   }

@@ -48,7 +48,7 @@ void BuildGoalPanels(engine::Engine& engine, engine::GameObject* layer, PageMain
   row->forceExpandHeight = true;
   row->forceExpandWidth = false;
   engine::ui::Text* letter = mainpage::Caption(engine, "Text", content, At({0.5f, 0.5f}, {0, 0}, {34, 54}), 40,
-                                               TextAnchor::MiddleCenter, {0, 0.156863f, 0.27451f, 1}, "A", false);
+                                               TextAnchor::MiddleCenter, {0, 0.156863f, 0.27451f, 1}, "A");
   letter->SetBestFit(true, 14, 40);
   auto* slot = letter->Owner().AddComponent<engine::ui::LayoutElement>();
   slot->SetPreferredWidth(34);
@@ -57,7 +57,7 @@ void BuildGoalPanels(engine::Engine& engine, engine::GameObject* layer, PageMain
   page.panelChallenge = challenge;
 
   // Reward panel: child 1 holds the icon, the amount and the caption, as the payer reads them.
-  engine::GameObject* bonus = mainpage::Rect(engine, "PanelBonus", layer, At({0.5f, 0.5f}, {0, 90}, {300, 130}));
+  engine::GameObject* bonus = mainpage::Rect(engine, "PanelBonus", layer, At({0.5f, 0.5f}, {0, -10}, {300, 130}));
   mainpage::Picture(engine, "Plate", bonus, Fill(), MainPageIcon::RoundedFace, kRewardPlate);
   engine::GameObject* reward = mainpage::Rect(engine, "Reward", bonus, Fill());
   mainpage::Picture(engine, "Icon", reward, At({0.5f, 0.5f}, {-70, 14}, {64, 64}), MainPageIcon::Coin, mainpage::kWhite);

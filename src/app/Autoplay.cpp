@@ -34,6 +34,7 @@ constexpr float kMenuPause = 0.8f;     // seconds a person takes before tapping 
 constexpr float kTutorialPause = 0.7f;
 constexpr double kStuckOver = 8;       // seconds in "over" with nothing to tap before leaving the run
 constexpr double kEmptyPage = 2;
+constexpr double kGoalWait = 10;      // longest wait in the menu for the goals' answers
 
 // Names of the buttons a player taps to get on, most wanted first.
 constexpr std::string_view kBoxChoices[] = {"skip", "no", "close", "cancel", "ok", "continue", "home", "play"};
@@ -71,6 +72,13 @@ const game::GoalDialog* GoalDialogOf(const engine::GameObject* box, const game::
 bool GoalOffered(const game::GoalDialog& dialog) {
   return !dialog.Fetching() && dialog.parentContent && dialog.parentContent->ActiveSelf() && dialog.textApplyCancel &&
          dialog.textApplyCancel->GetText() == game::AllLanguages::menuApply[Modules::indexLanguage];
+}
+
+bool GoalsFetching(const game::PageMainGame& page) {
+  for (const auto& component : page.Owner().Components())
+    if (const auto* dialog = dynamic_cast<const game::GoalDialog*>(component.get()); dialog && dialog->Fetching())
+      return true;
+  return false;
 }
 
 }  // namespace
@@ -124,6 +132,8 @@ void Autoplay::Frame(engine::Engine& engine) {
   switch (Modules::statusGame) {
     case StatusGame::menu:
       if (now - phaseSince_ < kMenuPause) return;
+      // The day's goals are worth waiting a moment for: a run that starts first drops their answer.
+      if (GoalsFetching(*page) && now - phaseSince_ < kGoalWait) return;
       if (OpenOfferedGoal(*page, *input)) {
         waitUntil_ = now + kMenuPause;
         break;

@@ -162,5 +162,16 @@ TEST_F(GoalsFetchTest, AnAnswerThatArrivesAfterTheRunBeganChangesNothing) {
   EXPECT_TRUE(log.Contains("dropped"));
 }
 
+TEST_F(GoalsFetchTest, TheBotOpensABoxWithAGoalOnOfferAndTakesIt) {
+  // A player who dropped a goal gets the next one only by Apply.
+  Modules::autoGetMissions = false;
+  Answer("m1;Cups;0;3;1;2", "null");
+  game.missions->StartShowMessage(false);
+  ASSERT_TRUE(game.Fetched());
+  ASSERT_TRUE(Modules::dataMissionsUse.empty());
+  for (int frame = 0; frame < 60 * 6 && Modules::dataMissionsUse.empty(); ++frame) game.Play();
+  EXPECT_EQ(Modules::dataMissionsUse, "m1;Cups;0;3;1;2");
+}
+
 }  // namespace
 }  // namespace plimbury_test

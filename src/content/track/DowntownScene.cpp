@@ -58,13 +58,13 @@ TrackSceneDesign DowntownScene() {
       // Mixed rows: a parked train beside barriers, a coming train beside barriers, rows to weave.
       {"DT10", 50, true, 40, {"DT06", "DT01"},
        {Train(0, 10, 22), RampTrain(-1, 10, 36), Coins(-1, 23, 20, kRoof), Coins(1, 6, 20), High(1, 40),
-        Arc(0, 33, 15), Low(0, 40)}},
+        Arc(0, 33, 15), Low(0, 40), Pick(1, 30, T::missions)}},
       {"DT11", 50, true, 40, {"DT02", "DT08"},
        {Arc(-1, 5, 15), Low(-1, 12), Moving(1, 18, 22), High(0, 20), Coins(0, 24, 14), Low(-1, 36),
-        Coins(-1, 40, 6)}},
+        Coins(-1, 40, 6), Pick(0, 44, T::challenge)}},
       {"DT12", 50, true, 40, {"DT01", "DT05"},
        {High(-1, 10), Low(0, 10), Train(1, 8, 20), Coins(0, 14, 12), Low(-1, 30), High(0, 30), Low(1, 38),
-        Coins(1, 30, 6)}},
+        Coins(1, 30, 6), Pick(0, 42, T::missions)}},
   };
   scene.slots = {"DT01", "DT02", "DT03", "DT04", "DT05", "DT06", "DT07", "DT08", "DT09", "DT10", "DT11", "DT12"};
   return scene;

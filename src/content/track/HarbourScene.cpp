@@ -30,7 +30,7 @@ TrackSceneDesign HarbourScene() {
   };
   scene.designs = {
       {"HB01", 50, true, 40, {"HB09", "HB11"},
-       {Coins(0, 6, 26), Arc(1, 9, 15), Low(1, 16), Coins(-1, 24, 20), Pick(0, 40, T::key),
+       {Coins(0, 6, 26), Arc(1, 9, 15), Low(1, 16), Coins(-1, 24, 20), Pick(1, 34, T::missions), Pick(0, 40, T::key),
         Instead(Coins(0, 38, 5))}},
       {"HB02", 50, true, 30, {"HB06"},
        {Train(0, 10, 30), Coins(-1, 6, 36), Coins(1, 6, 14), High(1, 26), Coins(1, 30, 12),
@@ -57,12 +57,13 @@ TrackSceneDesign HarbourScene() {
       // Mixed rows: a parked train beside barriers, a ramp between trains, a coming train beside a row.
       {"HB09", 50, true, 40, {"HB11", "HB04"},
        {Train(-1, 16, 20), Arc(1, 13, 15), Low(1, 20), High(0, 20), Coins(0, 24, 12), Low(0, 40), High(1, 40),
-        Coins(-1, 38, 10)}},
+        Coins(-1, 38, 10), Pick(1, 30, T::challenge)}},
       {"HB10", 50, true, 40, {"HB07", "HB01"},
-       {Low(0, 8), RampTrain(1, 10, 36), Train(-1, 12, 26), Coins(1, 23, 20, kRoof), High(0, 30), Low(0, 42)}},
+       {Low(0, 8), RampTrain(1, 10, 36), Train(-1, 12, 26), Coins(1, 23, 20, kRoof), High(0, 30), Low(0, 42),
+        Pick(0, 20, T::missions)}},
       {"HB11", 50, true, 40, {"HB02", "HB08"},
        {High(-1, 12), Low(0, 12), High(1, 12), Coins(0, 16, 10), Moving(-1, 28, 18), Low(1, 32),
-        Coins(1, 36, 8)}},
+        Coins(1, 36, 8), Pick(0, 40, T::challenge)}},
   };
   scene.slots = {"HB01", "HB02", "HB03", "HB04", "HB05", "HB06", "HB07", "HB08", "HB03", "HB09", "HB06", "HB10", "HB11"};
   return scene;

@@ -31,7 +31,7 @@ TrackSceneDesign RailYardScene() {
   };
   scene.designs = {
       {"RY01", 50, true, 0, {},
-       {Coins(0, 8, 20), Arc(-1, 31, 15), Low(-1, 38), Coins(1, 26, 20), Pick(0, 44, T::key),
+       {Coins(0, 8, 20), Pick(-1, 16, T::challenge), Arc(-1, 31, 15), Low(-1, 38), Coins(1, 26, 20), Pick(0, 44, T::key),
         Instead(Coins(0, 42, 5))}},
       {"RY02", 50, true, 30, {"RY07"},
        {Arc(0, 5, 15), Low(0, 12), High(1, 12), Coins(1, 15, 10), Coins(-1, 4, 25), High(-1, 34), Low(1, 34),
@@ -64,10 +64,11 @@ TrackSceneDesign RailYardScene() {
         Pick(-1, 32, T::roadBonus), Instead(Coins(-1, 31, 4)), Arc(0, 33, 15), Low(0, 40)}},
       // Mixed rows: a barrier between parked trains, a coming train between barrier rows.
       {"RY11", 50, true, 40, {"RY12", "RY07"},
-       {Train(-1, 14, 22), Train(1, 14, 22), Coins(0, 4, 14), Arc(0, 17, 15), Low(0, 24), Coins(0, 32, 8)}},
+       {Train(-1, 14, 22), Train(1, 14, 22), Coins(0, 4, 14), Arc(0, 17, 15), Low(0, 24), Coins(0, 32, 8),
+        Pick(0, 46, T::missions)}},
       {"RY12", 50, true, 40, {"RY02", "RY09"},
        {Low(-1, 16), High(0, 16), Moving(1, 30, 16), Coins(-1, 20, 10), Coins(0, 20, 10), High(-1, 36),
-        Low(0, 36)}},
+        Low(0, 36), Pick(0, 46, T::challenge)}},
   };
   scene.slots = {"RY01", "RY02", "RY03", "RY04", "RY05", "RY06", "RY07", "RY08", "RY09", "RY10", "RY11", "RY12"};
   return scene;

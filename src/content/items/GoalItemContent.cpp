@@ -61,19 +61,20 @@ constexpr std::array<std::array<uint8_t, 7>, 26> kLetterDots = {{
     {0x1F, 0x01, 0x02, 0x04, 0x08, 0x10, 0x1F},  // Z
 }};
 
-// A letter of blocks standing on a round plate, its face towards the hero (-z).
+// A letter of blocks on a round plate, its face towards the hero (-z), raised so the whole plate
+// stands clear of the ground the pick-up sits on.
 std::shared_ptr<engine::render::Mesh> LetterModel(const std::array<uint8_t, 7>& dots) {
-  constexpr float kDot = 0.2f;
+  constexpr float kDot = 0.17f, kLift = 0.45f;
   const Color face = Hex(0xffe14d), plate = Hex(0x6c2bd9), rim = Hex(0x3d1380);
   MeshBuilder b;
-  b.Place({0, 0, 0.12f}, {90, 0, 0});
-  mesh::AddCylinder(b, 0.95f, 0.95f, 0.1f, 20, rim);
-  b.Place({0, 0, 0.06f}, {90, 0, 0});
-  mesh::AddCylinder(b, 0.86f, 0.86f, 0.06f, 20, plate);
+  b.Place({0, kLift, 0.12f}, {90, 0, 0});
+  mesh::AddCylinder(b, 0.8f, 0.8f, 0.1f, 20, rim);
+  b.Place({0, kLift, 0.06f}, {90, 0, 0});
+  mesh::AddCylinder(b, 0.72f, 0.72f, 0.06f, 20, plate);
   for (int row = 0; row < 7; ++row)
     for (int column = 0; column < 5; ++column) {
       if (!(dots[row] & (0x10 >> column))) continue;
-      b.Place({(static_cast<float>(column) - 2) * kDot, (3 - static_cast<float>(row)) * kDot, -0.04f});
+      b.Place({(static_cast<float>(column) - 2) * kDot, kLift + (3 - static_cast<float>(row)) * kDot, -0.04f});
       mesh::AddBox(b, {kDot, kDot, 0.22f}, face);
     }
   return b.Build();

@@ -57,7 +57,7 @@ void BuildGoalPanels(engine::Engine& engine, engine::GameObject* layer, PageMain
   page.panelChallenge = challenge;
 
   // Reward panel: child 1 holds the icon, the amount and the caption, as the payer reads them.
-  engine::GameObject* bonus = mainpage::Rect(engine, "PanelBonus", layer, At({0.5f, 0.5f}, {0, -10}, {300, 130}));
+  engine::GameObject* bonus = mainpage::Rect(engine, "PanelBonus", layer, At({0.5f, 0.5f}, {0, 50}, {300, 130}));
   mainpage::Picture(engine, "Plate", bonus, Fill(), MainPageIcon::RoundedFace, kRewardPlate);
   engine::GameObject* reward = mainpage::Rect(engine, "Reward", bonus, Fill());
   mainpage::Picture(engine, "Icon", reward, At({0.5f, 0.5f}, {-70, 14}, {64, 64}), MainPageIcon::Coin, mainpage::kWhite);

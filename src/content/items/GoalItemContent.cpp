@@ -61,10 +61,9 @@ constexpr std::array<std::array<uint8_t, 7>, 26> kLetterDots = {{
     {0x1F, 0x01, 0x02, 0x04, 0x08, 0x10, 0x1F},  // Z
 }};
 
-// A letter of blocks on a round plate, its face towards the hero (-z), raised so the whole plate
-// stands clear of the ground the pick-up sits on.
+// A letter of blocks on a round plate, its face towards the hero (-z).
 std::shared_ptr<engine::render::Mesh> LetterModel(const std::array<uint8_t, 7>& dots) {
-  constexpr float kDot = 0.17f, kLift = 0.45f;
+  constexpr float kDot = 0.17f, kLift = 0.1f;
   const Color face = Hex(0xffe14d), plate = Hex(0x6c2bd9), rim = Hex(0x3d1380);
   MeshBuilder b;
   b.Place({0, kLift, 0.12f}, {90, 0, 0});
@@ -165,10 +164,14 @@ std::shared_ptr<const engine::ui::Sprite> MissionIcon(int kind) {
   return engine::ui::Sprite::WholeTexture(p.Finish());
 }
 
+// The pick-up's copy of the model stands at its ground point; the mesh rides at the height every
+// other pick-up's model shows at.
 engine::GameObject* ModelObject(engine::Engine& engine, engine::GameObject& holder, std::string name,
                                 std::shared_ptr<engine::render::Mesh> mesh) {
   engine::GameObject* object = engine.CreateObject(std::move(name), &holder, false);
-  object->AddComponent<engine::render::MeshRenderer>(std::move(mesh), items::ItemMaterial());
+  engine::GameObject* shown = engine.CreateObject("Mesh", object);
+  shown->GetTransform().SetLocalPosition(Vector3(0, 1, 0));
+  shown->AddComponent<engine::render::MeshRenderer>(std::move(mesh), items::ItemMaterial());
   return object;
 }
 

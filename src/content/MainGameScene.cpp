@@ -22,6 +22,7 @@
 #include "content/pages/HighScorePage.h"
 #include "content/pages/MysteryBoxPage.h"
 #include "content/pages/ResultsPage.h"
+#include "content/pages/ConstructHeroPage.h"
 #include "content/pages/ShopPage.h"
 #include "content/track/Ambience.h"
 #include "content/track/TrackContent.h"
@@ -204,6 +205,7 @@ void BuildMainGameScene(engine::Engine& engine) {
   BuildHighScorePage(engine, *roots.highScore);
   BuildMysteryBoxPage(engine, *roots.openBox);
   BuildShopPage(engine, *roots.shopItem);
+  BuildConstructHeroPage(engine, *roots.heroConstruct);
 
   // The player's country first: the opening page's score post carries it.
   engine.CreateObject(kCountryPlayerName)->AddComponent<GetCountryPlayer>();

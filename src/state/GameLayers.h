@@ -15,9 +15,10 @@ inline constexpr std::string_view kLayerHero = "RVX-Hero";       // the hero and
 inline constexpr std::string_view kLayerBarrier = "RVX-Barrier"; // obstacles and pick-ups
 inline constexpr std::string_view kLayerTerrain = "RVX-Terrain"; // ground the hero stands on
 inline constexpr std::string_view kLayerShowHero = "ShowHero";   // the results page's stage
+inline constexpr std::string_view kLayerNight = "RVX-Night";     // models in the character page's rows
 
-inline constexpr std::array<std::string_view, 4> kGameLayers{kLayerHero, kLayerBarrier, kLayerTerrain,
-                                                             kLayerShowHero};
+inline constexpr std::array<std::string_view, 5> kGameLayers{kLayerHero, kLayerBarrier, kLayerTerrain,
+                                                             kLayerShowHero, kLayerNight};
 
 void RegisterGameLayers(engine::Engine& engine);
 

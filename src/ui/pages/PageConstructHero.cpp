@@ -1,0 +1,154 @@
+#include "ui/pages/PageConstructHero.h"
+
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Image.h"
+#include "state/AllLanguages.h"
+#include "ui/boxes/BackKeyRouter.h"
+#include "ui/boxes/MessageBoxCalls.h"
+#include "ui/pages/PageHandover.h"
+#include "ui/pages/PageMainGame.h"
+#include "ui/pages/PageParts.h"
+#include "ui/widgets/EffectUpScore.h"
+
+namespace game {
+namespace {
+
+// The tab buttons' faces: lit for the tab shown.
+constexpr engine::Color kHeroTabOn{0.98f, 0.55f, 0.12f, 1};
+constexpr engine::Color kHeroTabOff{0.16f, 0.28f, 0.5f, 1};
+
+void LightHeroTab(const ObjectRef& button, bool lit) {
+  if (auto* face = button ? button->GetComponent<engine::ui::Image>() : nullptr)
+    face->SetColor(lit ? kHeroTabOn : kHeroTabOff);
+}
+
+}  // namespace
+
+void PageConstructHero::BindMethods(engine::MethodTable& t) {
+  t.Bind<&PageConstructHero::CallStart>("CallStart");
+  t.Bind<&PageConstructHero::ChangeAllLanguage>("ChangeAllLanguage");
+  t.Bind<&PageConstructHero::ButtonBuyHeroClick>("ButtonBuyHeroClick");
+  t.Bind<&PageConstructHero::ButtonBuySkisClick>("ButtonBuySkisClick");
+  t.Bind<&PageConstructHero::ButtonHeroClick>("ButtonHeroClick");
+  t.Bind<&PageConstructHero::ButtonSkisClick>("ButtonSkisClick");
+  t.Bind<&PageConstructHero::ButtonCoinHeroClick>("ButtonCoinHeroClick");
+  t.Bind<&PageConstructHero::ButtonCoinSkisClick>("ButtonCoinSkisClick");
+  t.Bind<&PageConstructHero::ButtonPlayClick>("ButtonPlayClick");
+  t.Bind<&PageConstructHero::ButtonGoHomeClick>("ButtonGoHomeClick");
+  t.Bind<&PageConstructHero::ButtonRankClick>("ButtonRankClick");
+  t.Bind<&PageConstructHero::ResetValueOriginHero>("ResetValueOriginHero");
+  t.Bind<&PageConstructHero::ResetValueOriginSkis>("ResetValueOriginSkis");
+}
+
+void PageConstructHero::VisitRefs(engine::RefVisitor& v) {
+  v(textKey, textCoin, textHighScore, panelBuyHero, panelBuySkis, textValueHero, textValueSkis, textNoteHero,
+    textNoteSkis, contentHero, contentSkis, itemTempHero, itemTempSkis);
+  v(iconHeroSale, iconSkisSale, heroChooseShow, textCharactersA, textCharactersB, textHoverboardA, textHoverboardB,
+    textPlay, textHome, textRank, buttonBuyHero, buttonBuySkis, coinValueHero, coinValueSkis);
+}
+
+void PageConstructHero::CallStart() {
+  ChangeAllLanguage();
+  if (textValueHero) colorOriginButBuyHero = textValueHero->GetColor();
+  if (textValueSkis) colorOriginButBuySkis = textValueSkis->GetColor();
+  SetLabel(textKey, std::to_string(Modules::totalKey));
+  SetLabel(textCoin, std::to_string(Modules::totalCoin));
+  codeHeroChoose = Modules::codeHeroUse;
+  codeSkisChoose = Modules::codeSkisUse;
+  if (textHighScore) {
+    if (auto* effect = textHighScore->Owner().GetComponent<EffectUpScore>()) {
+      textHighScore->SetText("0");
+      effect->StartEffect(Modules::totalScore);
+    } else {
+      textHighScore->SetText(std::to_string(engine::RoundToInt(Modules::totalScore)));
+    }
+  }
+  ButtonBuyHeroClick(false);
+}
+
+void PageConstructHero::ChangeAllLanguage() {
+  SetLangText(textCharactersA, AllLanguages::heroCharacters);
+  SetLangText(textCharactersB, AllLanguages::heroCharacters);
+  SetLangText(textHoverboardA, AllLanguages::heroHoverboard);
+  SetLangText(textHoverboardB, AllLanguages::heroHoverboard);
+  SetLangText(textPlay, AllLanguages::menuPlay);
+  SetLangText(textHome, AllLanguages::playGoHome);
+  SetLangText(textRank, AllLanguages::menuTopRun);
+}
+
+bool PageConstructHero::SkisShown() const { return panelBuySkis && panelBuySkis->ActiveSelf(); }
+
+void PageConstructHero::ShowTab(bool skis) {
+  SetShown(panelBuyHero, !skis);
+  SetShown(panelBuySkis, skis);
+  LightHeroTab(buttonBuyHero, !skis);
+  LightHeroTab(buttonBuySkis, skis);
+}
+
+void PageConstructHero::ButtonBuyHeroClick(bool playAudio) {
+  if (playAudio) PlayButtonSound();
+  ShowTab(false);
+  LoadListHero();
+  LoadHeroChoose();
+}
+
+void PageConstructHero::ButtonBuySkisClick(bool playAudio) {
+  if (playAudio) PlayButtonSound();
+  ShowTab(true);
+  LoadListSkis();
+  LoadSkisChoose();
+}
+
+void PageConstructHero::LeaveForMainPage() {
+  if (Modules::containMainGame) Modules::containMainGame->SetActive(true);
+  engine::GameObject* root = Modules::containHeroConstruct ? Modules::containHeroConstruct.Get() : Owner().Parent();
+  if (root && root != Modules::containMainGame.Get()) root->SetActive(false);
+}
+
+void PageConstructHero::ButtonPlayClick() {
+  PlayButtonSound();
+  Modules::autoTapPlay = true;
+  PageMainGame* main = FindPageMainGame();
+  LeaveForMainPage();
+  if (!main) {
+    engine::Log::Warning("the character page found no main page to start a run on");
+    return;
+  }
+  // A new choice (or the crash of the last run) needs the menu rebuilt before the run starts.
+  if (Modules::statusGame == StatusGame::over)
+    main->ResetGame();
+  else
+    main->CheckTapNow();
+}
+
+void PageConstructHero::ButtonGoHomeClick() {
+  PlayButtonSound();
+  PageMainGame* main = FindPageMainGame();
+  LeaveForMainPage();
+  if (main && Modules::statusGame == StatusGame::over) main->ResetGame();
+}
+
+void PageConstructHero::ButtonRankClick() {
+  PlayButtonSound();
+  HandOverPage(Modules::containAchievement, Modules::containHeroConstruct, "results");
+}
+
+void PageConstructHero::OnEnable() { BackKeyRouter::Opened(Owner()); }
+
+void PageConstructHero::OnDisable() {
+  BackKeyRouter::Closed(Owner());
+  // A refusal still showing when the page goes away must not outlive the visit.
+  if (showErrorHero) ResetValueOriginHero();
+  if (showErrorSkis) ResetValueOriginSkis();
+  CancelInvoke();
+}
+
+void PageConstructHero::Update() {
+  // The device's back key is the home button here, unless a box shown above the page takes it.
+  if (BackKeyRouter::TakeBackKey(Owner())) ButtonGoHomeClick();
+}
+
+}  // namespace game

@@ -1,0 +1,216 @@
+// The character page through its buttons: refusals, purchases and free choices of characters and
+// boards and what survives a restart, the board preview, the rows filling a step at a time, the
+// ways out and the menu rebuilt around a new choice.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "HeroPageFixture.h"
+#include "platform/core/Engine.h"
+#include "state/AllLanguages.h"
+#include "support/LogCapture.h"
+
+namespace plimbury_test {
+namespace {
+
+using game::Modules;
+
+class ConstructHeroPageTest : public HeroPageFixture {};
+
+TEST_F(ConstructHeroPageTest, ShortCoinsShowNotEnoughInRedForASecondAndClicksMeanwhileDoNothing) {
+  AddHero("901", 5000);
+  Modules::totalCoin = 4999;
+  OpenHeroPageFromMenu();
+  Preview(false, "901");
+  EXPECT_EQ(Price(false), "5000");
+  const engine::Color normal = page->textValueHero->GetColor();
+
+  PressPrice(false);
+  EXPECT_EQ(Price(false), "NOT ENOUGH");
+  EXPECT_EQ(page->textValueHero->GetColor(), page->colorError);
+  EXPECT_EQ(Modules::totalCoin, 4999);
+  // Within the second even enough coins buy nothing: the button is not listening.
+  harness->StepSeconds(0.5f);
+  Modules::totalCoin = 5000;
+  PressPrice(false);
+  EXPECT_EQ(Modules::totalCoin, 5000);
+  EXPECT_EQ(Modules::codeHeroUse, "001");
+  EXPECT_EQ(Modules::listHeroUnlock, std::vector<std::string>{"001"});
+  EXPECT_NE(Modules::statusGame, game::StatusGame::over) << "a refusal changes nothing to rebuild";
+  harness->StepSeconds(0.4f);
+  EXPECT_EQ(Price(false), "NOT ENOUGH") << "the refusal stays its whole second";
+
+  harness->StepSeconds(0.15f);
+  EXPECT_EQ(Price(false), "5000");
+  EXPECT_EQ(page->textValueHero->GetColor(), normal);
+  PressPrice(false);
+  EXPECT_EQ(Modules::totalCoin, 0) << "after the second the button sells again";
+}
+
+TEST_F(ConstructHeroPageTest, ExactCoinsBuyCharacterAndBoardWhichStayChosenAfterARestart) {
+  AddHero("902", 7000);
+  AddSkis("902", 3000);
+  Modules::totalCoin = 10000;
+  OpenHeroPageFromMenu();
+  Preview(false, "902");
+  PressPrice(false);
+  EXPECT_EQ(Modules::totalCoin, 3000);
+  EXPECT_EQ(Price(false), "SELECTED");
+  EXPECT_EQ(page->textCoin->GetText(), "3000");
+  EXPECT_EQ(Modules::codeHeroUse, "902");
+  EXPECT_EQ(Modules::statusGame, game::StatusGame::over);
+
+  ShowSkisTab();
+  Preview(true, "902");
+  EXPECT_EQ(Price(true), "3000");
+  PressPrice(true);
+  EXPECT_EQ(Modules::totalCoin, 0);
+  EXPECT_EQ(Price(true), "SELECTED");
+  EXPECT_EQ(Modules::codeSkisUse, "902");
+  EXPECT_EQ(Saved("SaveCoin"), "0");
+
+  Relaunch();
+  EXPECT_EQ(Modules::totalCoin, 0);
+  EXPECT_EQ(Modules::codeHeroUse, "902");
+  EXPECT_EQ(Modules::codeSkisUse, "902");
+  EXPECT_EQ(Modules::listHeroUnlock, (std::vector<std::string>{"001", "902"}));
+  EXPECT_EQ(Modules::listSkisUnlock.back(), "902");
+  AddHero("902", 7000);
+  OpenHeroPageFromMenu();
+  EXPECT_EQ(page->codeHeroChoose, "902") << "the page opens on the character in use";
+  EXPECT_EQ(Price(false), "SELECTED");
+}
+
+TEST_F(ConstructHeroPageTest, AnOwnedItemIsChosenForNothingAndTheMenuIsRebuiltOnTheWayOut) {
+  AddHero("903", 9000);
+  Modules::listHeroUnlock.push_back("903");
+  Modules::totalCoin = 100;
+  OpenHeroPageFromMenu();
+  EXPECT_EQ(Price(false), "SELECTED") << "the character in use";
+  // The one in use pressed again: still free, still marks the menu for a rebuild.
+  PressPrice(false);
+  EXPECT_EQ(Modules::totalCoin, 100);
+  EXPECT_EQ(Modules::statusGame, game::StatusGame::over);
+
+  Modules::statusGame = game::StatusGame::menu;
+  Preview(false, "903");
+  EXPECT_EQ(Price(false), "UNLOCKED");
+  PressPrice(false);
+  EXPECT_EQ(Modules::totalCoin, 100);
+  EXPECT_EQ(Price(false), "SELECTED");
+  EXPECT_EQ(Modules::codeHeroUse, "903");
+  EXPECT_EQ(Modules::statusGame, game::StatusGame::over);
+  EXPECT_EQ(Saved("SaveBodyHero"), "903");
+
+  // Home rebuilds the menu: its hero is the new choice.
+  ClickPath(HeroCanvas() + "/BottomButtons/ButtonGoHome");
+  EXPECT_EQ(ShownPage(), game::kPageMainGame);
+  EXPECT_EQ(Modules::statusGame, game::StatusGame::menu);
+  ASSERT_TRUE(Modules::mainCharacter);
+  EXPECT_EQ(Modules::mainCharacter->GetComponent<game::HeroController>()->idHero, "903");
+}
+
+TEST_F(ConstructHeroPageTest, TheBoardTabRidesThePreviewedCharacterAndTheCharactersTabStandsItAgain) {
+  OpenHeroPageFromMenu();
+  ASSERT_NE(PreviewHero(), nullptr);
+  const std::string idle = PreviewHero()->aniIdleMenu->Name();
+  EXPECT_EQ(PreviewClip(), idle);
+
+  ShowSkisTab();
+  game::HeroController* riding = PreviewHero();
+  ASSERT_NE(riding, nullptr);
+  EXPECT_EQ(PreviewClip(), riding->aniRunSkis->Name());
+  engine::GameObject* board = riding->Owner().FindDescendant("Skis");
+  ASSERT_NE(board, nullptr) << "the previewed board is under the character's feet";
+  EXPECT_EQ(board->Layer(), harness->Engine().LayerIndex("RVX-Hero"));
+  EXPECT_EQ(riding->mySkis.Get(), Modules::listSkisUse.front().Get());
+  for (const auto& hidden : riding->listObjectHide) {
+    if (!hidden) continue;
+    EXPECT_FALSE(hidden->ActiveSelf()) << hidden->Name();
+  }
+
+  ShowHeroTab();
+  harness->StepFrames(1);
+  game::HeroController* standing = PreviewHero();
+  ASSERT_NE(standing, nullptr);
+  EXPECT_EQ(PreviewClip(), idle);
+  EXPECT_EQ(standing->Owner().FindDescendant("Skis"), nullptr);
+}
+
+TEST_F(ConstructHeroPageTest, RowsFillOneItemAPhysicsStepAndThePreviewIsUsableBefore) {
+  for (int i = 0; i < 6; ++i) AddHero("91" + std::to_string(i), 1000);
+  // The character in use is past the end of the page's scroll offsets (made for the cast it was
+  // built with): the row is not scrolled, and that is said once.
+  Modules::listHeroUnlock.push_back("915");
+  Modules::codeHeroUse = "915";
+  Modules::totalCoin = 1000;
+  LogCapture log;
+  engine::Engine& engine = harness->Engine();
+  OpenHeroPageFromMenu();
+  const double start = engine.Time().fixedTime;
+  ASSERT_LT(ShownRows(false), 7) << "the row is still filling as the page opens";
+  EXPECT_EQ(page->codeHeroChoose, "915");
+  ASSERT_NE(PreviewHero(), nullptr);
+
+  // Buying from the preview does not wait for the row.
+  page->ButtonHeroClick("912");
+  PressPrice(false);
+  EXPECT_EQ(Modules::codeHeroUse, "912");
+  EXPECT_EQ(Modules::totalCoin, 0);
+
+  const int total = static_cast<int>(Modules::listHeroUse.size());
+  while (page->mesLoadListHero) {
+    harness->StepFrames(1);
+    const int steps = static_cast<int>((engine.Time().fixedTime - start) / engine.Time().fixedDeltaTime + 0.5);
+    ASSERT_LE(ShownRows(false), steps + 1) << "at most one row a physics step";
+    ASSERT_LT(steps, 200);
+  }
+  EXPECT_EQ(ShownRows(false), total);
+  EXPECT_EQ(page->indexChooseHero, 3) << "the row marks the character previewed while it filled";
+  int scrollLines = 0;
+  for (const std::string& line : log.Lines(engine::LogLevel::Warning))
+    scrollLines += line.find("no scroll offset") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(scrollLines, 1);
+
+  // Every row shows its own character; the one pressed is the lit one.
+  ASSERT_NE(RowOf(false, "912"), nullptr);
+  Click(RowOf(false, "912"));
+  for (int i = 0; i < total; ++i) {
+    engine::GameObject* row = page->contentHero->GetChild(static_cast<size_t>(i));
+    auto* click = row->GetComponent<game::ChangeImageClick>();
+    EXPECT_EQ(click->IsFront(), click->codeObject == "912") << click->codeObject;
+    ASSERT_NE(row->GetChild(1), nullptr);
+    EXPECT_EQ(row->GetChild(1)->GetComponent<game::HeroController>()->idHero, click->codeObject);
+  }
+}
+
+TEST_F(ConstructHeroPageTest, PlayStartsARunAndBackKeyAndRankLeaveThePage) {
+  OpenHeroPageFromMenu();
+  PressBack();
+  EXPECT_EQ(ShownPage(), game::kPageMainGame);
+
+  OpenHeroPageFromMenu();
+  ClickPath(HeroCanvas() + "/BottomButtons/ButtonRank");
+  EXPECT_EQ(ShownPage(), game::kPageAchievement);
+
+  ClickPath(std::string(game::kPageAchievement) + "/MainCamera/CanvasResults/BottomButtons/ButtonGoHome");
+  OpenHeroPageFromMenu();
+  ClickPath(HeroCanvas() + "/BottomButtons/ButtonPlay");
+  harness->StepSeconds(3);
+  EXPECT_EQ(ShownPage(), game::kPageMainGame);
+  EXPECT_EQ(Modules::statusGame, game::StatusGame::play);
+}
+
+TEST_F(ConstructHeroPageTest, LabelsFollowTheLanguage) {
+  Modules::indexLanguage = 1;
+  OpenHeroPageFromMenu();
+  EXPECT_EQ(page->textCharactersA->GetText(), game::AllLanguages::heroCharacters[1]);
+  EXPECT_EQ(page->textHoverboardB->GetText(), game::AllLanguages::heroHoverboard[1]);
+  EXPECT_EQ(page->textNoteHero->GetText(), game::AllLanguages::heroInfoHero[0][1]);
+  EXPECT_EQ(Price(false), game::AllLanguages::heroSelected[1]);
+  ShowSkisTab();
+  EXPECT_EQ(page->textNoteSkis->GetText(), game::AllLanguages::heroInfoHoverboard[0][1]);
+}
+
+}  // namespace
+}  // namespace plimbury_test

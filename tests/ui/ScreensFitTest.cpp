@@ -18,6 +18,7 @@
 #include "support/GameHarness.h"
 #include "ui/boxes/MessagePauseGame.h"
 #include "ui/pages/PageAchievement.h"
+#include "ui/pages/PageConstructHero.h"
 #include "ui/pages/PageOpenMysteryBox.h"
 #include "goals/GoalDialog.h"
 #include "goals/GoalRun.h"
@@ -133,6 +134,21 @@ TEST_P(ScreensFit, MenuRunAndThePagesAfterItInEveryLanguage) {
       Audit(dialog->messageBox->Name().c_str(), dialog->messageBox.Get());
       dialog->messageBox->SetActive(false);
     }
+
+    // The character page: both tabs, with the longest description and price words of each.
+    page->ButtonHeroClick();
+    harness->StepSeconds(1);
+    auto* heroes = harness->FindComponent<game::PageConstructHero>(std::string(game::kPageHeroConstruct) + "/MainCamera");
+    ASSERT_NE(heroes, nullptr);
+    for (engine::ui::Text* number : {heroes->textKey.Get(), heroes->textCoin.Get()}) number->SetText("12345");
+    heroes->textNoteHero->SetText(game::AllLanguages::heroInfoHero[4][language]);
+    heroes->textValueHero->SetText(game::AllLanguages::heroNotEnough[language]);
+    Audit("the characters tab", harness->Find(game::kPageHeroConstruct));
+    heroes->ButtonBuySkisClick(true);
+    harness->StepSeconds(1);
+    heroes->textNoteSkis->SetText(game::AllLanguages::heroInfoHoverboard[9][language]);
+    heroes->textValueSkis->SetText(game::AllLanguages::heroUnlocked[language]);
+    Audit("the boards tab", harness->Find(game::kPageHeroConstruct));
     harness.reset();
     Boot(language);
     page = game::FindPageMainGame();

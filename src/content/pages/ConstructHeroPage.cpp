@@ -38,7 +38,7 @@ using mainpage::TopStrip;
 
 // Far below the track, apart from the other pages' stages.
 constexpr Vector3 kStage{0, -3000, 1600};
-constexpr Vector3 kShowPoint = kStage + Vector3(0, -1.05f, 6.5f);
+constexpr Vector3 kShowPoint = kStage + Vector3(0, -0.9f, 6.5f);
 constexpr Color kBackground{0.12f, 0.08f, 0.26f, 1};
 constexpr Color kTabOff{0.16f, 0.28f, 0.5f, 1};
 constexpr Color kNoteText{0.88f, 0.92f, 1, 1};
@@ -49,19 +49,20 @@ constexpr float kTabsTop = 70, kPanelsTop = 124, kButtonsHeight = 96;
 engine::ui::Text* Counter(engine::Engine& engine, engine::GameObject* bar, const char* name, Vector2 anchor, float x,
                           float width, MainPageIcon icon) {
   engine::GameObject* chip = mainpage::Plain(engine, name, bar, At(anchor, {x, 0}, {width, 44}), mainpage::kChip);
-  mainpage::Picture(engine, "Icon", chip, At({0, 0.5f}, {24, 0}, {32, 32}), icon, mainpage::kWhite);
-  engine::ui::Text* number = mainpage::Caption(engine, "Number", chip, Stretch({0.5f, 0.5f}, {18, 0}, {-46, 0}), 24,
+  mainpage::Picture(engine, "Icon", chip, At({0, 0.5f}, {8, 0}, {32, 32}), icon, mainpage::kWhite);
+  engine::ui::Text* number = mainpage::Caption(engine, "Number", chip, Stretch({0.5f, 0.5f}, {22, 0}, {-52, 0}), 24,
                                                TextAnchor::MiddleCenter, mainpage::kWhite, "0");
+  number->SetHorizontalOverflow(engine::text::HorizontalOverflow::Wrap);
   number->SetBestFit(true, 12, 24);
   return number;
 }
 
 void BuildHeader(engine::Engine& engine, engine::GameObject* canvas, PageConstructHero& page) {
   engine::GameObject* bar = mainpage::Rect(engine, "TopBar", canvas, TopStrip(-10, 50));
-  page.textHighScore = Counter(engine, bar, "HighScore", {0, 0.5f}, 14, 170, MainPageIcon::Star);
+  page.textHighScore = Counter(engine, bar, "HighScore", {0, 0.5f}, 12, 144, MainPageIcon::Star);
   page.textHighScore->Owner().AddComponent<EffectUpScore>();
-  page.textKey = Counter(engine, bar, "KeyCounter", {1, 0.5f}, -166, 110, MainPageIcon::Key);
-  page.textCoin = Counter(engine, bar, "CoinCounter", {1, 0.5f}, -14, 144, MainPageIcon::Coin);
+  page.textKey = Counter(engine, bar, "KeyCounter", {1, 0.5f}, -168, 124, MainPageIcon::Key);
+  page.textCoin = Counter(engine, bar, "CoinCounter", {1, 0.5f}, -12, 148, MainPageIcon::Coin);
 }
 
 engine::GameObject* TabButton(engine::Engine& engine, engine::GameObject* row, const char* name, PageConstructHero& page,
@@ -99,15 +100,17 @@ TabParts TabPanel(engine::Engine& engine, engine::GameObject* canvas, const char
   title->SetBestFit(true, 12, 24);
 
   TabParts parts{panel, nullptr, nullptr, nullptr, nullptr};
-  engine::GameObject* sale = mainpage::Plain(engine, "IconSale", panel, At({1, 1}, {-18, -40}, {76, 76}), {1, 1, 1, 0});
+  engine::GameObject* sale = mainpage::Plain(engine, "IconSale", panel, At({1, 1}, {-24, -140}, {76, 76}), {1, 1, 1, 0});
   parts.sale = sale->GetComponent<engine::ui::Image>();
 
+  // The description under the title, above the preview.
   engine::GameObject* noteBack =
-      mainpage::Plain(engine, "Note", panel, Place{{0, 0}, {1, 0}, {0.5f, 0}, {0, 206}, {-36, 62}}, kNoteBack);
-  parts.note = mainpage::Caption(engine, "TextNote", noteBack, Stretch({0.5f, 0.5f}, {0, 0}, {-20, -8}), 19,
+      mainpage::Plain(engine, "Note", panel, Place{{0, 1}, {1, 1}, {0.5f, 1}, {0, -38}, {-60, 92}}, kNoteBack);
+  // Descriptions run to five lines (name, origin, sizes, hobby).
+  parts.note = mainpage::Caption(engine, "TextNote", noteBack, Stretch({0.5f, 0.5f}, {0, 0}, {-20, -8}), 17,
                                  TextAnchor::MiddleCenter, kNoteText, "", false);
   parts.note->SetHorizontalOverflow(engine::text::HorizontalOverflow::Wrap);
-  parts.note->SetBestFit(true, 11, 19);
+  parts.note->SetBestFit(true, 9, 17);
 
   engine::GameObject* buy = mainpage::FaceButton(engine, "ButtonCoin", panel, At({0.5f, 0}, {0, 140}, {230, 54}),
                                                  mainpage::kGreen, &page, coinMethod);
@@ -140,7 +143,7 @@ void BuildTabs(engine::Engine& engine, engine::GameObject* canvas, PageConstruct
   page.contentHero = herorows::ThumbRow(engine, hero.panel, "Hero");
   // The character a player unlocks by sharing the game: shown once sharing exists.
   engine::GameObject* share = mainpage::FaceButton(engine, "ButtonShareUnlock", hero.panel,
-                                                   At({0, 1}, {70, -74}, {120, 44}), mainpage::kBlue, nullptr, nullptr);
+                                                   At({0, 1}, {24, -140}, {120, 44}), mainpage::kBlue, nullptr, nullptr);
   share->SetActive(false);
 
   TabParts skis = TabPanel(engine, canvas, "PanelBuySkis", page, "ButtonCoinSkisClick", page.textHoverboardB,
@@ -178,12 +181,12 @@ void BuildButtons(engine::Engine& engine, engine::GameObject* canvas, PageConstr
 // The stage behind the preview: a slow ray burst and a round stand, drawn by the stage camera only.
 void BuildStage(engine::Engine& engine, engine::GameObject& pageRoot) {
   engine::GameObject* rays =
-      pages::Model(engine, "Rays", &pageRoot, pages::RayBurst(16, 14, {0.36f, 0.2f, 0.62f, 1}, {0.16f, 0.08f, 0.32f, 1}),
+      pages::Model(engine, "Rays", &pageRoot, pages::RayBurst(16, 14, {0.27f, 0.15f, 0.48f, 1}, {0.12f, 0.06f, 0.25f, 1}),
                    pages::GlowMaterial());
-  rays->GetTransform().SetLocalPosition(kShowPoint + Vector3(0, 2.2f, 16));
+  rays->GetTransform().SetLocalPosition(kShowPoint + Vector3(0, 1.9f, 16));
   rays->AddComponent<engine::Animator>()->SetController(pages::TurnController("", 2, 50));
   rays->SetLayer(engine.LayerIndex(kLayerHero));
-  pages::Stand(engine, &pageRoot, kShowPoint, 0.95f, {0.98f, 0.6f, 0.2f, 1}, {0.62f, 0.33f, 0.1f, 1});
+  pages::Stand(engine, &pageRoot, kShowPoint, 0.8f, {0.98f, 0.6f, 0.2f, 1}, {0.62f, 0.33f, 0.1f, 1});
 }
 
 }  // namespace
@@ -204,9 +207,9 @@ PageConstructHero* BuildConstructHeroPage(engine::Engine& engine, engine::GameOb
   auto* page = object->AddComponent<PageConstructHero>();
   page->colorError = heropage::kRefusal;
   page->pointShowHero = heropage::kShowPoint;
-  page->scaleShowHero = {1.2f, 1.2f, 1.2f};
-  page->pointShowSkis = heropage::kShowPoint + engine::Vector3(0, 0.25f, 0);
-  page->scaleShowSkis = {1.1f, 1.1f, 1.1f};
+  page->scaleShowHero = {0.92f, 0.92f, 0.92f};
+  page->pointShowSkis = heropage::kShowPoint + engine::Vector3(0, 0.3f, 0);
+  page->scaleShowSkis = {0.88f, 0.88f, 0.88f};
   page->audioHero = sound::HeroVoices();
   engine::GameObject* canvas = pages::PageCanvas(engine, *object, kHeroCanvas);
   heropage::BuildHeader(engine, canvas, *page);

@@ -25,8 +25,8 @@ using mainpage::At;
 using mainpage::Place;
 
 // See-through faces: the thumbnails are drawn under the interface and show through them.
-constexpr Color kRowOrigin{0.16f, 0.3f, 0.6f, 0.3f};
-constexpr Color kRowFront{1, 0.66f, 0.2f, 0.42f};
+constexpr Color kRowOrigin{0.2f, 0.34f, 0.66f, 0.2f};
+constexpr Color kRowFront{1, 0.7f, 0.25f, 0.3f};
 constexpr Color kStripBack{0, 0, 0, 0.22f};
 
 }  // namespace
@@ -57,18 +57,20 @@ engine::GameObject* ThumbRow(engine::Engine& engine, engine::GameObject* panel, 
   auto* camera = eye->AddComponent<engine::render::Camera>();
   camera->projection = engine::render::Projection::Orthographic;
   camera->nearClip = 1;
-  camera->farClip = 400;
+  camera->farClip = 2 * kThumbCameraDistance;
   camera->depth = 6;
   camera->clearMode = engine::render::ClearMode::DepthOnly;
   camera->cullingMask = 1u << engine.LayerIndex(kLayerDefault) | 1u << engine.LayerIndex(kLayerNight);
-  eye->AddComponent<RectViewCamera>()->viewRect = view->GetComponent<engine::ui::RectTransform>();
+  auto* follow = eye->AddComponent<RectViewCamera>();
+  follow->viewRect = view->GetComponent<engine::ui::RectTransform>();
+  follow->distance = kThumbCameraDistance;
   return content;
 }
 
 engine::GameObject* RowTemplate(engine::Engine& engine, const char* name, const char* method) {
   engine::GameObject* row =
-      mainpage::Plain(engine, name, &engine.TemplateRoot(), At({0, 0.5f}, {0, 0}, {kItemWidth, kItemHeight}), kRowOrigin,
-                      true);
+      mainpage::Plain(engine, name, &engine.TemplateRoot(), At({0.5f, 0.5f}, {0, 0}, {kItemWidth, kItemHeight}),
+                      kRowOrigin, true);
   auto* size = row->AddComponent<engine::ui::LayoutElement>();
   size->SetPreferredWidth(kItemWidth);
   size->SetPreferredHeight(kItemHeight);

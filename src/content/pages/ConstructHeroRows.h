@@ -15,11 +15,13 @@ namespace game::herorows {
 inline constexpr float kItemWidth = 100, kItemHeight = 112, kItemSpacing = 8, kRowPadding = 6;
 inline constexpr float kRowViewWidth = 464;  // the strip's width on the reference screen
 
-// A thumbnail's place inside its row button (canvas units, towards the row camera) and its size.
-inline constexpr engine::Vector3 kThumbHeroPoint{0, -46, -60};
-inline constexpr engine::Vector3 kThumbHeroScale{46, 46, 46};
-inline constexpr engine::Vector3 kThumbSkisPoint{0, 0, -60};
-inline constexpr engine::Vector3 kThumbSkisScale{40, 40, 40};
+// A thumbnail's place inside its row button (canvas units from its middle, towards the row camera,
+// near enough that no fog reaches it) and its size.
+inline constexpr float kThumbCameraDistance = 60;
+inline constexpr engine::Vector3 kThumbHeroPoint{0, -48, -30};
+inline constexpr engine::Vector3 kThumbHeroScale{52, 52, 52};
+inline constexpr engine::Vector3 kThumbSkisPoint{0, -4, -30};
+inline constexpr engine::Vector3 kThumbSkisScale{62, 62, 62};
 
 // The strip at the bottom of a tab panel, with its camera; returns the strip's content.
 engine::GameObject* ThumbRow(engine::Engine& engine, engine::GameObject* panel, const char* suffix);

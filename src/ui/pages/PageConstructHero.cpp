@@ -17,7 +17,8 @@ namespace game {
 namespace {
 
 // The tab buttons' faces: lit for the tab shown.
-constexpr engine::Color kHeroTabOn{0.98f, 0.55f, 0.12f, 1};
+// Dark enough that the white label reads on it.
+constexpr engine::Color kHeroTabOn{0.72f, 0.3f, 0.02f, 1};
 constexpr engine::Color kHeroTabOff{0.16f, 0.28f, 0.5f, 1};
 
 void LightHeroTab(const ObjectRef& button, bool lit) {

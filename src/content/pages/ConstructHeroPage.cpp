@@ -38,7 +38,7 @@ using mainpage::TopStrip;
 
 // Far below the track, apart from the other pages' stages.
 constexpr Vector3 kStage{0, -3000, 1600};
-constexpr Vector3 kShowPoint = kStage + Vector3(0, -0.9f, 6.5f);
+constexpr Vector3 kShowPoint = kStage + Vector3(0, -0.8f, 6.5f);
 constexpr Color kBackground{0.12f, 0.08f, 0.26f, 1};
 constexpr Color kTabOff{0.16f, 0.28f, 0.5f, 1};
 constexpr Color kNoteText{0.88f, 0.92f, 1, 1};

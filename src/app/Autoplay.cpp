@@ -84,7 +84,7 @@ bool GoalsFetching(const game::PageMainGame& page) {
 }  // namespace
 
 Autoplay::Autoplay(const AutoplayOptions& options)
-    : options_(options), lapseRandom_(options.seed ^ 0x6c6170736573ULL) {}
+    : options_(options), lapseRandom_(options.seed ^ 0x6c6170736573ULL), shop_(options.seed) {}
 
 void Autoplay::ScheduleLapse(double from) {
   std::uniform_real_distribution<double> spread(0.5, 1.5);
@@ -192,6 +192,18 @@ void Autoplay::LeaveScreens(engine::Engine& engine, engine::input::InputSystem& 
       TapAt(input, *at);
       // A shopper looks at the price a moment before the next tap.
       waitUntil_ = now + kMenuPause * 0.5;
+      return;
+    }
+  }
+  if (page && page == Modules::containHeroConstruct.Get()) {
+    bool wait = false;
+    if (std::optional<engine::Vector2> at = shop_.HeroTap(*page, wait)) {
+      TapAt(input, *at);
+      waitUntil_ = now + kMenuPause * 0.5;
+      return;
+    }
+    if (wait) {
+      waitUntil_ = now + kMenuPause * 0.25;
       return;
     }
   }

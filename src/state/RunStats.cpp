@@ -24,6 +24,7 @@ RunStats::RunStats() {
   crashesByKind[kStuckCrashKind] = 0;
   for (const char* kind : kUpgradePurchaseKinds) purchases[kind] = 0;
   for (const char* kind : kItemPurchaseKinds) purchases[kind] = 0;
+  for (const char* kind : kHeroPurchaseKinds) purchases[kind] = 0;
 }
 
 void RunStats::SampleSegments(double seconds) {

@@ -18,6 +18,8 @@ inline constexpr const char* kStuckCrashKind = "stuck";
 inline constexpr const char* kUpgradePurchaseKinds[] = {"jetpackLevel",   "superSneakerLevel", "coinMagnetLevel",
                                                         "multiplierLevel", "hoverbikeLevel",    "hoverboardLevel"};
 inline constexpr const char* kItemPurchaseKinds[] = {"hoverboard", "chestBox", "headStart", "scoreBooster"};
+// The character page's purchases: a character, a board.
+inline constexpr const char* kHeroPurchaseKinds[] = {"hero", "skis"};
 
 enum class SwipeKind : int { left = 0, right = 1, up = 2, down = 3, doubleTap = 4 };
 

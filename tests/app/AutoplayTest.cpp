@@ -9,6 +9,8 @@
 #include "app/Autoplay.h"
 #include "content/GameBoot.h"
 #include "content/items/ItemContent.h"
+#include "runner/hero/HeroController.h"
+#include "runner/hero/SkisController.h"
 #include "state/EnumNames.h"
 #include "state/Modules.h"
 #include "state/RunStats.h"
@@ -94,6 +96,46 @@ TEST(Autoplay, WithCoinsBetweenRunsItBuysUpgradesInTheShop) {
       << "the cheapest rows first, in row order";
   EXPECT_LT(Modules::totalCoin, 500 + 1500);
   EXPECT_GE(game::Stats().runs, 1) << "and then it plays";
+}
+
+TEST(Autoplay, WithNoUpgradeWithinReachItSometimesBuysACharacterOrABoard) {
+  game::InstallItemDecorators();
+  GameHarness harness;
+  ASSERT_TRUE(harness.WaitForScene(game::kMainScene));
+  Modules::gameGuide = "NO";
+  for (int* level : {&Modules::levelUpgradeRocket, &Modules::levelUpgradePower, &Modules::levelUpgradeMagnet,
+                     &Modules::levelUpgradeXPoint, &Modules::levelUpgradeCable, &Modules::levelUpgradeSkis})
+    *level = Modules::maxLevelItem;
+  // The game's own cast owned already, so only the test's items are for sale: a character and a
+  // board, the board the cheaper, and a character the coins miss.
+  for (const game::ObjectRef& ref : Modules::listHeroUse)
+    Modules::listHeroUnlock.push_back(ref->GetComponent<game::HeroController>()->idHero);
+  for (const game::ObjectRef& ref : Modules::listSkisUse)
+    Modules::listSkisUnlock.push_back(ref->GetComponent<game::SkisController>()->idSkis);
+  engine::Engine& engine = harness.Engine();
+  const auto add = [&engine](game::ObjectRefList& list, const std::string& code, float cost) {
+    engine::GameObject* copy = engine.Instantiate(*list.front(), &engine.TemplateRoot());
+    if (auto* hero = copy->GetComponent<game::HeroController>()) hero->idHero = code, hero->costHero = cost;
+    if (auto* skis = copy->GetComponent<game::SkisController>()) skis->idSkis = code, skis->costSkis = cost;
+    list.emplace_back(copy);
+  };
+  add(Modules::listHeroUse, "921", 3000);
+  add(Modules::listHeroUse, "922", 90000);
+  add(Modules::listSkisUse, "921", 500);
+  Modules::totalCoin = 3500;
+  game::app::AutoplayOptions options;
+  options.seed = 4;  // a seed whose draw sends it to the character page at the first menu
+  game::app::Autoplay bot(options);
+  for (int i = 0; i < 30 * 60 && (Modules::codeHeroUse != "921" || Modules::codeSkisUse != "921"); ++i) {
+    bot.Frame(harness.Engine());
+    harness.Engine().Step(1.0f / 60);
+  }
+  EXPECT_EQ(Modules::codeSkisUse, "921") << "the cheaper one first";
+  EXPECT_EQ(Modules::codeHeroUse, "921");
+  EXPECT_EQ(game::Stats().purchases["skis"], 1);
+  EXPECT_EQ(game::Stats().purchases["hero"], 1);
+  EXPECT_EQ(Modules::totalCoin, 0) << "both in one visit: 500 and then 3000";
+  EXPECT_EQ(std::count(Modules::listHeroUnlock.begin(), Modules::listHeroUnlock.end(), "922"), 0);
 }
 
 }  // namespace

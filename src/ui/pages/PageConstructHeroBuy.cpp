@@ -59,7 +59,7 @@ void PageConstructHero::ButtonCoinHeroClick() {
   HeroController* hero = HeroTemplate(codeHeroChoose);
   if (!hero) return;
   const Sale sale{Modules::listHeroUnlock, &Modules::SaveListHeroUnlock, Modules::codeHeroUse,
-                  &Modules::SaveBodyHero, "hero"};
+                  &Modules::SaveBodyHero, kHeroPurchaseKinds[0]};
   if (!BuyOrChoose(sale, codeHeroChoose, hero->costHero)) {
     ShowMessageError(textValueHero, coinValueHero, showErrorHero, AllLanguages::heroNotEnough[Modules::indexLanguage],
                      "ResetValueOriginHero");
@@ -77,7 +77,7 @@ void PageConstructHero::ButtonCoinSkisClick() {
   SkisController* skis = SkisTemplate(codeSkisChoose);
   if (!skis) return;
   const Sale sale{Modules::listSkisUnlock, &Modules::SaveListSkisUnlock, Modules::codeSkisUse,
-                  &Modules::SaveSkisHero, "skis"};
+                  &Modules::SaveSkisHero, kHeroPurchaseKinds[1]};
   if (!BuyOrChoose(sale, codeSkisChoose, skis->costSkis)) {
     ShowMessageError(textValueSkis, coinValueSkis, showErrorSkis, AllLanguages::heroNotEnough[Modules::indexLanguage],
                      "ResetValueOriginSkis");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "HeroPageFixture.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "state/AllLanguages.h"
 #include "support/LogCapture.h"
@@ -138,7 +139,8 @@ TEST_F(ConstructHeroPageTest, TheBoardTabRidesThePreviewedCharacterAndTheCharact
 }
 
 TEST_F(ConstructHeroPageTest, RowsFillOneItemAPhysicsStepAndThePreviewIsUsableBefore) {
-  for (int i = 0; i < 6; ++i) AddHero("91" + std::to_string(i), 1000);
+  // Eight characters: one more than the voices.
+  for (int i = 0; i < 7; ++i) AddHero("91" + std::to_string(i), 1000);
   // The character in use is past the end of the page's scroll offsets (made for the cast it was
   // built with): the row is not scrolled, and that is said once.
   Modules::listHeroUnlock.push_back("915");
@@ -152,8 +154,11 @@ TEST_F(ConstructHeroPageTest, RowsFillOneItemAPhysicsStepAndThePreviewIsUsableBe
   EXPECT_EQ(page->codeHeroChoose, "915");
   ASSERT_NE(PreviewHero(), nullptr);
 
-  // Buying from the preview does not wait for the row.
+  // Buying from the preview does not wait for the row; the character previewed speaks its line.
   page->ButtonHeroClick("912");
+  auto* voice = page->Owner().GetComponent<engine::AudioSource>();
+  ASSERT_NE(voice, nullptr);
+  EXPECT_EQ(voice->Clip(), page->audioHero.at(3));
   PressPrice(false);
   EXPECT_EQ(Modules::codeHeroUse, "912");
   EXPECT_EQ(Modules::totalCoin, 0);
@@ -167,10 +172,17 @@ TEST_F(ConstructHeroPageTest, RowsFillOneItemAPhysicsStepAndThePreviewIsUsableBe
   }
   EXPECT_EQ(ShownRows(false), total);
   EXPECT_EQ(page->indexChooseHero, 3) << "the row marks the character previewed while it filled";
-  int scrollLines = 0;
-  for (const std::string& line : log.Lines(engine::LogLevel::Warning))
+  // The eighth has no voice: it stays quiet, said once however often it is previewed.
+  page->ButtonHeroClick("916");
+  page->ButtonHeroClick("916");
+  EXPECT_EQ(voice->Clip(), page->audioHero.at(3));
+  int scrollLines = 0, voiceLines = 0;
+  for (const std::string& line : log.Lines(engine::LogLevel::Warning)) {
     scrollLines += line.find("no scroll offset") != std::string::npos ? 1 : 0;
+    voiceLines += line.find("no voice") != std::string::npos ? 1 : 0;
+  }
   EXPECT_EQ(scrollLines, 1);
+  EXPECT_EQ(voiceLines, 1);
 
   // Every row shows its own character; the one pressed is the lit one.
   ASSERT_NE(RowOf(false, "912"), nullptr);

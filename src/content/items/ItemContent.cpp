@@ -16,7 +16,10 @@
 #include "runner/items/ItemEffectLinks.h"
 #include "runner/items/MagnetController.h"
 #include "runner/hero/PlaySparksSkis.h"
+#include "runner/hero/SkisController.h"
 #include "state/Modules.h"
+#include "ui/hero/AddChangeMesh.h"
+#include "ui/hero/ChangeMeshHoverboard.h"
 
 namespace game {
 namespace {
@@ -37,8 +40,21 @@ void DecorateBoards(engine::Engine& engine) {
   }
 }
 
+// What the boards look like, by code: the carried boards take the look of the board in use.
+engine::GameObject* BoardLookTemplate(engine::Engine& engine) {
+  engine::GameObject* look = engine.CreateObject("ChangeMeshHoverboard", &engine.TemplateRoot());
+  auto* change = look->AddComponent<ChangeMeshHoverboard>();
+  for (const ObjectRef& board : Modules::listSkisUse) {
+    const auto* skis = board ? board->GetComponent<SkisController>() : nullptr;
+    const auto* renderer = board ? board->GetComponent<engine::render::MeshRenderer>() : nullptr;
+    if (skis && renderer) change->listHoverboard.push_back({skis->idSkis, renderer->mesh, renderer->material});
+  }
+  return look;
+}
+
 // The board carried on the back while none is ridden, and the hero's own effects.
 void DecorateHeroes(engine::Engine& engine) {
+  engine::GameObject* boardLook = nullptr;
   const engine::GameObject* firstBoard = Modules::listSkisUse.empty() ? nullptr : Modules::listSkisUse[0].Get();
   const auto* boardRenderer = firstBoard ? firstBoard->GetComponent<engine::render::MeshRenderer>() : nullptr;
   for (const ObjectRef& hero : Modules::listHeroUse) {
@@ -55,6 +71,8 @@ void DecorateHeroes(engine::Engine& engine) {
         carried->GetTransform().SetLocalScale({0.36f, 0.36f, 0.36f});
         carried->AddComponent<engine::render::MeshRenderer>(boardRenderer->mesh, boardRenderer->material);
         carried->SetLayer(hero->Layer());
+        if (!boardLook) boardLook = BoardLookTemplate(engine);
+        carried->AddComponent<AddChangeMesh>()->objectCheck = boardLook;
         check->meshShowSkis = carried;
       }
     }

@@ -25,10 +25,13 @@ TEST_F(ConstructHeroPageTest, ShortCoinsShowNotEnoughInRedForASecondAndClicksMea
   Preview(false, "901");
   EXPECT_EQ(Price(false), "5000");
   const engine::Color normal = page->textValueHero->GetColor();
+  auto* face = page->textValueHero->Owner().Parent()->GetComponent<engine::ui::Image>();
+  const engine::Color normalFace = face->GetColor();
 
   PressPrice(false);
   EXPECT_EQ(Price(false), "NOT ENOUGH");
   EXPECT_EQ(page->textValueHero->GetColor(), page->colorError);
+  EXPECT_NE(face->GetColor(), normalFace) << "the button darkens so the red words read";
   EXPECT_EQ(Modules::totalCoin, 4999);
   // Within the second even enough coins buy nothing: the button is not listening.
   harness->StepSeconds(0.5f);
@@ -44,6 +47,7 @@ TEST_F(ConstructHeroPageTest, ShortCoinsShowNotEnoughInRedForASecondAndClicksMea
   harness->StepSeconds(0.15f);
   EXPECT_EQ(Price(false), "5000");
   EXPECT_EQ(page->textValueHero->GetColor(), normal);
+  EXPECT_EQ(face->GetColor(), normalFace);
   PressPrice(false);
   EXPECT_EQ(Modules::totalCoin, 0) << "after the second the button sells again";
 }

@@ -84,6 +84,19 @@ void ShootHeroPage(const std::filesystem::path& shots, int width, int height, bo
       step(0.6f);
       EXPECT_TRUE(renderer->SaveScreenshot(shots / ("hero-character-" + code + "-" + size + ".png")));
     }
+    // One for sale, its price beside the coin, then refused.
+    engine::GameObject* forSale = engine.Instantiate(*Modules::listHeroUse.front(), &engine.TemplateRoot());
+    forSale->GetComponent<game::HeroController>()->idHero = "990";
+    forSale->GetComponent<game::HeroController>()->costHero = 12000;
+    Modules::listHeroUse.emplace_back(forSale);
+    Modules::totalCoin = 5000;
+    page->ButtonHeroClick("990");
+    step(0.6f);
+    EXPECT_TRUE(renderer->SaveScreenshot(shots / ("hero-price-" + size + ".png")));
+    press(canvas + "/PanelBuyHero/ButtonCoin");
+    step(0.3f);
+    EXPECT_TRUE(renderer->SaveScreenshot(shots / ("hero-refusal-" + size + ".png")));
+    step(1);
     press(canvas + "/TabRow/ButtonTabSkis");
     step(1);
     for (size_t i = 0; i < Modules::listSkisUse.size() && i < 3; ++i) {

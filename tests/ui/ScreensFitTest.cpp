@@ -18,6 +18,7 @@
 #include "support/GameHarness.h"
 #include "ui/boxes/MessagePauseGame.h"
 #include "ui/pages/PageAchievement.h"
+#include "runner/hero/HeroController.h"
 #include "ui/pages/PageConstructHero.h"
 #include "ui/pages/PageOpenMysteryBox.h"
 #include "goals/GoalDialog.h"
@@ -141,8 +142,17 @@ TEST_P(ScreensFit, MenuRunAndThePagesAfterItInEveryLanguage) {
     auto* heroes = harness->FindComponent<game::PageConstructHero>(std::string(game::kPageHeroConstruct) + "/MainCamera");
     ASSERT_NE(heroes, nullptr);
     for (engine::ui::Text* number : {heroes->textKey.Get(), heroes->textCoin.Get()}) number->SetText("12345");
+    // A character for sale refused: the red words on the dark face.
+    engine::Engine& engine = harness->Engine();
+    engine::GameObject* forSale = engine.Instantiate(*Modules::listHeroUse.front(), &engine.TemplateRoot());
+    forSale->GetComponent<game::HeroController>()->idHero = "990";
+    forSale->GetComponent<game::HeroController>()->costHero = 99999;
+    Modules::listHeroUse.emplace_back(forSale);
+    Modules::totalCoin = 0;
+    heroes->ButtonHeroClick("990");
+    heroes->ButtonCoinHeroClick();
+    ASSERT_TRUE(heroes->showErrorHero);
     heroes->textNoteHero->SetText(game::AllLanguages::heroInfoHero[4][language]);
-    heroes->textValueHero->SetText(game::AllLanguages::heroNotEnough[language]);
     Audit("the characters tab", harness->Find(game::kPageHeroConstruct));
     heroes->ButtonBuySkisClick(true);
     harness->StepSeconds(1);

@@ -114,9 +114,10 @@ TabParts TabPanel(engine::Engine& engine, engine::GameObject* canvas, const char
 
   engine::GameObject* buy = mainpage::FaceButton(engine, "ButtonCoin", panel, At({0.5f, 0}, {0, 140}, {230, 54}),
                                                  mainpage::kGreen, &page, coinMethod);
-  parts.coin = mainpage::Picture(engine, "Coin", buy, At({0, 0.5f}, {26, 0}, {30, 30}), MainPageIcon::Coin,
+  // The page moves the price aside for the coin, and centres a word across the whole button.
+  parts.coin = mainpage::Picture(engine, "Coin", buy, At({0, 0.5f}, {14, 0}, {30, 30}), MainPageIcon::Coin,
                                  mainpage::kWhite);
-  parts.value = mainpage::Caption(engine, "TextValue", buy, Stretch({0.5f, 0.5f}, {14, 0}, {-62, -8}), 26,
+  parts.value = mainpage::Caption(engine, "TextValue", buy, Stretch({0.5f, 0.5f}, {0, 0}, {-16, -8}), 26,
                                   TextAnchor::MiddleCenter, mainpage::kWhite, "");
   parts.value->SetBestFit(true, 12, 26);
   return parts;

@@ -15,7 +15,7 @@ void ChangeImageClick::BindMethods(engine::MethodTable& table) {
   table.Bind<&ChangeImageClick::CloseImageFront>("CloseImageFront");
 }
 
-void ChangeImageClick::ButtonClick(std::string nameFunction) {  // NOLINT(performance-unnecessary-value-param)
+void ChangeImageClick::ButtonClick(std::string nameFunction) {
   if (!page) {
     engine::LogFailure(__FILE__, __LINE__, "a row button has no page to tell", &Owner());
     return;

@@ -142,8 +142,8 @@ void PageConstructHero::OnEnable() { BackKeyRouter::Opened(Owner()); }
 void PageConstructHero::OnDisable() {
   BackKeyRouter::Closed(Owner());
   // A refusal still showing when the page goes away must not outlive the visit.
-  if (showErrorHero) ResetValueOriginHero();
-  if (showErrorSkis) ResetValueOriginSkis();
+  ResetValueOriginHero();
+  ResetValueOriginSkis();
   CancelInvoke();
 }
 

@@ -95,13 +95,15 @@ class PageConstructHero final : public engine::Component {
   void AddRowSkis(int index);
   void FinishRow(const ObjectRef& content, const std::vector<float>& scroll, int index, bool& warned, const char* what);
   void ShowPrice(const TextRef& text, const ObjectRef& coin, float cost, bool inUse, bool owned, std::string& origin);
+  void ShowCoin(const TextRef& text, const ObjectRef& coin, bool shown);
   void ShowMessageError(const TextRef& text, const ObjectRef& coin, bool& showing, const char* textError,
-                        const char* resetMethod);
+                        const char* resetMethod, engine::Color& face);
   void PlayVoice(int index);
   engine::GameObject* MakePreview(HeroController& hero, const engine::Vector3& point, const engine::Vector3& scale,
                                   const engine::Vector3& angles);
 
   bool warnedScrollHero_ = false, warnedScrollSkis_ = false, warnedVoice_ = false;
+  engine::Color faceHero_{1, 1, 1, 1}, faceSkis_{1, 1, 1, 1};  // the price buttons' faces under a refusal
 };
 
 }  // namespace game

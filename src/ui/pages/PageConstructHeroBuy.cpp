@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
 #include "runner/hero/HeroController.h"
 #include "runner/hero/SkisController.h"
 #include "state/AllLanguages.h"
@@ -16,6 +17,13 @@ namespace game {
 namespace {
 
 constexpr float kErrorSeconds = 1;
+// The price button's face while it refuses: dark, so the red words read on it.
+constexpr engine::Color kRefusingFace{0.1f, 0.08f, 0.12f, 1};
+
+engine::ui::Image* ButtonFace(const PageConstructHero::TextRef& text) {
+  engine::GameObject* button = text ? text->Owner().Parent() : nullptr;
+  return button ? button->GetComponent<engine::ui::Image>() : nullptr;
+}
 
 bool InList(const std::vector<std::string>& list, const std::string& code) {
   return std::find(list.begin(), list.end(), code) != list.end();
@@ -62,7 +70,7 @@ void PageConstructHero::ButtonCoinHeroClick() {
                   &Modules::SaveBodyHero, kHeroPurchaseKinds[0]};
   if (!BuyOrChoose(sale, codeHeroChoose, hero->costHero)) {
     ShowMessageError(textValueHero, coinValueHero, showErrorHero, AllLanguages::heroNotEnough[Modules::indexLanguage],
-                     "ResetValueOriginHero");
+                     "ResetValueOriginHero", faceHero_);
     return;
   }
   SetLabel(textCoin, std::to_string(Modules::totalCoin));
@@ -80,7 +88,7 @@ void PageConstructHero::ButtonCoinSkisClick() {
                   &Modules::SaveSkisHero, kHeroPurchaseKinds[1]};
   if (!BuyOrChoose(sale, codeSkisChoose, skis->costSkis)) {
     ShowMessageError(textValueSkis, coinValueSkis, showErrorSkis, AllLanguages::heroNotEnough[Modules::indexLanguage],
-                     "ResetValueOriginSkis");
+                     "ResetValueOriginSkis", faceSkis_);
     return;
   }
   SetLabel(textCoin, std::to_string(Modules::totalCoin));
@@ -89,9 +97,13 @@ void PageConstructHero::ButtonCoinSkisClick() {
 }
 
 void PageConstructHero::ShowMessageError(const TextRef& text, const ObjectRef& coin, bool& showing,
-                                         const char* textError, const char* resetMethod) {
+                                         const char* textError, const char* resetMethod, engine::Color& face) {
   showing = true;
-  SetShown(coin, false);
+  if (engine::ui::Image* image = ButtonFace(text)) {
+    face = image->GetColor();
+    image->SetColor(kRefusingFace);
+  }
+  ShowCoin(text, coin, false);
   if (text) {
     text->SetText(textError);
     text->SetColor(colorError);
@@ -100,16 +112,20 @@ void PageConstructHero::ShowMessageError(const TextRef& text, const ObjectRef& c
 }
 
 void PageConstructHero::ResetValueOriginHero() {
+  if (!showErrorHero) return;
   showErrorHero = false;
-  SetShown(coinValueHero, !InList(Modules::listHeroUnlock, codeHeroChoose));
+  if (engine::ui::Image* image = ButtonFace(textValueHero)) image->SetColor(faceHero_);
+  ShowCoin(textValueHero, coinValueHero, !InList(Modules::listHeroUnlock, codeHeroChoose));
   if (!textValueHero) return;
   textValueHero->SetText(valueOriginButBuyHero);
   textValueHero->SetColor(colorOriginButBuyHero);
 }
 
 void PageConstructHero::ResetValueOriginSkis() {
+  if (!showErrorSkis) return;
   showErrorSkis = false;
-  SetShown(coinValueSkis, !InList(Modules::listSkisUnlock, codeSkisChoose));
+  if (engine::ui::Image* image = ButtonFace(textValueSkis)) image->SetColor(faceSkis_);
+  ShowCoin(textValueSkis, coinValueSkis, !InList(Modules::listSkisUnlock, codeSkisChoose));
   if (!textValueSkis) return;
   textValueSkis->SetText(valueOriginButBuySkis);
   textValueSkis->SetColor(colorOriginButBuySkis);

@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "runner/hero/HeroController.h"
 #include "runner/hero/SkisController.h"
@@ -123,11 +124,21 @@ void PageConstructHero::ShowPrice(const TextRef& text, const ObjectRef& coin, fl
     origin = AllLanguages::heroUnlocked[language];
   else
     origin = std::to_string(std::llround(cost));
-  // The coin stands beside a price only.
-  SetShown(coin, !inUse && !owned);
+  ShowCoin(text, coin, !inUse && !owned);
   if (!text) return;
   text->SetFont(LanguageAssets::FontA(language));
   text->SetText(origin);
+}
+
+void PageConstructHero::ShowCoin(const TextRef& text, const ObjectRef& coin, bool shown) {
+  // The coin stands beside a price only; a word takes the whole button, centred.
+  SetShown(coin, shown);
+  auto* rect = text ? text->Owner().GetComponent<engine::ui::RectTransform>() : nullptr;
+  auto* coinRect = coin ? coin->GetComponent<engine::ui::RectTransform>() : nullptr;
+  if (!rect || !coinRect) return;
+  const float room = shown ? coinRect->AnchoredPosition().x + coinRect->SizeDelta().x : 0;
+  rect->SetAnchoredPosition({room * 0.5f, rect->AnchoredPosition().y});
+  rect->SetSizeDelta({-16 - room, rect->SizeDelta().y});
 }
 
 void PageConstructHero::PlayVoice(int index) {

@@ -180,7 +180,7 @@ void PageConstructHero::FinishRow(const ObjectRef& content, const std::vector<fl
   rect->SetAnchoredPosition({scroll[static_cast<size_t>(index)], rect->AnchoredPosition().y});
 }
 
-void PageConstructHero::ButtonHeroClick(std::string codeHero) {  // NOLINT(performance-unnecessary-value-param)
+void PageConstructHero::ButtonHeroClick(std::string codeHero) {
   PlayButtonSound();
   codeHeroChoose = codeHero;
   LoadHeroChoose();
@@ -192,7 +192,7 @@ void PageConstructHero::ButtonHeroClick(std::string codeHero) {  // NOLINT(perfo
   }
 }
 
-void PageConstructHero::ButtonSkisClick(std::string codeSkis) {  // NOLINT(performance-unnecessary-value-param)
+void PageConstructHero::ButtonSkisClick(std::string codeSkis) {
   PlayButtonSound();
   codeSkisChoose = codeSkis;
   LoadSkisChoose();

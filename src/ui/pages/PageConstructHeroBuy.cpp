@@ -11,10 +11,13 @@
 #include "state/AllLanguages.h"
 #include "state/RunStats.h"
 #include "ui/pages/PageConstructHero.h"
+#include "ui/pages/PageConstructHeroParts.h"
 #include "ui/pages/PageParts.h"
 
 namespace game {
 namespace {
+
+using heroparts::InList;
 
 constexpr float kErrorSeconds = 1;
 // The price button's face while it refuses: dark, so the red words read on it.
@@ -23,10 +26,6 @@ constexpr engine::Color kRefusingFace{0.1f, 0.08f, 0.12f, 1};
 engine::ui::Image* ButtonFace(const PageConstructHero::TextRef& text) {
   engine::GameObject* button = text ? text->Owner().Parent() : nullptr;
   return button ? button->GetComponent<engine::ui::Image>() : nullptr;
-}
-
-bool InList(const std::vector<std::string>& list, const std::string& code) {
-  return std::find(list.begin(), list.end(), code) != list.end();
 }
 
 struct Sale {

@@ -8,13 +8,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Sprite.h"
 #include "runner/hero/HeroController.h"
 #include "runner/hero/SkisController.h"
 #include "state/AllLanguages.h"
 #include "state/GameLayers.h"
 #include "ui/language/LanguageAssets.h"
 #include "ui/pages/PageConstructHero.h"
+#include "ui/pages/PageConstructHeroParts.h"
 #include "ui/pages/PageParts.h"
 
 namespace game {
@@ -23,25 +23,11 @@ namespace {
 constexpr engine::Vector3 kPreviewAngles{0, 180, 0};
 constexpr engine::Vector3 kPreviewSkisAngles{20, 180, 0};
 
-bool Owned(const std::vector<std::string>& list, const std::string& code) {
-  return std::find(list.begin(), list.end(), code) != list.end();
-}
-
 template <size_t N>
 const char* Description(const std::array<LangText, N>& table, int note) {
   // A description index outside the table shows nothing rather than some other item's words.
   if (note < 0 || note >= static_cast<int>(N)) return "";
   return table[static_cast<size_t>(note)][Modules::indexLanguage];
-}
-
-void ShowBadge(const PageConstructHero::ImageRef& badge, const std::shared_ptr<const engine::render::Texture>& icon) {
-  if (!badge) return;
-  if (icon) {
-    badge->SetSprite(engine::ui::Sprite::WholeTexture(icon));
-    badge->SetColor({1, 1, 1, 1});
-  } else {
-    badge->SetColor({1, 1, 1, 0});
-  }
 }
 
 void ShowNote(const PageConstructHero::TextRef& text, const char* note) {
@@ -79,10 +65,10 @@ void PageConstructHero::LoadHeroChoose() {
     shown->SetupShowMenu(2);
     shown->CallAniMenu(shown->aniIdleMenu, 1, true);
   }
-  ShowBadge(iconHeroSale, hero->iconSale);
+  heroparts::ShowSaleBadge(iconHeroSale.Get(), hero->iconSale);
   ShowNote(textNoteHero, Description(AllLanguages::heroInfoHero, hero->noteHero));
   ShowPrice(textValueHero, coinValueHero, hero->costHero, hero->idHero == Modules::codeHeroUse,
-            Owned(Modules::listHeroUnlock, hero->idHero), valueOriginButBuyHero);
+            heroparts::InList(Modules::listHeroUnlock, hero->idHero), valueOriginButBuyHero);
   PlayVoice(index);
 }
 
@@ -109,10 +95,10 @@ void PageConstructHero::LoadSkisChoose() {
       Modules::SetLayer(*copy, kLayerHero, true);
     }
   }
-  ShowBadge(iconSkisSale, skis->iconSale);
+  heroparts::ShowSaleBadge(iconSkisSale.Get(), skis->iconSale);
   ShowNote(textNoteSkis, Description(AllLanguages::heroInfoHoverboard, skis->noteSkis));
   ShowPrice(textValueSkis, coinValueSkis, skis->costSkis, skis->idSkis == Modules::codeSkisUse,
-            Owned(Modules::listSkisUnlock, skis->idSkis), valueOriginButBuySkis);
+            heroparts::InList(Modules::listSkisUnlock, skis->idSkis), valueOriginButBuySkis);
 }
 
 void PageConstructHero::ShowPrice(const TextRef& text, const ObjectRef& coin, float cost, bool inUse, bool owned,

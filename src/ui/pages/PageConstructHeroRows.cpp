@@ -5,13 +5,13 @@
 #include "platform/core/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Sprite.h"
 #include "runner/hero/HeroController.h"
 #include "runner/hero/SkisController.h"
 #include "state/GameLayers.h"
 #include "ui/hero/ChangeImageClick.h"
 #include "ui/hero/RotateZModels.h"
 #include "ui/pages/PageConstructHero.h"
+#include "ui/pages/PageConstructHeroParts.h"
 #include "ui/pages/PageParts.h"
 
 namespace game {
@@ -27,17 +27,6 @@ void ClearRow(const ObjectRef& content) {
     // Gone from sight now; removed at the end of the frame.
     row->SetActive(false);
     engine.Destroy(row);
-  }
-}
-
-// The badge of a row or of the preview: the item's sale picture, or nothing shown.
-void ShowSaleBadge(engine::ui::Image* badge, const std::shared_ptr<const engine::render::Texture>& icon) {
-  if (!badge) return;
-  if (icon) {
-    badge->SetSprite(engine::ui::Sprite::WholeTexture(icon));
-    badge->SetColor({1, 1, 1, 1});
-  } else {
-    badge->SetColor({1, 1, 1, 0});
   }
 }
 
@@ -144,7 +133,7 @@ void PageConstructHero::AddRowHero(int index) {
     shown->CallAniMenu(shown->aniIdleMenu, 1, true);
   }
   Modules::SetLayer(*thumb, kLayerNight, true);
-  ShowSaleBadge(RowBadge(*row), hero->iconSale);
+  heroparts::ShowSaleBadge(RowBadge(*row), hero->iconSale);
   const bool chosen = hero->idHero == codeHeroChoose;
   if (chosen) indexChooseHero = index;
   LightRow(*row, chosen);
@@ -161,7 +150,7 @@ void PageConstructHero::AddRowSkis(int index) {
   auto* spin = thumb->AddComponent<RotateZModels>();
   spin->originAngle = kThumbSkisAngles;
   Modules::SetLayer(*thumb, kLayerNight, true);
-  ShowSaleBadge(RowBadge(*row), skis->iconSale);
+  heroparts::ShowSaleBadge(RowBadge(*row), skis->iconSale);
   const bool chosen = skis->idSkis == codeSkisChoose;
   if (chosen) indexChooseSkis = index;
   LightRow(*row, chosen);

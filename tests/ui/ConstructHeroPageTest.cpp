@@ -116,6 +116,7 @@ TEST_F(ConstructHeroPageTest, AnOwnedItemIsChosenForNothingAndTheMenuIsRebuiltOn
 }
 
 TEST_F(ConstructHeroPageTest, TheBoardTabRidesThePreviewedCharacterAndTheCharactersTabStandsItAgain) {
+  AddSkis("904", 100);
   OpenHeroPageFromMenu();
   ASSERT_NE(PreviewHero(), nullptr);
   const std::string idle = PreviewHero()->aniIdleMenu->Name();
@@ -133,6 +134,27 @@ TEST_F(ConstructHeroPageTest, TheBoardTabRidesThePreviewedCharacterAndTheCharact
     if (!hidden) continue;
     EXPECT_FALSE(hidden->ActiveSelf()) << hidden->Name();
   }
+
+  // The chosen row's board spins and its badge comes to the front; the others rest at their angle.
+  FillRows();
+  engine::GameObject* chosen = RowOf(true, Modules::codeSkisUse);
+  engine::GameObject* other = RowOf(true, "904");
+  ASSERT_TRUE(chosen && other);
+  const auto angle = [](engine::GameObject* row) { return row->GetChild(1)->GetTransform().LocalRotation(); };
+  const engine::Quaternion chosenBefore = angle(chosen), otherBefore = angle(other);
+  harness->StepSeconds(0.5f);
+  EXPECT_NE(angle(chosen), chosenBefore);
+  EXPECT_EQ(angle(other), otherBefore);
+  const int front = harness->Engine().LayerIndex("Default"), back = harness->Engine().LayerIndex("RVX-Night");
+  EXPECT_EQ(chosen->GetChild(0)->Layer(), front);
+  EXPECT_EQ(other->GetChild(0)->Layer(), back);
+  Click(other);
+  harness->StepFrames(1);
+  EXPECT_EQ(angle(chosen), otherBefore) << "back at the angle every resting board shows";
+  EXPECT_EQ(chosen->GetChild(0)->Layer(), back);
+  EXPECT_EQ(other->GetChild(0)->Layer(), front);
+  EXPECT_EQ(page->codeSkisChoose, "904");
+  EXPECT_EQ(Modules::codeSkisUse, "001") << "previewing is not choosing";
 
   ShowHeroTab();
   harness->StepFrames(1);

@@ -19,7 +19,9 @@
 #include "runner/hero/HeroController.h"
 #include "state/AllLanguages.h"
 #include "state/Modules.h"
+#include "state/RunStats.h"
 #include "track/TerrainController.h"
+#include "track/TerrainInformation.h"
 #include "ui/hud/BoostButtons.h"
 #include "ui/widgets/ButtonItemBuy.h"
 #include "ui/pages/PageMainGame.h"
@@ -116,6 +118,7 @@ void Autoplay::Frame(engine::Engine& engine) {
     lastOnMainPage_ = onMainPage;
     phaseSince_ = now;
   }
+  if (game::Stats().crashes != crashesSeen_) NoteCrash(engine);
   if (input->FrameIndex() < busyUntil_ || now < waitUntil_) return;
 
   if (!onMainPage) {
@@ -347,6 +350,42 @@ void Autoplay::PlayRun(engine::Engine& engine, engine::input::InputSystem& input
     Send(input, Gesture::DoubleTap);
     ++hoverboards;
   }
+}
+
+void Autoplay::NoteCrash(engine::Engine& engine) {
+  const game::RunStats& stats = game::Stats();
+  const bool more = stats.crashes > crashesSeen_;
+  crashesSeen_ = stats.crashes;
+  const char* kind = "?";
+  for (const auto& [name, count] : stats.crashesByKind)
+    if (count > crashKindsSeen_[name]) kind = name.c_str();
+  crashKindsSeen_ = stats.crashesByKind;
+  game::HeroController* hero = Hero();
+  engine::GameObject* camera = engine.Find("MainCamera");
+  auto* chain = camera ? camera->GetComponent<game::TerrainController>() : nullptr;
+  if (!more || !hero || !chain) return;
+  const engine::Vector3 at = hero->GetTransform().Position();
+  const char* code = "?";
+  float into = 0;
+  for (const auto& segment : chain->listShowTerrain) {
+    if (!segment) continue;
+    const float start = segment->Owner().GetTransform().Position().z - segment->lengthTerrain * 0.5f;
+    if (at.z >= start && at.z < start + segment->lengthTerrain) {
+      code = segment->codeTerrain.c_str();
+      into = at.z - start;
+    }
+  }
+  const double playTime = engine.Time().time;
+  const double sinceLapse = playTime - lapseEnds_;
+  if (sinceLapse < 0)
+    engine::Log::Infof("autoplay: crash (%s) in %s at %.1f, lane %d, height %.1f, speed %.1f, looking away", kind,
+                       code, into, hero->numberLaneNew, at.y, TrackSpeed(engine));
+  else if (lapses == 0)
+    engine::Log::Infof("autoplay: crash (%s) in %s at %.1f, lane %d, height %.1f, speed %.1f", kind, code, into,
+                       hero->numberLaneNew, at.y, TrackSpeed(engine));
+  else
+    engine::Log::Infof("autoplay: crash (%s) in %s at %.1f, lane %d, height %.1f, speed %.1f, %.1f s after a lapse",
+                       kind, code, into, hero->numberLaneNew, at.y, TrackSpeed(engine), sinceLapse);
 }
 
 void Autoplay::Tutorial(engine::Engine& engine, engine::input::InputSystem& input, float dangerZ) {

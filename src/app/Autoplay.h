@@ -7,6 +7,7 @@
 // it now and then looks away for a moment (a lapse), so runs end by every kind of crash; its
 // lapses come from its own seeded generator, so a fixed seed gives the same session.
 #include <cstdint>
+#include <map>
 #include <random>
 #include <span>
 #include <string>
@@ -63,6 +64,9 @@ class Autoplay {
   void ScheduleLapse(double from);
   void Send(engine::input::InputSystem& input, Gesture gesture);
   void TapAt(engine::input::InputSystem& input, engine::Vector2 at);
+  // Logs where a crash that just happened took place: the design, how far into it, the lane, and
+  // whether the bot was looking away, so a design or a blind spot that costs runs can be found.
+  void NoteCrash(engine::Engine& engine);
 
   AutoplayOptions options_;
   std::mt19937_64 lapseRandom_;
@@ -80,6 +84,8 @@ class Autoplay {
   bool warnedStuck_ = false;
   float heroZ_ = 0;
   std::string lookedAtGoal_[2];  // the mission and challenge offers already looked at
+  int crashesSeen_ = 0;
+  std::map<std::string, int> crashKindsSeen_;
 };
 
 }  // namespace game::app

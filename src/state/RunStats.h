@@ -59,8 +59,9 @@ struct RunStats {
   static constexpr int kSegmentWindow = 60;
   std::array<int, kSegmentWindow + 1> segmentsBySecond{};
   int lastSampledSecond = -1;
-  // Stretches of three segments in a row, laid one after the other: how many were laid, and how
-  // many of them had been laid before in this session (the same three designs in the same order).
+  // Stretches of three segments of the normal track in a row, laid one after the other: how many
+  // were laid, and how many of them had been laid before in this session (the same three designs
+  // in the same order). The bonus road breaks the chain of designs; a reset track does too.
   static constexpr int kStretchMemory = 4096;  // far more than a long session lays
   int segmentStretches = 0;
   int segmentRepeats = 0;

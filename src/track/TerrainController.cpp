@@ -139,12 +139,23 @@ TerrainInformation* TerrainController::ChooseAlternate(TerrainInformation& defau
       listCodeTerrain.erase(0, separator + 1);
     return choice >= 0 ? FindHiddenAlternate(chosen, slot, count) : nullptr;
   }
+  // The first segment of an empty chain is laid around the hero's own spot: the slot's own design
+  // is the one made to stand there.
+  if (listShowTerrain.empty()) return nullptr;
   engine::Random& random = engine::Engine::Get().Rand();
   int draw = random.Range(0, 100);
-  if (!alternates.empty() && draw < defaultInstance.percentRan)
-    choice = random.Range(0, static_cast<int>(alternates.size()));
-  if (choice < 0) return nullptr;
-  return FindHiddenAlternate(alternates[static_cast<size_t>(choice)], slot, count);
+  if (alternates.empty() || draw >= defaultInstance.percentRan) return nullptr;
+  // The draw is among the alternates that can be laid now: one shown in the chain or kept for the
+  // slots laid next would only fall back to the default and bring the slot cycle back.
+  int usable = 0;
+  for (const std::string& code : alternates)
+    if (FindHiddenAlternate(code, slot, count)) ++usable;
+  if (usable == 0) return nullptr;
+  choice = random.Range(0, usable);
+  for (const std::string& code : alternates)
+    if (TerrainInformation* found = FindHiddenAlternate(code, slot, count))
+      if (choice-- == 0) return found;
+  return nullptr;
 }
 
 void TerrainController::TurnRewind(bool handleSafe) {
@@ -207,7 +218,12 @@ void TerrainController::AddNewTerrain(bool handleSafe) {
   listShowTerrain.emplace_back(segment);
   runCodeTerrain += advance;
   ++Stats().segmentsLaid;
-  Stats().NoteSegment(segment->codeTerrain);
+  // The bonus road is a fixed coin run, the same on every visit; only the normal track's
+  // stretches count as repeated ones.
+  if (std::find(listIndexScenesBonus.begin(), listIndexScenesBonus.end(), indexScenesNow) != listIndexScenesBonus.end())
+    Stats().BreakSegments();
+  else
+    Stats().NoteSegment(segment->codeTerrain);
 }
 
 void TerrainController::LateUpdate() {

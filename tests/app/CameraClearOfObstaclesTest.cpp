@@ -72,7 +72,10 @@ TEST(CameraClearOfObstacles, TheCameraNeverStandsInsideAnObstacleAndKeepsTheHero
       const engine::Vector3 head = hero->GetTransform().Position() + engine::Vector3(0, kHeadHeight, 0);
       const float ahead = head.z - eye.z;
       if (ahead > 1) {
-        const float angle = glm::degrees(std::atan2(head.y - eye.y, ahead)) + follower->GetTransform().EulerAngles().x;
+        // A camera tilted up reads as a pitch just under 360.
+        float pitch = follower->GetTransform().EulerAngles().x;
+        if (pitch > 180) pitch -= 360;
+        const float angle = glm::degrees(std::atan2(head.y - eye.y, ahead)) + pitch;
         highestHead = std::max(highestHead, angle);
       }
     }

@@ -57,7 +57,7 @@ struct SegmentDesign {
   float length = 50;
   bool supportMenu = true;  // may be the resume point (the menu shows the hero on it)
   int percentRan = 0;       // chance of trying an alternate when laid at random
-  std::vector<std::string> alternates;  // codes of the same scene that may stand in this slot
+  std::vector<std::string> alternates;  // codes of the same scene that may stand in this slot (see MixDesigns)
   std::vector<Piece> pieces;
 };
 

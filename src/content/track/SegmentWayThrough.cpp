@@ -93,16 +93,15 @@ std::string Describe(const std::string& code, const char* what, int value) {
   return line;
 }
 
-}  // namespace
-
-std::vector<std::vector<RowCell>> SegmentRows(const SegmentDesign& design) {
-  size_t rows = static_cast<size_t>(std::max(1.0f, std::ceil(design.length)));
-  std::vector<std::vector<RowCell>> cells(3, std::vector<RowCell>(rows, RowCell::Free));
+// Marks the design's pieces on the rows, the design starting at row `offset`. A coming train
+// closes its lane from `trainDrift` rows before its near end, or with a negative drift from the
+// design's own start.
+void MarkDesign(std::vector<std::vector<RowCell>>& cells, const SegmentDesign& design, float offset, float trainDrift) {
   for (const Piece& piece : design.pieces) {
     if (piece.lane < -1 || piece.lane > 1 || piece.substitute) continue;
     std::vector<RowCell>& lane = cells[static_cast<size_t>(piece.lane + 1)];
-    float from = piece.distance;
-    float to = piece.distance + piece.size;
+    float from = offset + piece.distance;
+    float to = from + piece.size;
     switch (piece.kind) {
       case PieceKind::BarrierLow: Mark(lane, from, to, RowCell::Low); break;
       case PieceKind::BarrierHigh: Mark(lane, from, to, RowCell::High); break;
@@ -111,11 +110,46 @@ std::vector<std::vector<RowCell>> SegmentRows(const SegmentDesign& design) {
         Mark(lane, from, from + kRampLength, RowCell::Ramp);
         Mark(lane, from + kRampLength, to, RowCell::Roof);
         break;
-      // A moving train comes towards the hero: its lane is closed from the segment's start to its end.
-      case PieceKind::TrainMoving: Mark(lane, 0, to, RowCell::Blocked); break;
+      case PieceKind::TrainMoving: Mark(lane, trainDrift < 0 ? offset : from - trainDrift, to, RowCell::Blocked); break;
       default: break;
     }
   }
+}
+
+std::vector<std::vector<RowCell>> EmptyRows(float length) {
+  size_t rows = static_cast<size_t>(std::max(1.0f, std::ceil(length)));
+  return std::vector<std::vector<RowCell>>(3, std::vector<RowCell>(rows, RowCell::Free));
+}
+
+// From every lane open at the first row, some way must reach the last row.
+void CheckRows(const std::string& code, const Rows& rows, WayThrough& result) {
+  Reach everReached(rows.Count());
+  for (int entry = -1; entry <= 1; ++entry) {
+    if (!Ground(rows.At(entry, 0))) continue;  // a lane closed at the start must be left in the segment before
+    Reach reach(rows.Count());
+    reach.Mark(0, entry, kGroundLevel);
+    for (int row = 0; row + 1 < rows.Count(); ++row)
+      for (int lane = -1; lane <= 1; ++lane)
+        for (int level : {kGroundLevel, kRoofLevel})
+          if (reach.Has(row, lane, level)) Advance(rows, reach, row, lane, level);
+    if (!reach.AnyAt(rows.Count() - 1))
+      result.problems.push_back(Describe(code, "no way through from entry lane", entry));
+    everReached.Add(reach);
+  }
+  for (int row = 0; row < rows.Count(); ++row)
+    if (!everReached.AnyAt(row)) {
+      result.firstStuckRow = row;
+      result.problems.push_back(Describe(code, "no lane can be reached at row", row));
+      break;
+    }
+}
+
+}  // namespace
+
+// A coming train closes its lane from the segment's start to its end.
+std::vector<std::vector<RowCell>> SegmentRows(const SegmentDesign& design) {
+  std::vector<std::vector<RowCell>> cells = EmptyRows(design.length);
+  MarkDesign(cells, design, 0, -1);
   return cells;
 }
 
@@ -132,26 +166,17 @@ WayThrough CheckWayThrough(const SegmentDesign& design) {
                                          static_cast<int>(piece.distance)));
   }
 
-  Rows rows(SegmentRows(design));
-  Reach everReached(rows.Count());
-  for (int entry = -1; entry <= 1; ++entry) {
-    if (!Ground(rows.At(entry, 0))) continue;  // a lane closed at the start must be left in the segment before
-    Reach reach(rows.Count());
-    reach.Mark(0, entry, kGroundLevel);
-    for (int row = 0; row + 1 < rows.Count(); ++row)
-      for (int lane = -1; lane <= 1; ++lane)
-        for (int level : {kGroundLevel, kRoofLevel})
-          if (reach.Has(row, lane, level)) Advance(rows, reach, row, lane, level);
-    if (!reach.AnyAt(rows.Count() - 1))
-      result.problems.push_back(Describe(design.code, "no way through from entry lane", entry));
-    everReached.Add(reach);
-  }
-  for (int row = 0; row < rows.Count(); ++row)
-    if (!everReached.AnyAt(row)) {
-      result.firstStuckRow = row;
-      result.problems.push_back(Describe(design.code, "no lane can be reached at row", row));
-      break;
-    }
+  CheckRows(design.code, Rows(SegmentRows(design)), result);
+  result.ok = result.problems.empty();
+  return result;
+}
+
+WayThrough CheckJoin(const SegmentDesign& first, const SegmentDesign& second) {
+  WayThrough result;
+  std::vector<std::vector<RowCell>> cells = EmptyRows(first.length + second.length);
+  MarkDesign(cells, first, 0, -1);
+  MarkDesign(cells, second, first.length, kTrainDriftAtTopSpeed);
+  CheckRows(first.code + " then " + second.code, Rows(std::move(cells)), result);
   result.ok = result.problems.empty();
   return result;
 }

@@ -21,8 +21,16 @@ struct WayThrough {
   std::vector<std::string> problems;
 };
 
+// How far a coming train closes on a hero running at top speed before they meet: a train laid
+// nearer than this to its segment's start already closes its lane in the segment before.
+inline constexpr float kTrainDriftAtTopSpeed = 26;
+
 // cells[lane + 1][row]
 std::vector<std::vector<RowCell>> SegmentRows(const SegmentDesign& design);
 WayThrough CheckWayThrough(const SegmentDesign& design);
+// The two designs laid one after the other: from every lane open where the first begins, a way
+// must lead to the end of the second, across the joint (where a coming train of the second, or a
+// wall at the first's end, can leave too little room).
+WayThrough CheckJoin(const SegmentDesign& first, const SegmentDesign& second);
 
 }  // namespace game::track

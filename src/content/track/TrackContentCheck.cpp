@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "content/track/SegmentWayThrough.h"
 #include "state/SaveLoadData.h"
@@ -46,6 +47,22 @@ std::vector<std::string> CheckTrackScenes(const std::vector<TrackSceneDesign>& s
     }
     for (const std::string& code : scene.slots)
       if (!design(code)) problem(scene.name, "slot code \"" + code + "\" has no design");
+    // Whatever a slot lays, whatever the next slot lays after it leaves a way across the joint.
+    auto options = [&](const std::string& code) {
+      std::vector<const SegmentDesign*> laid;
+      if (const SegmentDesign* own = design(code)) {
+        laid.push_back(own);
+        for (const std::string& alternate : own->alternates)
+          if (const SegmentDesign* other = design(alternate)) laid.push_back(other);
+      }
+      return laid;
+    };
+    std::set<std::pair<std::string, std::string>> joined;
+    for (size_t slot = 0; slot < scene.slots.size(); ++slot)
+      for (const SegmentDesign* first : options(scene.slots[slot]))
+        for (const SegmentDesign* second : options(scene.slots[(slot + 1) % scene.slots.size()]))
+          if (joined.insert({first->code, second->code}).second)
+            for (const std::string& line : CheckJoin(*first, *second).problems) problems.push_back(line);
     // The chain holds chainLength distinct segments; a rewind lays one more.
     int needed = chainLength + 1;
     if (static_cast<int>(scene.slots.size()) < needed)

@@ -2,7 +2,8 @@
 // The rules the track's data must keep for the chain to work, checked over every scene: codes
 // that save safely, every slot with a template, alternates from the same scene, a normal scene 0
 // that a fresh install and the tutorial can use, bonus scenes long enough for the rewind, enough
-// normal scenes for a change of scene, and a way through every segment.
+// normal scenes for a change of scene, a way through every segment and across every joint of
+// two segments that can be laid one after the other.
 #include <string>
 #include <vector>
 

@@ -18,6 +18,15 @@ TrackSceneDesign DowntownScene();
 TrackSceneDesign HarbourScene();
 TrackSceneDesign SkyRoadScene();
 
+// Chance that a slot of a normal scene lays another of the scene's designs in place of its own.
+inline constexpr int kPercentOtherDesign = 90;
+
+// A design with a tunnel keeps to its own slot and never stands in another.
+bool HasTunnel(const SegmentDesign& design);
+// Lets every tunnel-free slot of a normal scene lay any other tunnel-free design of the scene, so
+// that the order of designs is drawn as a run goes instead of repeating the slot cycle.
+void MixDesigns(TrackSceneDesign& scene);
+
 // Every scene, indexed by scene index; built once.
 const std::vector<TrackSceneDesign>& AllTrackScenes();
 std::vector<int> NormalSceneIndices();

@@ -26,6 +26,7 @@ constexpr float kDuckPitch = 4.0f;  // degrees down while ducked
 constexpr float kHeadHeight = 2.0f;
 constexpr float kHeadTopAngle = 14.0f;
 constexpr float kAirborne = 0.5f;  // feet this far above the running surface: in the air
+constexpr float kEyeClearance = 0.35f;  // room the near plane needs around the eye
 
 // The camera's menu animation: an animator on the camera whose states include the menu view.
 engine::Animator* MenuAnimation(const engine::GameObject& camera) {
@@ -195,6 +196,16 @@ bool CameraController::SightBlocked(const engine::Vector3& followed, const engin
   return physics->Raycast(from, toEye / length, length, obstacleMask_, engine::QueryTriggers::Ignore);
 }
 
+bool CameraController::EyeInPanel(const engine::Vector3& eye, float headroom) {
+  engine::PhysicsSystem* physics = engine::PhysicsSystem::Current();
+  if (!physics) return false;
+  if (obstacleMask_ == 0) obstacleMask_ = engine::LayerMaskOf(engine::Engine::Get(), {kLayerBarrier});
+  physics->OverlapSphere(eye, kEyeClearance, near_, obstacleMask_, engine::QueryTriggers::Ignore);
+  for (const engine::Collider* collider : near_)
+    if (collider->GetBounds().min.y > headroom + kEyeClearance) return true;
+  return false;
+}
+
 void CameraController::LateUpdate() {
   const float dt = engine::Engine::Get().Time().deltaTime;
   engine::Transform& ownTransform = GetTransform();
@@ -236,10 +247,15 @@ void CameraController::Follow(float dt) {
   engine::Vector3 aimPoint = target.Position() + offset;
   engine::Vector3 position = transform.Position();
   const bool blocked = SightBlocked(target.Position(), aimPoint) || SightBlocked(target.Position(), position);
+  bool heldUnder = false;
   if (blocked) {
     // An obstacle the hero has just rolled under would pass through the camera and fill the view:
     // duck under it at once rather than spring down through it.
-    aimPoint.y = std::min(aimPoint.y, target.Position().y + kUnderPanelHeight);
+    // Measured from the running surface: a hero who jumps as he comes out from under would
+    // otherwise lift the camera into the panel.
+    auto* hero = objectFollow->GetComponent<HeroController>();
+    const float feet = hero ? std::min(target.Position().y, hero->GetGroundNear()) : target.Position().y;
+    aimPoint.y = std::min(aimPoint.y, feet + kUnderPanelHeight);
     if (position.y > aimPoint.y) {
       position.y = aimPoint.y;
       velocityPoint.y = 0;
@@ -259,13 +275,37 @@ void CameraController::Follow(float dt) {
     // Never raised into an obstacle the hero is passing under.
     if (position.y != steady.y && SightBlocked(target.Position(), position)) position = steady;
   }
+  // A board the hero has left behind can still pass over the camera (it trails the hero by a lane
+  // change and a spring): the eye stays under its panel instead of rising into it.
+  {
+    auto* hero = objectFollow->GetComponent<HeroController>();
+    const float feet = hero ? std::min(target.Position().y, hero->GetGroundNear()) : target.Position().y;
+    const float underPanel = feet + kUnderPanelHeight;
+    if (position.y > underPanel && EyeInPanel(position, underPanel)) {
+      position.y = underPanel;
+      velocityPoint.y = std::min(velocityPoint.y, 0.0f);
+      heldUnder = true;
+    }
+  }
   transform.SetPosition(position);
 
   engine::Vector3 aim = target.EulerAngles() + deltaAngle;
   // Ducked under a board, the camera looks up the track rather than down at the hero's feet.
   if (blocked) aim.x = std::min(aim.x, kDuckPitch);
   const engine::Vector3 current = NearestTurn(transform.EulerAngles(), aim);
-  transform.SetEulerAngles(SmoothDamp(current, aim, velocityRotate, timeFollow, dt));
+  engine::Vector3 angles = SmoothDamp(current, aim, velocityRotate, timeFollow, dt);
+  // Held under a panel, the camera cannot rise with a jump: it tilts up instead, so the hero's head
+  // stays below the score panels.
+  const engine::Vector3 head = target.Position() + engine::Vector3(0, kHeadHeight, 0);
+  const float ahead = head.z - position.z;
+  if (heldUnder && ahead > 1) {
+    const float highestPitch = std::max(-kHeadTopAngle, kHeadTopAngle - glm::degrees(std::atan2(head.y - position.y, ahead)));
+    if (angles.x > highestPitch) {
+      angles.x = highestPitch;
+      velocityRotate.x = 0;
+    }
+  }
+  transform.SetEulerAngles(angles);
 }
 
 }  // namespace game

@@ -70,6 +70,9 @@ class CameraController final : public engine::Component, public HeroCameraLink {
   void TakeOriginTimeFollow();
   // Whether an obstacle stands between the followed object's chest and the eye point.
   bool SightBlocked(const engine::Vector3& followed, const engine::Vector3& eye);
+  // Whether an obstacle raised clear of the ground above `headroom` (a board's panel) stands within
+  // the near plane's reach of the eye point.
+  bool EyeInPanel(const engine::Vector3& eye, float headroom);
 
   // Takes last frame's shake back out, so that the spring never follows it, and lays this frame's.
   void ApplyShake(engine::Transform& transform, float dt);
@@ -80,6 +83,7 @@ class CameraController final : public engine::Component, public HeroCameraLink {
   float shakeLeft_ = 0, shakeSeconds_ = 0, shakeStrength_ = 0, shakeClock_ = 0;
   engine::Vector3 shakeApplied_{0, 0, 0};
   uint32_t obstacleMask_ = 0;  // the obstacle layer, found on first use
+  std::vector<engine::Collider*> near_;  // kept between frames: the eye test allocates once
   bool originTaken_ = false;  // originTimeFollow holds the template's follow time
 };
 

@@ -77,8 +77,13 @@ void TerrainController::UpdateLadder() {
     return;
   }
 
+  // The panel's label may hold the name cut to the panel's width: the effect gets the whole name
+  // (the target is the last entry) and cuts it to its own width.
   std::string passedName;
-  if (engine::ui::Text* label = nameLabel ? nameLabel->GetComponent<engine::ui::Text>() : nullptr) passedName = label->GetText();
+  if (names.size() == scores.size())
+    passedName = engine::text::ToUpperUtf8(names.back());
+  else if (engine::ui::Text* label = nameLabel ? nameLabel->GetComponent<engine::ui::Text>() : nullptr)
+    passedName = label->GetText();
   CreateEffectAvatar(picture, passedName);
   if (scores.size() < 2) {
     panel->SetActive(false);

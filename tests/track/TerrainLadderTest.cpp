@@ -97,6 +97,19 @@ TEST(TerrainLadder, OpponentsArePassedOneByOneWithOneEffectEach) {
   EXPECT_EQ(ladder.effects->ChildCount(), 0u);
 }
 
+TEST(TerrainLadder, ThePassingEffectGetsTheWholeNameNotThePanelsCutOne) {
+  LadderFixture ladder;
+  Modules::fbHighScore = {500, 100};
+  Modules::fbNameEnemy = {"bob", "Maximiliana Oberhausen"};
+  Modules::fbAvatarEnemy = {"Null", "Null"};
+  Modules::totalScoreNow = 100;
+  ladder.name->GetComponent<engine::ui::Text>()->SetText("MAXIMILIANA O…");  // as the panel's width cut it
+
+  ladder.Score(100);
+  ASSERT_EQ(ladder.effects->ChildCount(), 1u);
+  EXPECT_EQ(TextOf(ladder.effects->GetChild(0)->Find("TextHighScore")), "MAXIMILIANA OBERHAUSEN");
+}
+
 TEST(TerrainLadder, WithoutOpponentsTheTargetIsTheBestScore) {
   LadderFixture ladder;
   Modules::totalScoreNow = 250;

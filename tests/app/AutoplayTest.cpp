@@ -23,6 +23,7 @@ using game::Modules;
 
 struct Session {
   int runs = 0;
+  int stretches = 0, repeats = 0;  // three-segment stretches of the normal track, and the repeated ones
   float bestDistance = 0;
   int bestCoins = 0;
   int swipes = 0;
@@ -52,6 +53,8 @@ Session Play(uint64_t seed, float seconds) {
   }
   const game::RunStats& stats = game::Stats();
   session.runs = stats.runs;
+  session.stretches = stats.segmentStretches;
+  session.repeats = stats.segmentRepeats;
   if (stats.distance > session.bestDistance) {
     session.bestDistance = stats.distance;
     session.bestCoins = stats.coinPlayer;
@@ -76,6 +79,15 @@ TEST(Autoplay, TheSameSeedPlaysTheSameSession) {
   EXPECT_EQ(first.swipes, second.swipes);
   EXPECT_EQ(first.bestDistance, second.bestDistance);
   EXPECT_EQ(first.bestCoins, second.bestCoins);
+}
+
+TEST(Autoplay, AFiveMinuteSessionRarelyRepeatsAStretchOfTrack) {
+  for (uint64_t seed : {1u, 2u, 3u}) {
+    const Session session = Play(seed, 300);
+    ASSERT_GT(session.stretches, 80) << "seed " << seed;
+    EXPECT_LT(session.repeats * 100, session.stretches * 15)
+        << "seed " << seed << ": " << session.repeats << " of " << session.stretches << " stretches seen before";
+  }
 }
 
 TEST(Autoplay, WithCoinsBetweenRunsItBuysUpgradesInTheShop) {

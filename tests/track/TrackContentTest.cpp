@@ -55,6 +55,17 @@ TEST(TrackContent, EveryDesignOfEverySceneHasAWayThroughAndKeepsTheChainsRules) 
   EXPECT_FALSE(scenes[0].bonus);
 }
 
+TEST(TrackContent, AJointNeedsRoomToLeaveTheLaneAComingTrainCloses) {
+  // Walls in two lanes up to the end: the hero leaves the first design in the third lane.
+  const SegmentDesign walled{"J01", 50, true, 0, {}, {Train(-1, 20, 30), Train(0, 20, 30)}};
+  const SegmentDesign trainSoon{"J02", 50, true, 0, {}, {Moving(1, 10, 20)}};
+  const SegmentDesign trainLater{"J03", 50, true, 0, {}, {Moving(1, 40, 10)}};
+  EXPECT_TRUE(CheckWayThrough(walled).ok && CheckWayThrough(trainSoon).ok && CheckWayThrough(trainLater).ok);
+  EXPECT_FALSE(CheckJoin(walled, trainSoon).ok) << "the train meets him before the walls end";
+  EXPECT_TRUE(CheckJoin(walled, trainLater).ok) << Lines(CheckJoin(walled, trainLater).problems);
+  EXPECT_TRUE(CheckJoin(trainSoon, walled).ok) << Lines(CheckJoin(trainSoon, walled).problems);
+}
+
 TEST(TrackContent, WayThroughCheckFindsWallsWithNoWayOverUnderOrAround) {
   struct Case {
     const char* what;

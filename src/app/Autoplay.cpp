@@ -328,7 +328,6 @@ void Autoplay::PlayRun(engine::Engine& engine, engine::input::InputSystem& input
 
   // Over low barriers, under high ones.
   const bool grounded = hero->doneJumpHero && !hero->isDown && at.y < 4.5f;
-  const bool airborne = at.y - hero->GetGroundNear() > 0.5f;
   for (const TrackObstacle& obstacle : track_.Obstacles()) {
     if (obstacle.lane != lane) continue;
     const float ahead = obstacle.nearZ - heroZ_;
@@ -338,9 +337,7 @@ void Autoplay::PlayRun(engine::Engine& engine, engine::input::InputSystem& input
       ++jumps;
       return;
     }
-    // In the air the swipe down must first bring the hero back to the ground: it is given earlier.
-    const float rollLead = airborne ? 0.45f : 0.22f;
-    if (obstacle.kind == ObstacleKind::High && ahead > 0.3f && ahead < speed * rollLead + 2.5f && !hero->isDown) {
+    if (obstacle.kind == ObstacleKind::High && ahead > 0.3f && ahead < speed * 0.22f + 2.5f && !hero->isDown) {
       Send(input, Gesture::Down);
       ++rolls;
       return;

@@ -320,7 +320,9 @@ void Autoplay::PlayRun(engine::Engine& engine, engine::input::InputSystem& input
     Tutorial(engine, input, dangerZ);
     return;
   }
-  if (choice.change && hero->doneMoveLeftRight) {
+  const bool airborne = at.y - hero->GetGroundNear() > 0.5f;
+  if (choice.change && hero->doneMoveLeftRight && !LaneChangeSpoils(lane, choice.target, airborne, speed, dangerZ,
+                                                                  choice.wallHere, hero->isDown)) {
     Send(input, choice.target < lane ? Gesture::Left : Gesture::Right);
     ++lanesChanged;
     return;
@@ -328,6 +330,8 @@ void Autoplay::PlayRun(engine::Engine& engine, engine::input::InputSystem& input
 
   // Over low barriers, under high ones.
   const bool grounded = hero->doneJumpHero && !hero->isDown && at.y < 4.5f;
+  // In the air the swipe down must first bring the hero back to the ground: it is given earlier.
+  const float rollLead = airborne ? 0.45f : 0.22f;
   for (const TrackObstacle& obstacle : track_.Obstacles()) {
     if (obstacle.lane != lane) continue;
     const float ahead = obstacle.nearZ - heroZ_;
@@ -337,7 +341,7 @@ void Autoplay::PlayRun(engine::Engine& engine, engine::input::InputSystem& input
       ++jumps;
       return;
     }
-    if (obstacle.kind == ObstacleKind::High && ahead > 0.3f && ahead < speed * 0.22f + 2.5f && !hero->isDown) {
+    if (obstacle.kind == ObstacleKind::High && ahead > 0.3f && ahead < speed * rollLead + 2.5f && !hero->isDown) {
       Send(input, Gesture::Down);
       ++rolls;
       return;
@@ -350,6 +354,22 @@ void Autoplay::PlayRun(engine::Engine& engine, engine::input::InputSystem& input
     Send(input, Gesture::DoubleTap);
     ++hoverboards;
   }
+}
+
+bool Autoplay::LaneChangeSpoils(int lane, int target, bool airborne, float speed, float dangerZ, float wallHere,
+                                bool rolling) const {
+  for (const TrackObstacle& obstacle : track_.Obstacles()) {
+    // A side step ends a roll: not while a board passes over the hero.
+    if (rolling && obstacle.lane == lane && obstacle.kind == ObstacleKind::High && obstacle.nearZ < heroZ_ + 2 &&
+        obstacle.farZ > heroZ_ - 1)
+      return true;
+    // A hero who changes lanes in the air lands where he cannot jump again in time: unless a wall
+    // leaves no choice, not towards a low barrier within the rest of the jump.
+    if (airborne && wallHere > dangerZ && obstacle.lane == target && obstacle.kind == ObstacleKind::Low &&
+        obstacle.nearZ > heroZ_ && obstacle.nearZ < heroZ_ + speed * 0.8f)
+      return true;
+  }
+  return false;
 }
 
 void Autoplay::NoteCrash(engine::Engine& engine) {

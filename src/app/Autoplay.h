@@ -64,6 +64,10 @@ class Autoplay {
   void ScheduleLapse(double from);
   void Send(engine::input::InputSystem& input, Gesture gesture);
   void TapAt(engine::input::InputSystem& input, engine::Vector2 at);
+  // Whether a lane change now would cost more than it gains: it would end a roll under a board, or
+  // land the hero from a jump just before a low barrier he cannot take off for in time.
+  bool LaneChangeSpoils(int lane, int target, bool airborne, float speed, float dangerZ, float wallHere,
+                        bool rolling) const;
   // Logs where a crash that just happened took place: the design, how far into it, the lane, and
   // whether the bot was looking away, so a design or a blind spot that costs runs can be found.
   void NoteCrash(engine::Engine& engine);

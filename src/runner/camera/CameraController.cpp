@@ -196,14 +196,28 @@ bool CameraController::SightBlocked(const engine::Vector3& followed, const engin
   return physics->Raycast(from, toEye / length, length, obstacleMask_, engine::QueryTriggers::Ignore);
 }
 
-bool CameraController::EyeInPanel(const engine::Vector3& eye, float headroom) {
+void CameraController::KeepEyeClear(engine::Vector3& position, float underPanel, bool& heldUnder) {
   engine::PhysicsSystem* physics = engine::PhysicsSystem::Current();
-  if (!physics) return false;
+  if (!physics) return;
   if (obstacleMask_ == 0) obstacleMask_ = engine::LayerMaskOf(engine::Engine::Get(), {kLayerBarrier});
-  physics->OverlapSphere(eye, kEyeClearance, near_, obstacleMask_, engine::QueryTriggers::Ignore);
-  for (const engine::Collider* collider : near_)
-    if (collider->GetBounds().min.y > headroom + kEyeClearance) return true;
-  return false;
+  physics->OverlapSphere(position, kEyeClearance, near_, obstacleMask_, engine::QueryTriggers::Ignore);
+  for (const engine::Collider* collider : near_) {
+    const engine::Bounds bounds = collider->GetBounds();
+    if (bounds.min.y > underPanel + kEyeClearance) {
+      // A board's panel the hero has left behind can still pass over the camera (it trails him by
+      // a lane change and a spring): the eye stays under it instead of rising into it.
+      if (position.y > underPanel) {
+        position.y = underPanel;
+        velocityPoint.y = std::min(velocityPoint.y, 0.0f);
+        heldUnder = true;
+      }
+    } else if (position.y < bounds.max.y + kEyeClearance) {
+      // Something standing on the ground (a train's end the hero has just dropped from) passes
+      // under the camera: the eye goes over it.
+      position.y = bounds.max.y + kEyeClearance;
+      velocityPoint.y = std::max(velocityPoint.y, 0.0f);
+    }
+  }
 }
 
 void CameraController::LateUpdate() {
@@ -275,17 +289,11 @@ void CameraController::Follow(float dt) {
     // Never raised into an obstacle the hero is passing under.
     if (position.y != steady.y && SightBlocked(target.Position(), position)) position = steady;
   }
-  // A board the hero has left behind can still pass over the camera (it trails the hero by a lane
-  // change and a spring): the eye stays under its panel instead of rising into it.
+  // Whatever the spring asked for, the near plane never cuts into an obstacle.
   {
     auto* hero = objectFollow->GetComponent<HeroController>();
     const float feet = hero ? std::min(target.Position().y, hero->GetGroundNear()) : target.Position().y;
-    const float underPanel = feet + kUnderPanelHeight;
-    if (position.y > underPanel && EyeInPanel(position, underPanel)) {
-      position.y = underPanel;
-      velocityPoint.y = std::min(velocityPoint.y, 0.0f);
-      heldUnder = true;
-    }
+    KeepEyeClear(position, feet + kUnderPanelHeight, heldUnder);
   }
   transform.SetPosition(position);
 

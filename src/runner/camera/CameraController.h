@@ -70,9 +70,9 @@ class CameraController final : public engine::Component, public HeroCameraLink {
   void TakeOriginTimeFollow();
   // Whether an obstacle stands between the followed object's chest and the eye point.
   bool SightBlocked(const engine::Vector3& followed, const engine::Vector3& eye);
-  // Whether an obstacle raised clear of the ground above `headroom` (a board's panel) stands within
-  // the near plane's reach of the eye point.
-  bool EyeInPanel(const engine::Vector3& eye, float headroom);
+  // Moves the eye out of the obstacles within the near plane's reach: under a raised panel (down to
+  // underPanel, setting heldUnder) or over anything standing on the ground.
+  void KeepEyeClear(engine::Vector3& position, float underPanel, bool& heldUnder);
 
   // Takes last frame's shake back out, so that the spring never follows it, and lays this frame's.
   void ApplyShake(engine::Transform& transform, float dt);

@@ -1,10 +1,12 @@
 // The follow camera never enters an obstacle: after every roll under a board on posts the board
-// passes over the camera instead of through it, so no frame is one obstacle's wall. And it keeps the
-// hero in view: on every jump his head stays below the score panels at the top of the screen.
+// passes over the camera instead of through it, so no frame is one obstacle's wall; nor does a
+// tunnel's roof come between it and the hero. And it keeps the hero in view: on every jump his head
+// stays below the score panels at the top of the screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "app/Autoplay.h"
@@ -27,12 +29,34 @@ constexpr float kNearMargin = 0.3f;
 // The score panels cover the screen above about 20 degrees over the view's centre (half view 31).
 constexpr float kHighestHeadAngle = 20.0f;
 constexpr float kHeadHeight = 2.0f;
+constexpr float kChestHeight = 1.0f;
 
-void Obstacles(engine::GameObject& object, std::vector<engine::BoxCollider*>& out) {
+void Obstacles(engine::GameObject& object, std::vector<engine::BoxCollider*>& out,
+               std::vector<engine::BoxCollider*>& roofs) {
   if (!object.ActiveInHierarchy()) return;
   if (object.GetComponent<game::BarrierInformation>())
     if (auto* box = object.GetComponent<engine::BoxCollider>(); box && !box->IsTrigger()) out.push_back(box);
-  for (size_t i = 0; i < object.ChildCount(); ++i) Obstacles(*object.GetChild(i), out);
+  if (object.Name() == "TunnelRoof")
+    if (auto* box = object.GetComponent<engine::BoxCollider>()) roofs.push_back(box);
+  for (size_t i = 0; i < object.ChildCount(); ++i) Obstacles(*object.GetChild(i), out, roofs);
+}
+
+// Whether the straight line from a to b passes through the box.
+bool SegmentMeetsBox(const engine::Vector3& a, const engine::Vector3& b, const engine::Bounds& box) {
+  float enter = 0, leave = 1;
+  for (int axis = 0; axis < 3; ++axis) {
+    const float from = a[axis], step = b[axis] - a[axis];
+    if (std::fabs(step) < 1e-6f) {
+      if (from < box.min[axis] || from > box.max[axis]) return false;
+      continue;
+    }
+    float t0 = (box.min[axis] - from) / step, t1 = (box.max[axis] - from) / step;
+    if (t0 > t1) std::swap(t0, t1);
+    enter = std::max(enter, t0);
+    leave = std::min(leave, t1);
+    if (enter > leave) return false;
+  }
+  return true;
 }
 
 TEST(CameraClearOfObstacles, TheCameraNeverStandsInsideAnObstacleAndKeepsTheHeroInView) {
@@ -42,7 +66,7 @@ TEST(CameraClearOfObstacles, TheCameraNeverStandsInsideAnObstacleAndKeepsTheHero
   GameHarness harness(options);
   game::app::Autoplay bot;
   engine::Engine& engine = harness.Engine();
-  std::vector<engine::BoxCollider*> boxes;
+  std::vector<engine::BoxCollider*> boxes, roofs;
   int inside = 0;
   float highestHead = -90;
   game::CameraController* follower = nullptr;
@@ -56,7 +80,18 @@ TEST(CameraClearOfObstacles, TheCameraNeverStandsInsideAnObstacleAndKeepsTheHero
     if (!follower) continue;
     const engine::Vector3 eye = follower->GetTransform().Position();
     boxes.clear();
-    for (const auto& root : engine.Roots()) Obstacles(*root, boxes);
+    roofs.clear();
+    for (const auto& root : engine.Roots()) Obstacles(*root, boxes, roofs);
+    // A tunnel's roof is never between the camera and the hero's body.
+    if (engine::GameObject* hero = Modules::mainCharacter.Get()) {
+      const engine::Vector3 chest = hero->GetTransform().Position() + engine::Vector3(0, kChestHeight, 0);
+      for (engine::BoxCollider* roof : roofs)
+        if (SegmentMeetsBox(eye, chest, roof->GetBounds())) {
+          ++inside;
+          ADD_FAILURE_AT(__FILE__, __LINE__) << "frame " << frame << ": from the camera at height " << eye.y
+                                             << " the roof of a tunnel hides the hero";
+        }
+    }
     for (engine::BoxCollider* box : boxes) {
       engine::Bounds bounds = box->GetBounds();
       bounds.min -= engine::Vector3(kNearMargin);

@@ -90,9 +90,12 @@ TEST(RunShots, MenuRollJumpCoinBannerAndCrash) {
         bannerFrame = frame;
       }
       if (bannerFrame >= 0 && frame == bannerFrame + 30) shot("banner.png");
-      const bool onBoard = Modules::useSkis && !Modules::useCable && !Modules::useRocket && !Modules::useJumper;
+      // The board is ridden on the ground: a flight (the balloon's among them) hides it on purpose.
+      const bool onBoard = Modules::useSkis && !Modules::useCable && !Modules::useRocket && !Modules::useJumper &&
+                           !Modules::useBonus && y - ground < 0.3f;
       if (onBoard && boardFrame < 0) boardFrame = frame;
-      if (boardFrame >= 0 && boardShots < 1 && frame >= boardFrame + 90 && onBoard) shot("board-" + std::to_string(boardShots++) + ".png");
+      if (boardFrame >= 0 && boardShots < 2 && frame >= boardFrame + 30 + 60 * boardShots && onBoard)
+        shot("board-" + std::to_string(boardShots++) + ".png");
     }
     if (game::Stats().crashes > crashes && crashShots == 0) crashFrame = frame;
     if (crashFrame >= 0 && crashShots < 3 && frame - crashFrame == crashShots * 6 + 1)
@@ -100,6 +103,7 @@ TEST(RunShots, MenuRollJumpCoinBannerAndCrash) {
   }
   EXPECT_GT(rollShots, 0);
   EXPECT_GT(crashShots, 0);
+  EXPECT_GT(boardShots, 0) << "no hoverboard was ridden on the ground";
 
   // Each town's own barriers, seen coming: the chain is sent to the scene, and the first low and high
   // barrier some way ahead is taken.

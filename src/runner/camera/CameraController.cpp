@@ -220,6 +220,26 @@ void CameraController::KeepEyeClear(engine::Vector3& position, float underPanel,
   }
 }
 
+void CameraController::KeepUnderRoof(const engine::Vector3& followed, engine::Vector3& position) {
+  engine::PhysicsSystem* physics = engine::PhysicsSystem::Current();
+  if (!physics) return;
+  if (groundMask_ == 0) groundMask_ = engine::LayerMaskOf(engine::Engine::Get(), {kLayerTerrain});
+  // Looked for from the eye: a hero dropping into a tunnel's mouth can have his chest in the roof.
+  const engine::Vector3 chest = followed + engine::Vector3(0, kSightHeight, 0);
+  const engine::Vector3 toHero = chest - position;
+  const float length = glm::length(toHero);
+  if (length < 0.01f) return;
+  engine::RaycastHit hit;
+  if (!physics->Raycast(position, toHero / length, hit, length, groundMask_, engine::QueryTriggers::Ignore) ||
+      !hit.collider)
+    return;
+  // Only a roof over the hero: the ground and the side walls never stand above his feet.
+  const float roofBottom = hit.collider->GetBounds().min.y;
+  if (roofBottom <= followed.y) return;
+  position.y = std::min(position.y, roofBottom - kEyeClearance);
+  velocityPoint.y = std::min(velocityPoint.y, 0.0f);
+}
+
 void CameraController::LateUpdate() {
   const float dt = engine::Engine::Get().Time().deltaTime;
   engine::Transform& ownTransform = GetTransform();
@@ -295,6 +315,9 @@ void CameraController::Follow(float dt) {
     const float feet = hero ? std::min(target.Position().y, hero->GetGroundNear()) : target.Position().y;
     KeepEyeClear(position, feet + kUnderPanelHeight, heldUnder);
   }
+  // Coming down from a flight as the hero runs into a tunnel, the spring would leave the eye above
+  // the roof, and the roof would fill the view: the eye drops under it at once.
+  KeepUnderRoof(target.Position(), position);
   transform.SetPosition(position);
 
   engine::Vector3 aim = target.EulerAngles() + deltaAngle;

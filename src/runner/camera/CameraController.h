@@ -73,6 +73,8 @@ class CameraController final : public engine::Component, public HeroCameraLink {
   // Moves the eye out of the obstacles within the near plane's reach: under a raised panel (down to
   // underPanel, setting heldUnder) or over anything standing on the ground.
   void KeepEyeClear(engine::Vector3& position, float underPanel, bool& heldUnder);
+  // Brings the eye under a roof (a tunnel's) that stands between it and the followed hero's chest.
+  void KeepUnderRoof(const engine::Vector3& followed, engine::Vector3& position);
 
   // Takes last frame's shake back out, so that the spring never follows it, and lays this frame's.
   void ApplyShake(engine::Transform& transform, float dt);
@@ -83,6 +85,7 @@ class CameraController final : public engine::Component, public HeroCameraLink {
   float shakeLeft_ = 0, shakeSeconds_ = 0, shakeStrength_ = 0, shakeClock_ = 0;
   engine::Vector3 shakeApplied_{0, 0, 0};
   uint32_t obstacleMask_ = 0;  // the obstacle layer, found on first use
+  uint32_t groundMask_ = 0;    // the ground's layer (tunnel roofs), found on first use
   std::vector<engine::Collider*> near_;  // kept between frames: the eye test allocates once
   bool originTaken_ = false;  // originTimeFollow holds the template's follow time
 };

@@ -3,14 +3,17 @@
 // against its plate. The game is driven as a run drives it; fonts are the real ones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "ScreenAudit.h"
 #include "content/GameBoot.h"
 #include "content/MainGameScene.h"
+#include "content/hero/HeroSkeleton.h"
 #include "content/mainpage/MainPageContent.h"
 #include "content/mainpage/RunDisplayWidgets.h"
+#include "platform/anim/ClipPlayer.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
 #include "state/AllLanguages.h"
@@ -282,6 +285,29 @@ TEST(ResultsHero, MovesOnTheStageAfterARun) {
   const std::vector<float> before = pose();
   harness.StepSeconds(0.7f);
   EXPECT_NE(pose(), before) << "the hero on the results page stands frozen";
+
+  // Stunned, not idling: over one sway the body leans to both sides and the head lolls both ways.
+  const auto* player = hero->GetComponent<engine::ClipPlayer>();
+  ASSERT_NE(player, nullptr);
+  EXPECT_TRUE(player->IsPlaying("IdleStun"));
+  const engine::GameObject* body = hero->Find(game::hero::JointPath(game::hero::kModel));
+  const engine::GameObject* head = hero->Find(game::hero::JointPath(game::hero::kHead));
+  ASSERT_TRUE(body && head);
+  const auto signedAngle = [](float degrees) { return degrees > 180 ? degrees - 360 : degrees; };
+  float bodyLeast = 90, bodyMost = -90, headLeast = 90, headMost = -90;
+  for (int step = 0; step < 30; ++step) {
+    harness.StepSeconds(0.1f);
+    const float lean = signedAngle(body->GetTransform().LocalEulerAngles().z);
+    const float loll = signedAngle(head->GetTransform().LocalEulerAngles().z);
+    bodyLeast = std::min(bodyLeast, lean);
+    bodyMost = std::max(bodyMost, lean);
+    headLeast = std::min(headLeast, loll);
+    headMost = std::max(headMost, loll);
+  }
+  EXPECT_LT(bodyLeast, -3) << "the body never sways one way";
+  EXPECT_GT(bodyMost, 3) << "the body never sways the other way";
+  EXPECT_LT(headLeast, -10) << "the head never lolls one way";
+  EXPECT_GT(headMost, 10) << "the head never lolls the other way";
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, ScreensFit, ::testing::Values(ScreenSize{480, 800}, ScreenSize{1080, 1920}),

@@ -315,6 +315,22 @@ void BuildLibrary(std::vector<engine::ClipHandle>& clips) {
     head.Arms(-150, -100, -150, -100, 30).Rot(kHead, 20);
     clips.push_back(MakePoseClip("OhNoMenu", WrapMode::Once, {{0, Standing()}, {0.5f, head}, {1.5f, head}}));
   }
+  {
+    // Stunned after a crash: knees soft, arms hanging, the body swaying in a slow circle while the
+    // head lolls against it, as if the world still spun.
+    auto dizzy = [](float swayZ, float swayX, float headZ, float headX, float knees) {
+      Pose p;
+      p.Legs(-knees, knees * 1.8f, -knees * 0.6f, knees * 1.4f).Arms(8, -20, 4, -28, 14).Lift(-0.06f * knees / 12);
+      p.Rot(kModel, 0, 0, swayZ).Rot(kSpine, 10 + swayX, 0, swayZ * 0.6f).Rot(kHead, 18 + headX, 0, headZ);
+      return p;
+    };
+    clips.push_back(MakePoseClip("IdleStun", WrapMode::Loop,
+                                 {{0, dizzy(6, 0, -22, 6, 12)},
+                                  {0.7f, dizzy(0, 6, -8, 18, 16)},
+                                  {1.4f, dizzy(-6, 0, 22, 6, 12)},
+                                  {2.1f, dizzy(0, -4, 8, -6, 8)},
+                                  {2.8f, dizzy(6, 0, -22, 6, 12)}}));
+  }
   for (bool right : {false, true}) {
     // A look back over the shoulder while running.
     Pose look = RunKey(1);
@@ -405,6 +421,7 @@ void AssignHeroClips(HeroController& hero) {
       {&HeroController::aniIdleMenu, "IdleMenu"},
       {&HeroController::aniActionMenu, "ActionMenu"},
       {&HeroController::aniOhNoMenu, "OhNoMenu"},
+      {&HeroController::aniIdleStun, "IdleStun"},
       {&HeroController::aniSideLeft, "SideLeft"},
       {&HeroController::aniSideRight, "SideRight"},
       {&HeroController::aniCallSkis, "CallSkis"},

@@ -66,6 +66,7 @@ class HeroController final : public engine::Component {
   engine::ClipHandle aniDieFront, aniDieBack, aniDieBackScene, aniDieCatch;
   engine::ClipHandle aniMoveUp, aniMoveDown, aniDriver;
   engine::ClipHandle aniIdleMenu, aniActionMenu, aniOhNoMenu, aniSideLeft, aniSideRight, aniCallSkis;
+  engine::ClipHandle aniIdleStun;  // the stunned-idle model's dizzy sway on the results page after a run
   // Alternatives: one is picked at random each time.
   ClipList aniJumpNormal, aniJumpMagnet, aniJumpSkis, aniJumpSkisMagnet, aniJumpPower, aniJumpMagnetPower,
       aniJumpSkisPower, aniJumpSkisMagnetPower;

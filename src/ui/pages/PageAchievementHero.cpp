@@ -37,12 +37,14 @@ void PageAchievement::ShowHero(bool afterRun) {
   if (afterRun && hero->modelIdelStun) {
     copy = engine.Instantiate(*hero->modelIdelStun, &Owner());
     copy->SetActive(true);
-    // The stunned model is posed once; it breathes with the hero's menu idle so it never stands frozen.
-    if (!copy->GetComponent<engine::ClipPlayer>() && hero->aniIdleMenu) {
+    // The stunned model sways dizzily (the hero's menu idle stands in for a hero without that clip),
+    // so it never stands frozen.
+    const engine::ClipHandle& sway = hero->aniIdleStun ? hero->aniIdleStun : hero->aniIdleMenu;
+    if (!copy->GetComponent<engine::ClipPlayer>() && sway) {
       auto* player = copy->AddComponent<engine::ClipPlayer>();
-      if (engine::ClipState* idle = player->AddClip(hero->aniIdleMenu)) {
+      if (engine::ClipState* idle = player->AddClip(sway)) {
         idle->SetWrapMode(engine::WrapMode::Loop);
-        player->Play(hero->aniIdleMenu->Name());
+        player->Play(sway->Name());
       }
     }
   } else {

@@ -85,7 +85,7 @@ TEST(Autoplay, AFiveMinuteSessionRarelyRepeatsAStretchOfTrack) {
   for (uint64_t seed : {1u, 2u, 3u}) {
     const Session session = Play(seed, 300);
     ASSERT_GT(session.stretches, 80) << "seed " << seed;
-    EXPECT_LT(session.repeats * 100, session.stretches * 15)
+    EXPECT_LT(session.repeats * 100, session.stretches * 10)
         << "seed " << seed << ": " << session.repeats << " of " << session.stretches << " stretches seen before";
   }
 }

@@ -53,36 +53,37 @@ TEST_F(ConstructHeroPageTest, ShortCoinsShowNotEnoughInRedForASecondAndClicksMea
 }
 
 TEST_F(ConstructHeroPageTest, ExactCoinsBuyCharacterAndBoardWhichStayChosenAfterARestart) {
-  AddHero("902", 7000);
-  AddSkis("902", 3000);
-  Modules::totalCoin = 10000;
+  // Members of the cast, so they are still there after the restart.
+  const float heroCost = HeroCost("004"), skisCost = SkisCost("004");
+  ASSERT_GT(heroCost, 0);
+  ASSERT_GT(skisCost, 0);
+  Modules::totalCoin = static_cast<int>(heroCost + skisCost);
   OpenHeroPageFromMenu();
-  Preview(false, "902");
+  Preview(false, "004");
   PressPrice(false);
-  EXPECT_EQ(Modules::totalCoin, 3000);
+  EXPECT_EQ(Modules::totalCoin, static_cast<int>(skisCost));
   EXPECT_EQ(Price(false), "SELECTED");
-  EXPECT_EQ(page->textCoin->GetText(), "3000");
-  EXPECT_EQ(Modules::codeHeroUse, "902");
+  EXPECT_EQ(page->textCoin->GetText(), std::to_string(static_cast<int>(skisCost)));
+  EXPECT_EQ(Modules::codeHeroUse, "004");
   EXPECT_EQ(Modules::statusGame, game::StatusGame::over);
 
   ShowSkisTab();
-  Preview(true, "902");
-  EXPECT_EQ(Price(true), "3000");
+  Preview(true, "004");
+  EXPECT_EQ(Price(true), std::to_string(static_cast<int>(skisCost)));
   PressPrice(true);
   EXPECT_EQ(Modules::totalCoin, 0);
   EXPECT_EQ(Price(true), "SELECTED");
-  EXPECT_EQ(Modules::codeSkisUse, "902");
+  EXPECT_EQ(Modules::codeSkisUse, "004");
   EXPECT_EQ(Saved("SaveCoin"), "0");
 
   Relaunch();
   EXPECT_EQ(Modules::totalCoin, 0);
-  EXPECT_EQ(Modules::codeHeroUse, "902");
-  EXPECT_EQ(Modules::codeSkisUse, "902");
-  EXPECT_EQ(Modules::listHeroUnlock, (std::vector<std::string>{"001", "902"}));
-  EXPECT_EQ(Modules::listSkisUnlock.back(), "902");
-  AddHero("902", 7000);
+  EXPECT_EQ(Modules::codeHeroUse, "004");
+  EXPECT_EQ(Modules::codeSkisUse, "004");
+  EXPECT_EQ(Modules::listHeroUnlock, (std::vector<std::string>{"001", "004"}));
+  EXPECT_EQ(Modules::listSkisUnlock.back(), "004");
   OpenHeroPageFromMenu();
-  EXPECT_EQ(page->codeHeroChoose, "902") << "the page opens on the character in use";
+  EXPECT_EQ(page->codeHeroChoose, "004") << "the page opens on the character in use";
   EXPECT_EQ(Price(false), "SELECTED");
 }
 
@@ -165,28 +166,28 @@ TEST_F(ConstructHeroPageTest, TheBoardTabRidesThePreviewedCharacterAndTheCharact
 }
 
 TEST_F(ConstructHeroPageTest, RowsFillOneItemAPhysicsStepAndThePreviewIsUsableBefore) {
-  // Eight characters: one more than the voices.
-  for (int i = 0; i < 7; ++i) AddHero("91" + std::to_string(i), 1000);
+  // Eight characters: the cast and one more, past the voices.
+  AddHero("910", 1000);
   // The character in use is past the end of the page's scroll offsets (made for the cast it was
-  // built with): the row is not scrolled, and that is said once.
-  Modules::listHeroUnlock.push_back("915");
-  Modules::codeHeroUse = "915";
-  Modules::totalCoin = 1000;
+  // built with): the row is not scrolled, and that is said once however often it fills.
+  Modules::listHeroUnlock.push_back("910");
+  Modules::codeHeroUse = "910";
+  Modules::totalCoin = static_cast<int>(HeroCost("004"));
   LogCapture log;
   engine::Engine& engine = harness->Engine();
   OpenHeroPageFromMenu();
   const double start = engine.Time().fixedTime;
   ASSERT_LT(ShownRows(false), 7) << "the row is still filling as the page opens";
-  EXPECT_EQ(page->codeHeroChoose, "915");
+  EXPECT_EQ(page->codeHeroChoose, "910");
   ASSERT_NE(PreviewHero(), nullptr);
 
   // Buying from the preview does not wait for the row; the character previewed speaks its line.
-  page->ButtonHeroClick("912");
+  page->ButtonHeroClick("004");
   auto* voice = page->Owner().GetComponent<engine::AudioSource>();
   ASSERT_NE(voice, nullptr);
   EXPECT_EQ(voice->Clip(), page->audioHero.at(3));
   PressPrice(false);
-  EXPECT_EQ(Modules::codeHeroUse, "912");
+  EXPECT_EQ(Modules::codeHeroUse, "004");
   EXPECT_EQ(Modules::totalCoin, 0);
 
   const int total = static_cast<int>(Modules::listHeroUse.size());
@@ -199,9 +200,14 @@ TEST_F(ConstructHeroPageTest, RowsFillOneItemAPhysicsStepAndThePreviewIsUsableBe
   EXPECT_EQ(ShownRows(false), total);
   EXPECT_EQ(page->indexChooseHero, 3) << "the row marks the character previewed while it filled";
   // The eighth has no voice: it stays quiet, said once however often it is previewed.
-  page->ButtonHeroClick("916");
-  page->ButtonHeroClick("916");
+  page->ButtonHeroClick("910");
+  page->ButtonHeroClick("910");
   EXPECT_EQ(voice->Clip(), page->audioHero.at(3));
+  // Filled again on the eighth, past the scroll offsets: the row stays where it is.
+  ShowSkisTab();
+  ShowHeroTab();
+  FillRows();
+  EXPECT_EQ(page->indexChooseHero, 7);
   int scrollLines = 0, voiceLines = 0;
   for (const std::string& line : log.Lines(engine::LogLevel::Warning)) {
     scrollLines += line.find("no scroll offset") != std::string::npos ? 1 : 0;
@@ -211,12 +217,12 @@ TEST_F(ConstructHeroPageTest, RowsFillOneItemAPhysicsStepAndThePreviewIsUsableBe
   EXPECT_EQ(voiceLines, 1);
 
   // Every row shows its own character; the one pressed is the lit one.
-  ASSERT_NE(RowOf(false, "912"), nullptr);
-  Click(RowOf(false, "912"));
+  ASSERT_NE(RowOf(false, "004"), nullptr);
+  Click(RowOf(false, "004"));
   for (int i = 0; i < total; ++i) {
     engine::GameObject* row = page->contentHero->GetChild(static_cast<size_t>(i));
     auto* click = row->GetComponent<game::ChangeImageClick>();
-    EXPECT_EQ(click->IsFront(), click->codeObject == "912") << click->codeObject;
+    EXPECT_EQ(click->IsFront(), click->codeObject == "004") << click->codeObject;
     ASSERT_NE(row->GetChild(1), nullptr);
     EXPECT_EQ(row->GetChild(1)->GetComponent<game::HeroController>()->idHero, click->codeObject);
   }

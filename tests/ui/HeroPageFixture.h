@@ -38,6 +38,22 @@ class HeroPageFixture : public ShopFixture {
     game::Modules::listSkisUse.emplace_back(copy);
   }
 
+  // The price of a member of the cast, by code; 0 when there is none.
+  static float HeroCost(const std::string& code) {
+    for (const auto& ref : game::Modules::listHeroUse) {
+      const auto* hero = ref ? ref->GetComponent<game::HeroController>() : nullptr;
+      if (hero && hero->idHero == code) return hero->costHero;
+    }
+    return 0;
+  }
+  static float SkisCost(const std::string& code) {
+    for (const auto& ref : game::Modules::listSkisUse) {
+      const auto* skis = ref ? ref->GetComponent<game::SkisController>() : nullptr;
+      if (skis && skis->idSkis == code) return skis->costSkis;
+    }
+    return 0;
+  }
+
   void OpenHeroPageFromMenu() {
     game::PageMainGame* main = game::FindPageMainGame();
     ASSERT_NE(main, nullptr);

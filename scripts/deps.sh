@@ -19,6 +19,8 @@ packages=(
   # the services beside the game: the rooms service (Node.js with its npm packages, Redis for scaling
   # out) and the game's rooms client; the geocoding stand-in (Node.js) and device location
   nodejs npm redis-server libboost-dev libmsgpack-cxx-dev libgeoclue-2-dev
+  # reminders and recording: sd-bus, libnotify and FFmpeg's libraries; dbus-daemon and ffprobe for their tests
+  libsystemd-dev libnotify-dev libavcodec-dev libavformat-dev libswscale-dev dbus ffmpeg
   # offscreen rendering tests: X server and Mesa's software renderer
   xvfb xauth libgl1-mesa-dri
 )

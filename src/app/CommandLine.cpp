@@ -37,7 +37,7 @@ const char* UsageText() {
   return "usage: plimbury [--headless] [--data-dir DIR] [--seed N] [--fixed-dt S] [--seconds S]\n"
          "                [--autoplay] [--autoplay-continue yes|no] [--autoplay-lapses S]\n"
          "                [--report FILE] [--screenshot FILE] [--window-size WxH] [--score-server URL]\n"
-         "                [--rooms-server URL]"
+         "                [--rooms-server URL] [--notify ID]"
          " [--lang CODE] [--help]";
 }
 
@@ -92,6 +92,14 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       if (!value(line.roomsServer)) return std::nullopt;
     } else if (flag == "--lang") {
       if (!value(line.lang)) return std::nullopt;
+    } else if (flag == "--notify") {
+      unsigned long long id = 0;
+      if (!value(text)) return std::nullopt;
+      if (!ParseUnsigned(text, id) || id < 1 || id > 1000) {
+        error = "--notify takes a reminder number from 1 to 1000, not '" + text + "'";
+        return std::nullopt;
+      }
+      line.notifyId = static_cast<int>(id);
     } else if (flag == "--seed") {
       unsigned long long seed = 0;
       if (!value(text)) return std::nullopt;

@@ -19,6 +19,7 @@ struct CommandLine {
   std::string screenshotFile;
   int windowWidth = 0, windowHeight = 0;  // 0: the portrait reference size
   std::string scoreServer, roomsServer, lang;
+  std::optional<int> notifyId;     // show reminder ID on the desktop and exit
   bool help = false;
 };
 

@@ -1,4 +1,5 @@
 #include "app/EngineSetup.h"
+#include "platform/sdk/WebmRecorder.h"
 
 #include "platform/anim/AnimationSystem.h"
 #include "platform/audio/AudioSystem.h"
@@ -64,6 +65,9 @@ bool AddEngineSystems(engine::Engine& engine, const EngineSetupOptions& options)
   // The game goes quiet while its window is in the background.
   if (engine::render::Window* window = renderer->GetWindow())
     window->Focus().AddListener([audio](bool hasFocus) { audio->SetPaused(!hasFocus); });
+  // Recording reads the window's frames: only windowed sessions have it.
+  if (!options.headless && !options.recordingsFolder.empty())
+    engine.AddSystem(std::make_unique<engine::sdk::WebmRecorder>(options.recordingsFolder));
   return true;
 }
 

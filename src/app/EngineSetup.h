@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 // The engine systems of the game, added in frame order; shared by the program and the test harness.
 namespace engine {
 class Engine;
@@ -9,6 +10,7 @@ namespace game::app {
 struct EngineSetupOptions {
   bool headless = true;  // no window, GPU or sound device; every state is still kept
   int windowWidth = 0, windowHeight = 0;  // 0: the portrait reference size
+  std::filesystem::path recordingsFolder;  // empty: no recording (a window is needed too)
 };
 
 // False (with an error line) when the window or its OpenGL context cannot be made.

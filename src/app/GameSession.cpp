@@ -12,6 +12,8 @@
 #include "content/track/TrackContent.h"
 #include "platform/core/Log.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/sdk/SystemdReminders.h"
+#include "platform/sdk/WebmRecorder.h"
 #include "state/EnumNames.h"
 #include "state/Modules.h"
 #include "state/RunStats.h"
@@ -38,7 +40,7 @@ GameSession::GameSession(const CommandLine& line) : line_(line) {
   settings_.LoadFile(engine::Settings::DefaultFile());
   settings_.LoadEnvironment({"score.server", "rooms.server", "promotion.server", "lang", "save.alphabet", "save.key",
                              "net.timeout", "links.privacy", "links.store", "app.id", "debug.overlay", "geocode.server",
-                             "geocode.key", "location.fixed"});
+                             "geocode.key", "location.fixed", "reminders"});
   if (!line.scoreServer.empty()) settings_.Set("score.server", line.scoreServer);
   if (!line.roomsServer.empty()) settings_.Set("rooms.server", line.roomsServer);
   if (!line.lang.empty()) settings_.Set("lang", line.lang);
@@ -60,12 +62,24 @@ GameSession::GameSession(const CommandLine& line) : line_(line) {
   if (line.windowWidth > 0) device_->SetScreenSize(line.windowWidth, line.windowHeight);
   if (!AddEngineSystems(*engine_, EngineSetupOptions{.headless = line.headless,
                                                     .windowWidth = line.windowWidth,
-                                                    .windowHeight = line.windowHeight})) {
+                                                    .windowHeight = line.windowHeight,
+                                                    .recordingsFolder = engine::sdk::WebmRecorder::DefaultFolder(dataDir_)})) {
     engine::Log::Error("no window with OpenGL 3.3 could be opened; run with --headless for a session without one");
     failed_ = true;
     return;
   }
   engine::Log::Infof("plimbury: data in %s%s", dataDir_.c_str(), store_->IsInMemory() ? " (not kept)" : "");
+  // Windowed sessions leave the come-back reminder with the desktop's systemd; "reminders" = "off"
+  // keeps a machine (a build server, say) free of them.
+  if (!line.headless && settings_.Get("reminders") != "off") {
+    std::error_code error;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+      reminders_ = std::make_unique<engine::sdk::SystemdReminders>(
+          program, std::vector<std::string>{"--data-dir", std::filesystem::absolute(dataDir_).string()});
+      engine::sdk::SetNotifications(reminders_.get());
+    }
+  }
   game::BootGame(*engine_);
   if (line.autoplay)
     autoplay_ = std::make_unique<Autoplay>(AutoplayOptions{.seed = services.seed,
@@ -77,6 +91,7 @@ GameSession::GameSession(const CommandLine& line) : line_(line) {
 
 GameSession::~GameSession() {
   engine_.reset();
+  if (reminders_) engine::sdk::SetNotifications(nullptr);
   store_.reset();
 }
 

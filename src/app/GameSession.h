@@ -13,6 +13,7 @@
 #include "platform/render/FramePacer.h"
 #include "platform/device/Device.h"
 #include "platform/store/PreferencesStore.h"
+#include "platform/sdk/Notifications.h"
 
 namespace game::app {
 
@@ -46,6 +47,7 @@ class GameSession {
   std::unique_ptr<engine::PreferencesStore> store_;
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<Autoplay> autoplay_;
+  std::unique_ptr<engine::sdk::NotificationService> reminders_;
   engine::render::FramePacer pacer_{60};
   std::chrono::steady_clock::time_point started_;
   bool failed_ = false;

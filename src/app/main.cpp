@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
+#include "app/ShowReminder.h"
 
 int main(int argc, char** argv) {
   std::string error;
@@ -14,6 +15,9 @@ int main(int argc, char** argv) {
     std::fprintf(line ? stdout : stderr, "%s\n", game::app::UsageText());
     return line ? 0 : 2;
   }
+
+  // The reminder timer runs the program this way: show the notification and leave.
+  if (line->notifyId) return game::app::ShowReminder(*line);
 
   game::app::GameSession session(*line);
   while (!session.Done()) {

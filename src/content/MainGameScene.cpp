@@ -30,6 +30,8 @@
 #include "content/ui/LanguageListBox.h"
 #include "online/AvatarDownload.h"
 #include "online/GetCountryPlayer.h"
+#include "services/CallNotifications.h"
+#include "state/ServiceNames.h"
 #include "online/LoadListEnemy.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -209,6 +211,13 @@ void BuildMainGameScene(engine::Engine& engine) {
 
   // The player's country first: the opening page's score post carries it.
   engine.CreateObject(kCountryPlayerName)->AddComponent<GetCountryPlayer>();
+  // The come-back reminder, evenings on weekdays and late mornings at the weekend.
+  {
+    auto* reminder = engine.CreateObject(kCallNotificationsName)->AddComponent<CallNotifications>();
+    const char* dayNames[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+    for (size_t i = 0; i < reminder->dayOfWeek.size(); ++i)
+      reminder->dayOfWeek[i] = DayOfWeek{dayNames[i], true, i < 5 ? "19:00" : "11:00"};
+  }
   // The opponents' loader: every run reset restarts it, the first one as the main page opens.
   engine.CreateObject("LoadListEnemy")->AddComponent<LoadListEnemy>();
   engine.CreateObject("RunWatchdog")->AddComponent<RunWatchdog>();

@@ -140,6 +140,7 @@ std::vector<LangRow> AllLanguages::AllRows() {
   PLIMBURY_ROW(menuSensitivity);
   PLIMBURY_ROW(menuCompititor);
   PLIMBURY_ROW(menuLocation);
+  PLIMBURY_ROW(menuReminders);
   PLIMBURY_ROW(menuCurvedWorld);
   PLIMBURY_ROW(menuPrivacyPolicy);
   PLIMBURY_ROW(menuQuitGame);

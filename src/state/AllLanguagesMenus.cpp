@@ -489,6 +489,20 @@ constinit const LangText AllLanguages::menuCompititor{
     "ĐỐI THỦ\n(Cần khởi động lại)",
 };
 
+constinit const LangText AllLanguages::menuReminders{
+    "COME-BACK REMINDERS",
+    "НАПОМИНАНИЯ",
+    "RAPPELS",
+    "ERINNERUNGEN",
+    "RECORDATORIOS",
+    "LEMBRETES",
+    "التذكيرات",
+    "リマインダー",
+    "복귀 알림",
+    "回归提醒",
+    "LỜI NHẮC QUAY LẠI",
+};
+
 constinit const LangText AllLanguages::menuLocation{
     "COUNTRY FROM LOCATION",
     "СТРАНА ПО МЕСТОПОЛОЖЕНИЮ",

@@ -52,6 +52,7 @@
   X(int, valueSensitivity, 60)                                                                  \
   X(int, countryEnemy, 1)                                                                       \
   X(int, curvedWorld, 1)                                                                        \
+  X(int, allowReminders, 1) /* 1: the game may leave a come-back reminder on the desktop */     \
   X(int, allowLocation, 0) /* 1: the player lets the game ask where the device is */          \
   /* ---- the run in progress ---- */                                                           \
   X(StatusGame, statusGame, StatusGame::menu)                                                   \

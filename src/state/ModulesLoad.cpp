@@ -202,6 +202,7 @@ void Modules::LoadDataSave() {
   valueSensitivity = ReadIntOr("SaveSensitivity", "60");
   countryEnemy = ReadIntOr("SaveCountryEnemy", "1");
   curvedWorld = ReadIntOr("SaveCurvedWorld", "1");
+  allowReminders = ReadIntOr("SaveAllowReminders", "1") == 0 ? 0 : 1;
   allowLocation = ReadIntOr("SaveAllowLocation", "0") == 1 ? 1 : 0;
   device.SetLocationEnabledByUser(allowLocation == 1);
   clickRate = ReadIntOr("SaveRateGame", "0");

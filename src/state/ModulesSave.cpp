@@ -46,6 +46,7 @@ void Modules::SaveSettingValue() {
   SaveVerified("SaveSensitivity", valueSensitivity);
   SaveVerified("SaveCountryEnemy", countryEnemy);
   SaveVerified("SaveCurvedWorld", curvedWorld);
+  SaveVerified("SaveAllowReminders", allowReminders);
   SaveVerified("SaveAllowLocation", allowLocation);
 }
 

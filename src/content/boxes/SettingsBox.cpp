@@ -26,9 +26,9 @@ using mainpage::Fill;
 using mainpage::Place;
 using engine::text::TextAnchor;
 
-constexpr float kPanelWidth = 440, kPanelHeight = 720;
+constexpr float kPanelWidth = 440, kPanelHeight = 760;
 constexpr float kTitleHeight = 72;
-constexpr float kRowTop = 84, kRowHeight = 50, kRowGap = 4, kRowInset = 16;
+constexpr float kRowTop = 84, kRowHeight = 48, kRowGap = 4, kRowInset = 16;
 constexpr float kValueWidth = 150, kValueHeight = 42;
 
 constexpr Color kPanel{0.1f, 0.19f, 0.35f, 0.97f};
@@ -177,6 +177,9 @@ engine::GameObject* BuildSettingsBox(engine::Engine& engine, engine::GameObject*
   box->valueLocation = ValueButton(
       engine, Row(engine, panel, "RowLocation", row++, box->textLocation, AllLanguages::menuLocation), *box,
       "ButtonLocation");
+  box->valueReminders = ValueButton(
+      engine, Row(engine, panel, "RowReminders", row++, box->textReminders, AllLanguages::menuReminders), *box,
+      "ButtonReminders");
   box->valueCurvedWorld = ValueButton(
       engine, Row(engine, panel, "RowCurvedWorld", row++, box->textCurvedWorld, AllLanguages::menuCurvedWorld), *box,
       "ButtonCurvedWorld");

@@ -1,4 +1,5 @@
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/MixTapDevice.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +31,10 @@ AudioSystem::AudioSystem(std::unique_ptr<AudioDevice> device)
       mode_(dynamic_cast<NullAudioDevice*>(device_.get()) ? AudioMode::Null : AudioMode::Real) {
   voiced_.reserve(64);
   playLog_.reserve(kPlayLogSize);
+  // Every output can be heard by a recording.
+  auto tap = std::make_unique<MixTapDevice>(std::move(device_));
+  tap_ = tap.get();
+  device_ = std::move(tap);
 }
 
 AudioSystem::~AudioSystem() {

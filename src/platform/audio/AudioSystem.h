@@ -14,6 +14,7 @@ namespace engine {
 
 class AudioListener;
 class AudioSource;
+class MixTapDevice;
 
 enum class AudioMode { Real, Null };
 
@@ -41,6 +42,8 @@ class AudioSystem final : public EngineSystem {
   // Null when the null device plays (asked for, or the real one did not open).
   AudioMode Mode() const { return mode_; }
   AudioDevice& Output() { return *device_; }
+  // The output as a recording hears it.
+  MixTapDevice& Tap() { return *tap_; }
 
   // Holds every sound where it is, and lets them go on; sources keep reporting playing.
   void SetPaused(bool paused);
@@ -67,6 +70,7 @@ class AudioSystem final : public EngineSystem {
 
   std::unique_ptr<AudioDevice> device_;
   AudioMode mode_;
+  MixTapDevice* tap_ = nullptr;
   std::vector<AudioSource*> voiced_;  // sources holding a voice
   std::vector<AudioListener*> listeners_;
   bool paused_ = false;

@@ -1,5 +1,8 @@
 #include "platform/device/Device.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -220,10 +223,40 @@ bool Device::OpenUrl(const std::string& url) {
   }
   openedUrls_.push_back(url);
   if (!profile_.openUrlsForReal) return true;
+  return SpawnOpener(url);
+}
+
+bool Device::OpenFolder(const std::filesystem::path& folder, const std::filesystem::path& root) {
+  std::error_code error;
+  const std::filesystem::path inside = std::filesystem::canonical(folder, error);
+  if (error) return Log::Warning("refused to open a folder that does not exist"), false;
+  const std::filesystem::path base = std::filesystem::canonical(root, error);
+  if (error || !std::filesystem::is_directory(inside, error))
+    return Log::Warning("refused to open a folder outside the allowed one"), false;
+  const auto [end, rest] = std::mismatch(base.begin(), base.end(), inside.begin(), inside.end());
+  if (end != base.end()) return Log::Warning("refused to open a folder outside the allowed one"), false;
+  // file:// with every byte outside the unreserved set escaped, so the path stays one address.
+  std::string address = "file://";
+  static const char* kHex = "0123456789ABCDEF";
+  for (unsigned char c : inside.string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      address += static_cast<char>(c);
+    } else {
+      address += '%';
+      address += kHex[c >> 4];
+      address += kHex[c & 15];
+    }
+  }
+  openedUrls_.push_back(address);
+  if (!profile_.openUrlsForReal) return true;
+  return SpawnOpener(address);
+}
+
+bool Device::SpawnOpener(const std::string& address) {
   // Run the desktop opener directly: the address is one argument, never parsed by a shell.
   pid_t pid = 0;
   std::string program = "xdg-open";
-  char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
+  char* argv[] = {program.data(), const_cast<char*>(address.c_str()), nullptr};
   if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
     Log::Warning("could not start xdg-open to open an address");
     return false;

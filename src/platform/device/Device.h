@@ -77,9 +77,14 @@ class Device {
   // Only these addresses are ever opened: http and https.
   static bool IsWebAddress(std::string_view url);
   const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
+  // Opens a folder in the desktop's file manager (as a file:// address, without a shell), only
+  // when it lies inside root (both must exist); anything else is refused.
+  bool OpenFolder(const std::filesystem::path& folder, const std::filesystem::path& root);
 
  private:
   std::string ReadOrCreateIdFile(const char* fileName, const std::string& generated);
+
+  bool SpawnOpener(const std::string& address);
 
   DeviceProfile profile_;
   std::filesystem::path dataDir_;

@@ -86,6 +86,8 @@ GlRenderSystem::~GlRenderSystem() {
   glDeleteVertexArrays(1, &particleVao_);
   glDeleteBuffers(1, &particleVertexBuffer_);
   glDeleteBuffers(1, &particleIndexBuffer_);
+  for (TapRead& read : tapReads_)
+    if (read.buffer) glDeleteBuffers(1, &read.buffer);
   for (GlTarget* target : {&sceneTarget_, &captureTarget_}) {
     if (target->framebuffer) glDeleteFramebuffers(1, &target->framebuffer);
     if (target->color) glDeleteTextures(1, &target->color);
@@ -144,6 +146,7 @@ void GlRenderSystem::DrawPlanned(engine::Engine&) {
 
   glDisable(GL_SCISSOR_TEST);
   drewFrame_ = true;
+  if (tap_) ReadForTap(width, height);
   if (!present_) return;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneTarget_.framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -530,6 +533,50 @@ bool GlRenderSystem::ReadPixels(GLuint framebuffer, int width, int height, Textu
   for (size_t i = 3; i < out.Pixels().size(); i += 4) pixels[i] = 255;
   out.MarkChanged();
   return glGetError() == GL_NO_ERROR;
+}
+
+void GlRenderSystem::ReadForTap(int width, int height) {
+  // Last frame's read has had a whole frame to land: hand it over first.
+  TapRead& previous = tapReads_[nextTapRead_ ^ 1];
+  if (previous.pending) DeliverTapRead(previous);
+  uint64_t tag = 0;
+  if (!tap_ || !tap_->WantsFrame(tag)) return;
+  TapRead& read = tapReads_[nextTapRead_];
+  if (read.pending) DeliverTapRead(read);
+  const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+  if (!read.buffer) glGenBuffers(1, &read.buffer);
+  glBindBuffer(GL_PIXEL_PACK_BUFFER, read.buffer);
+  if (read.bytes != bytes) {
+    glBufferData(GL_PIXEL_PACK_BUFFER, static_cast<GLsizeiptr>(bytes), nullptr, GL_STREAM_READ);
+    read.bytes = bytes;
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneTarget_.framebuffer);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+  read.width = width;
+  read.height = height;
+  read.tag = tag;
+  read.pending = true;
+  nextTapRead_ ^= 1;
+}
+
+void GlRenderSystem::DeliverTapRead(TapRead& read) {
+  read.pending = false;
+  glBindBuffer(GL_PIXEL_PACK_BUFFER, read.buffer);
+  const void* pixels = glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, static_cast<GLsizeiptr>(read.bytes), GL_MAP_READ_BIT);
+  if (pixels && tap_) tap_->TakeFrame(static_cast<const uint8_t*>(pixels), read.width, read.height, read.tag);
+  if (pixels) glUnmapBuffer(GL_PIXEL_PACK_BUFFER);
+  glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+}
+
+void GlRenderSystem::FlushFrameTap() {
+  // Oldest first, so the tap sees its frames in order.
+  for (int i = 0; i < 2; ++i) {
+    TapRead& read = tapReads_[(nextTapRead_ + i) % 2];
+    if (read.pending) DeliverTapRead(read);
+  }
 }
 
 bool GlRenderSystem::CaptureScreen(int width, int height, Texture& out) {

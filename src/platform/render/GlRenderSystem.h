@@ -36,6 +36,8 @@ class GlRenderSystem final : public RenderSystem {
   // Skip copying the picture to the window and swapping (offscreen tests and benchmarks may still
   // want the swap, so it is on by default).
   void SetPresent(bool present) { present_ = present; }
+  bool CanTapFrames() const override { return true; }
+  void FlushFrameTap() override;
 
  protected:
   void BeginFrame(engine::Engine& engine) override;
@@ -61,6 +63,18 @@ class GlRenderSystem final : public RenderSystem {
   void SetFogLine(const GlProgram& program, bool fog);
   void UseProgram(const GlProgram& program);
   bool ReadPixels(GLuint framebuffer, int width, int height, Texture& out);
+  // The tap's reads: two pixel buffers taking turns, each handed over the frame after its read.
+  void ReadForTap(int width, int height);
+  struct TapRead {
+    GLuint buffer = 0;
+    size_t bytes = 0;
+    int width = 0, height = 0;
+    uint64_t tag = 0;
+    bool pending = false;
+  };
+  void DeliverTapRead(TapRead& read);
+  TapRead tapReads_[2];
+  int nextTapRead_ = 0;
 
   std::unique_ptr<Window> window_;
   std::unique_ptr<GlResources> resources_;

@@ -22,4 +22,8 @@ bool WritePng(const std::filesystem::path& path, const Texture& picture) {
   return true;
 }
 
+bool WritePngPixels(const std::filesystem::path& path, const uint8_t* rgba, int width, int height) {
+  return width > 0 && height > 0 && stbi_write_png(path.string().c_str(), width, height, 4, rgba, width * 4) != 0;
+}
+
 }  // namespace engine::render

@@ -13,6 +13,7 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/render/FocusState.h"
 #include "platform/render/FramePlan.h"
+#include "platform/render/FrameTap.h"
 #include "platform/render/UiDrawList.h"
 #include "platform/render/Window.h"
 
@@ -69,6 +70,15 @@ class RenderSystem : public engine::EngineSystem {
   // The last frame at full size as a PNG file.
   bool SaveScreenshot(const std::filesystem::path& path);
 
+  // Frames read back for a tap (only a window has frames to give); null stops it. FlushFrameTap
+  // hands over a read still pending, before the tap goes.
+  virtual bool CanTapFrames() const { return false; }
+  void SetFrameTap(FrameTap* tap) {
+    if (tap_ && tap != tap_) FlushFrameTap();
+    tap_ = tap;
+  }
+  virtual void FlushFrameTap() {}
+
   const FramePlan& LastPlan() const { return plan_; }
   const FrameStats& LastFrame() const { return stats_; }
 
@@ -85,6 +95,7 @@ class RenderSystem : public engine::EngineSystem {
   UiDrawList uiList_;
   const UiDrawList* externalUiList_ = nullptr;
   int targetFrameRate_ = 60;
+  FrameTap* tap_ = nullptr;
 };
 
 // The renderer for this run: headless gives the null renderer; otherwise a window is opened. Null

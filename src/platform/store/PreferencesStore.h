@@ -39,6 +39,9 @@ class PreferencesStore {
   //   in memory, over a copy of the saved values when they can be read.
   static std::unique_ptr<PreferencesStore> Open(const std::filesystem::path& dataDir);
   static std::unique_ptr<PreferencesStore> OpenInMemory();
+  // The folder's saved values as a copy in memory, without taking the store's lock: for a short
+  // helper run beside a game that may hold it. Empty when nothing can be read.
+  static std::unique_ptr<PreferencesStore> ReadCopy(const std::filesystem::path& dataDir);
   ~PreferencesStore();
   PreferencesStore(const PreferencesStore&) = delete;
   PreferencesStore& operator=(const PreferencesStore&) = delete;

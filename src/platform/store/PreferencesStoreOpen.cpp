@@ -228,6 +228,10 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Rebuild(std::unique_ptr<Pref
   return store;
 }
 
+std::unique_ptr<PreferencesStore> PreferencesStore::ReadCopy(const std::filesystem::path& dataDir) {
+  return CopyIntoMemory(dataDir / kFileName);
+}
+
 std::unique_ptr<PreferencesStore> PreferencesStore::CopyIntoMemory(const std::filesystem::path& file) {
   std::unique_ptr<PreferencesStore> store(new PreferencesStore());
   store->inMemory_ = true;

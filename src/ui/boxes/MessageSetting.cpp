@@ -10,6 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "state/AllLanguages.h"
 #include "state/CountryCode.h"
+#include "state/ServiceNames.h"
 #include "state/Modules.h"
 #include "state/StateSettings.h"
 #include "ui/boxes/BackKeyRouter.h"
@@ -57,6 +58,7 @@ void MessageSetting::BindMethods(engine::MethodTable& t) {
   t.Bind<&MessageSetting::SliderSensitivity>("SliderSensitivity");
   t.Bind<&MessageSetting::ButtonCountryEnemy>("ButtonCountryEnemy");
   t.Bind<&MessageSetting::ButtonLocation>("ButtonLocation");
+  t.Bind<&MessageSetting::ButtonReminders>("ButtonReminders");
   t.Bind<&MessageSetting::ButtonCurvedWorld>("ButtonCurvedWorld");
   t.Bind<&MessageSetting::ButtonPrivacyPolicy>("ButtonPrivacyPolicy");
   t.Bind<&MessageSetting::ButtonQuitGame>("ButtonQuitGame");
@@ -65,9 +67,9 @@ void MessageSetting::BindMethods(engine::MethodTable& t) {
 
 void MessageSetting::VisitRefs(engine::RefVisitor& v) {
   v(valueLanguage, valueVolumeBG, valueVolumeAT, valueReducedEffect, valueSkyEffect, valueCountryEnemy,
-    valueLocation, valueCurvedWorld, iconFlag, sliderSensitivity, listLanguages, curvedWorld);
+    valueLocation, valueReminders, valueCurvedWorld, iconFlag, sliderSensitivity, listLanguages, curvedWorld);
   v(textTitle, textLanguage, textBGMusic, textAGMusic, textLevelEffect, textSkyEffect, textSensitivity,
-    textCompetitor, textLocation, textCurvedWorld, textButtonPrivacyPolicy, textButtonQuitGame);
+    textCompetitor, textLocation, textReminders, textCurvedWorld, textButtonPrivacyPolicy, textButtonQuitGame);
 }
 
 int MessageSetting::NextReducedEffect(int level) {
@@ -97,6 +99,7 @@ void MessageSetting::ShowLabels() {
   SetLangText(textSensitivity, AllLanguages::menuSensitivity);
   SetLangText(textCompetitor, AllLanguages::menuCompititor);
   SetLangText(textLocation, AllLanguages::menuLocation);
+  SetLangText(textReminders, AllLanguages::menuReminders);
   SetLangText(textCurvedWorld, AllLanguages::menuCurvedWorld);
   SetLangText(textButtonPrivacyPolicy, AllLanguages::menuPrivacyPolicy);
   SetLangText(textButtonQuitGame, AllLanguages::menuQuitGame);
@@ -110,7 +113,7 @@ void MessageSetting::LayRowsFor(int language) {
   // Each row is the parent of its label: in a right-to-left language it reads from the right, the
   // label at the right end and its value at the left.
   const TextRef* labels[] = {&textLanguage, &textBGMusic,     &textAGMusic, &textLevelEffect,
-                             &textSkyEffect, &textSensitivity, &textCompetitor, &textLocation, &textCurvedWorld};
+                             &textSkyEffect, &textSensitivity, &textCompetitor, &textLocation, &textReminders, &textCurvedWorld};
   for (const TextRef* label : labels) {
     engine::ui::Text* text = label->Get();
     if (!text) continue;
@@ -135,6 +138,7 @@ void MessageSetting::ShowValues() {
   SetLangText(valueSkyEffect, OnOff(Modules::skyEffect));
   SetLangText(valueCountryEnemy, Modules::countryEnemy == 1 ? AllLanguages::menuCountry : AllLanguages::menuFriend);
   SetLangText(valueLocation, OnOff(Modules::allowLocation));
+  SetLangText(valueReminders, OnOff(Modules::allowReminders));
   SetLangText(valueCurvedWorld, OnOff(Modules::curvedWorld));
   // Showing the saved value is not a change by the player: nothing is saved again.
   if (engine::ui::Slider* slider = sliderSensitivity.Get())
@@ -210,6 +214,16 @@ void MessageSetting::ButtonLocation() {
   if (Modules::allowLocation != 1) return;
   if (engine::GameObject* finder = engine.Find(kCountryPlayerName, true))
     finder->SendMessage("StartLocating");
+}
+
+void MessageSetting::ButtonReminders() {
+  PlayButtonSound();
+  Modules::allowReminders = Toggled(Modules::allowReminders);
+  SetLangText(valueReminders, OnOff(Modules::allowReminders));
+  Save();
+  if (Modules::allowReminders == 1) return;
+  if (engine::GameObject* reminder = engine::Engine::Get().Find(kCallNotificationsName, true))
+    reminder->SendMessage("CancelReminder");
 }
 
 engine::GameObject* MessageSetting::CurvedWorldObject() {

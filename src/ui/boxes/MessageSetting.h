@@ -18,14 +18,14 @@ class MessageSetting final : public engine::Component {
   using TextRef = engine::Ref<engine::ui::Text>;
 
   TextRef valueLanguage, valueVolumeBG, valueVolumeAT, valueReducedEffect, valueSkyEffect, valueCountryEnemy,
-      valueLocation, valueCurvedWorld;
+      valueLocation, valueReminders, valueCurvedWorld;
   engine::Ref<engine::ui::Image> iconFlag;
   engine::Ref<engine::ui::Slider> sliderSensitivity;
   engine::Ref<engine::GameObject> listLanguages;  // the language list box
   // The world-bending object; when unset it is looked up as "CurvedWorld" under the world camera.
   engine::Ref<engine::GameObject> curvedWorld;
   TextRef textTitle, textLanguage, textBGMusic, textAGMusic, textLevelEffect, textSkyEffect, textSensitivity,
-      textCompetitor, textLocation, textCurvedWorld, textButtonPrivacyPolicy, textButtonQuitGame;
+      textCompetitor, textLocation, textReminders, textCurvedWorld, textButtonPrivacyPolicy, textButtonQuitGame;
 
   // Relabels every text in the current language and shows the current values.
   void StartShowMessage();
@@ -40,6 +40,8 @@ class MessageSetting final : public engine::Component {
   void ButtonCountryEnemy();
   // Allowing location looks the country up at once; the choice holds for later starts too.
   void ButtonLocation();
+  // Off cancels the pending reminder at once; on, the next start leaves one again.
+  void ButtonReminders();
   void ButtonCurvedWorld();
   void ButtonPrivacyPolicy();
   void ButtonQuitGame();

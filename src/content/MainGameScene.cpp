@@ -30,6 +30,7 @@
 #include "content/ui/LanguageListBox.h"
 #include "online/AvatarDownload.h"
 #include "online/GetCountryPlayer.h"
+#include "content/boxes/ShareVideoBox.h"
 #include "services/CallNotifications.h"
 #include "state/ServiceNames.h"
 #include "online/LoadListEnemy.h"
@@ -200,6 +201,7 @@ void BuildMainGameScene(engine::Engine& engine) {
     page->mesSetting = BuildSettingsBox(engine, messages, page->listLanguageBox.Get(), camera);
     page->rateBox = BuildRateBox(engine, messages);
     BuildGoalBoxes(engine, messages, *page);
+    BuildRecorder(engine, *page, BuildShareVideoBox(engine, messages));
   }
   BuildDebugOverlayIfAsked(engine);
   WireTrack(*camera, *pageObject);

@@ -141,6 +141,9 @@ std::vector<LangRow> AllLanguages::AllRows() {
   PLIMBURY_ROW(menuCompititor);
   PLIMBURY_ROW(menuLocation);
   PLIMBURY_ROW(menuReminders);
+  PLIMBURY_ROW(menuVideoSaved);
+  PLIMBURY_ROW(menuOpenFolder);
+  PLIMBURY_ROW(menuRecordingStopped);
   PLIMBURY_ROW(menuCurvedWorld);
   PLIMBURY_ROW(menuPrivacyPolicy);
   PLIMBURY_ROW(menuQuitGame);

@@ -52,7 +52,7 @@ class AllLanguages {
       menuGetKeys, menuShare, menuButtonShare, menuNoteShare, menuInvite, menuButtonInvite,
       menuFindOpponents, menuRate, menuButtonRate, menuNoteRate, menuNoteHoverboard, menuNoteKeys,
       menuPleaseWait, menuClickView, menuSetting, menuLanguage, menuBGMusic, menuActionSound,
-      menuLevelEffect, menuSkyEffect, menuSensitivity, menuCompititor, menuLocation, menuReminders, menuCurvedWorld, menuPrivacyPolicy,
+      menuLevelEffect, menuSkyEffect, menuSensitivity, menuCompititor, menuLocation, menuReminders, menuVideoSaved, menuOpenFolder, menuRecordingStopped, menuCurvedWorld, menuPrivacyPolicy,
       menuQuitGame, menuInforDetail, menuInforStart, menuInforEnd, menuMessageInvite, menuTitleInvite;
   static const InviteNoteText menuNoteInvite;
 

@@ -503,6 +503,48 @@ constinit const LangText AllLanguages::menuReminders{
     "LỜI NHẮC QUAY LẠI",
 };
 
+constinit const LangText AllLanguages::menuVideoSaved{
+    "YOUR VIDEO",
+    "ВАШЕ ВИДЕО",
+    "VOTRE VIDÉO",
+    "DEIN VIDEO",
+    "TU VÍDEO",
+    "SEU VÍDEO",
+    "الفيديو الخاص بك",
+    "あなたの動画",
+    "내 동영상",
+    "你的视频",
+    "VIDEO CỦA BẠN",
+};
+
+constinit const LangText AllLanguages::menuOpenFolder{
+    "OPEN FOLDER",
+    "ОТКРЫТЬ ПАПКУ",
+    "OUVRIR LE DOSSIER",
+    "ORDNER ÖFFNEN",
+    "ABRIR CARPETA",
+    "ABRIR PASTA",
+    "فتح المجلد",
+    "フォルダーを開く",
+    "폴더 열기",
+    "打开文件夹",
+    "MỞ THƯ MỤC",
+};
+
+constinit const LangText AllLanguages::menuRecordingStopped{
+    "RECORDING STOPPED: IT COULD NOT BE SAVED",
+    "ЗАПИСЬ ОСТАНОВЛЕНА: ЕЁ НЕ УДАЛОСЬ СОХРАНИТЬ",
+    "ENREGISTREMENT ARRÊTÉ : IMPOSSIBLE DE LE SAUVEGARDER",
+    "AUFNAHME BEENDET: SIE KONNTE NICHT GESPEICHERT WERDEN",
+    "GRABACIÓN DETENIDA: NO SE PUDO GUARDAR",
+    "GRAVAÇÃO PARADA: NÃO FOI POSSÍVEL SALVAR",
+    "توقف التسجيل: تعذر حفظه",
+    "録画を停止しました: 保存できませんでした",
+    "녹화 중지: 저장할 수 없습니다",
+    "录制已停止：无法保存",
+    "ĐÃ DỪNG GHI: KHÔNG THỂ LƯU",
+};
+
 constinit const LangText AllLanguages::menuLocation{
     "COUNTRY FROM LOCATION",
     "СТРАНА ПО МЕСТОПОЛОЖЕНИЮ",

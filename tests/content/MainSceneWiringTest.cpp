@@ -26,9 +26,8 @@ namespace {
 // Hooks that no content wires yet, each with the work that will wire it. Wiring one makes this test
 // fail until its name is deleted here, so the list only ever shrinks and the test grows strict.
 const std::set<std::string> kKnownGaps = {
-    // Services (social network, adverts, recording): until they exist the buttons that need them stay
-    // hidden or cannot be pressed.
-    "PageMainGame.recorder",
+    // Services (social network, adverts): until they exist the buttons that need them stay hidden or
+    // cannot be pressed.
     "PageAchievement.fbLink",
     "PageAchievement.requestRewardBasedVideo",
 };

@@ -26,9 +26,9 @@ using mainpage::Fill;
 using mainpage::Place;
 using engine::text::TextAnchor;
 
-constexpr float kPanelWidth = 440, kPanelHeight = 760;
+constexpr float kPanelWidth = 440, kPanelHeight = 780;
 constexpr float kTitleHeight = 72;
-constexpr float kRowTop = 84, kRowHeight = 48, kRowGap = 4, kRowInset = 16;
+constexpr float kRowTop = 84, kRowHeight = 50, kRowGap = 4, kRowInset = 16;
 constexpr float kValueWidth = 150, kValueHeight = 42;
 
 constexpr Color kPanel{0.1f, 0.19f, 0.35f, 0.97f};

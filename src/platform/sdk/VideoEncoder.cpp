@@ -5,6 +5,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
 #include <libavutil/imgutils.h>
+#include <libavutil/log.h>
 #include <libavutil/opt.h>
 #include <libswscale/swscale.h>
 }
@@ -60,6 +61,8 @@ struct VideoEncoder::Codec {
 };
 
 bool VideoEncoder::Available() {
+  // FFmpeg's own chatter stays out of the game's output; failures are reported by us.
+  av_log_set_level(AV_LOG_ERROR);
   return avcodec_find_encoder_by_name(kVideoEncoder) && avcodec_find_encoder_by_name(kSoundEncoder);
 }
 

@@ -241,6 +241,7 @@ void WebmRecorder::SetMetadata(const std::string& key, const std::string& value)
 }
 
 bool WebmRecorder::ShowSharingDialog() {
+  Collect(true);  // a file just stopped is finished first
   if (!ready_ || !last_) return false;
   if (onShowSharingDialog) onShowSharingDialog(*last_);
   return static_cast<bool>(onShowSharingDialog);

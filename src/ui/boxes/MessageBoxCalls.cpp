@@ -1,6 +1,7 @@
 #include "ui/boxes/MessageBoxCalls.h"
 
 #include "platform/anim/Animator.h"
+#include "platform/ui/Button.h"
 #include "state/Modules.h"
 #include "ui/widgets/ButtonStatus.h"
 #include "ui/language/LanguageAssets.h"
@@ -34,11 +35,15 @@ void ShowShareVideoButton(const engine::Ref<engine::GameObject>& button) {
   engine::GameObject* object = button.Get();
   if (!object) return;
   const PageMainGame* page = FindPageMainGame();
-  const bool recorder = page && page->recorder.Available();
+  const bool recorder = page && page->recorder.Usable();
   if (object->ActiveSelf() != recorder) object->SetActive(recorder);
   if (!recorder) return;
   const bool hasVideo = page->recorder.hasVideo && page->recorder.hasVideo();
-  if (auto* status = object->GetComponent<ButtonStatus>()) hasVideo ? status->Enable() : status->Disable();
+  if (auto* status = object->GetComponent<ButtonStatus>()) {
+    hasVideo ? status->Enable() : status->Disable();
+  } else if (auto* press = object->GetComponent<engine::ui::Button>()) {
+    press->SetInteractable(hasVideo);
+  }
 }
 
 }  // namespace game

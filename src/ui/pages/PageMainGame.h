@@ -104,11 +104,14 @@ class PageMainGame final : public engine::Component {
       std::string address, std::function<void(std::shared_ptr<const engine::render::Texture>)> done)>;
   PictureFetch fetchPicture;
   // The gameplay recorder, wired by the service that owns it; each call says whether it succeeded.
-  // Unset, recording is unavailable and its buttons stay hidden.
+  // Its buttons show only while it is wired and the device can record (`enabled`).
   struct Recorder {
-    std::function<bool()> start, pause, resume, stop, hasVideo, shareVideo;
+    std::function<bool()> start, pause, resume, stop, hasVideo, shareVideo, enabled;
     bool Available() const { return start && pause && resume && stop; }
+    bool Usable() const { return Available() && enabled && enabled(); }
   } recorder;
+  // A recording ended without the stop button (a full disk): the record button starts again.
+  void RecordingEnded();
 
   static void BindMethods(engine::MethodTable& table);
   void VisitRefs(engine::RefVisitor& visitor) override;

@@ -63,8 +63,8 @@ void PageMainGame::UpdateMenuButtons() {
   SetMenuButton(buttonRate, rateBox && StorePageOffered());
   SetMenuButton(buttonShare, static_cast<bool>(shareFBBox));
   SetMenuButton(buttonInvite, static_cast<bool>(inviteFBBox));
-  SetMenuButton(buttonRecord, recorder.Available());
-  SetMenuButton(butShareVideo, recorder.Available());
+  SetMenuButton(buttonRecord, recorder.Usable());
+  SetMenuButton(butShareVideo, recorder.Usable());
   SetMenuButton(buttonPause, static_cast<bool>(mesPauseGame));
   SetMenuButton(buttonGetFree, getSkisBox || getKeysBox);
   // The board and key counters always show; they are buttons only while their boxes exist.
@@ -174,6 +174,11 @@ void PageMainGame::ButtonRecord() {
 
 void PageMainGame::ButtonStopRecord() {
   if (!recorder.stop || !recorder.stop()) return;
+  statusRecord = 0;
+  if (engine::ui::Image* icon = imgRecordIcon.Get()) icon->SetColor(colorRecordStop);
+}
+
+void PageMainGame::RecordingEnded() {
   statusRecord = 0;
   if (engine::ui::Image* icon = imgRecordIcon.Get()) icon->SetColor(colorRecordStop);
 }

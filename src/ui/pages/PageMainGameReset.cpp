@@ -14,6 +14,7 @@
 #include "track/TerrainController.h"
 #include "track/TerrainInformation.h"
 #include "ui/widgets/OutsideLinks.h"
+#include "ui/boxes/MessageBoxCalls.h"
 #include "ui/pages/PageMainGame.h"
 #include "ui/pages/PageParts.h"
 
@@ -66,9 +67,8 @@ void PageMainGame::ResetGame() {
   // 1. Effects, recording and the rating box of the last run.
   if (parSpeedFly)
     if (auto* particles = parSpeedFly->GetComponentInChildren<engine::ParticleEmitter>(true)) particles->Stop();
-  if (butShareVideo)
-    if (auto* share = butShareVideo->GetComponent<engine::ui::Button>()) share->SetInteractable(false);
   ButtonStopRecord();
+  ShowShareVideoButton(butShareVideo);
   SetShown(rateBox, false);
 
   // 2. The menu layer, the music and the page's own animation.

@@ -532,17 +532,17 @@ constinit const LangText AllLanguages::menuOpenFolder{
 };
 
 constinit const LangText AllLanguages::menuRecordingStopped{
-    "RECORDING STOPPED: IT COULD NOT BE SAVED",
-    "ЗАПИСЬ ОСТАНОВЛЕНА: ЕЁ НЕ УДАЛОСЬ СОХРАНИТЬ",
-    "ENREGISTREMENT ARRÊTÉ : IMPOSSIBLE DE LE SAUVEGARDER",
-    "AUFNAHME BEENDET: SIE KONNTE NICHT GESPEICHERT WERDEN",
-    "GRABACIÓN DETENIDA: NO SE PUDO GUARDAR",
-    "GRAVAÇÃO PARADA: NÃO FOI POSSÍVEL SALVAR",
-    "توقف التسجيل: تعذر حفظه",
-    "録画を停止しました: 保存できませんでした",
-    "녹화 중지: 저장할 수 없습니다",
-    "录制已停止：无法保存",
-    "ĐÃ DỪNG GHI: KHÔNG THỂ LƯU",
+    "RECORDING STOPPED:\nIT COULD NOT BE SAVED",
+    "ЗАПИСЬ ОСТАНОВЛЕНА:\nЕЁ НЕ УДАЛОСЬ СОХРАНИТЬ",
+    "ENREGISTREMENT ARRÊTÉ :\nIMPOSSIBLE DE LE SAUVEGARDER",
+    "AUFNAHME BEENDET:\nSIE KONNTE NICHT GESPEICHERT WERDEN",
+    "GRABACIÓN DETENIDA:\nNO SE PUDO GUARDAR",
+    "GRAVAÇÃO PARADA:\nNÃO FOI POSSÍVEL SALVAR",
+    "توقف التسجيل:\nتعذر حفظه",
+    "録画を停止しました:\n保存できませんでした",
+    "녹화 중지:\n저장할 수 없습니다",
+    "录制已停止：\n无法保存",
+    "ĐÃ DỪNG GHI:\nKHÔNG THỂ LƯU",
 };
 
 constinit const LangText AllLanguages::menuLocation{

@@ -72,6 +72,10 @@ TEST_F(SettingsBoxFixture, EverySwitchActsAtOnceAndSurvivesARelaunch) {
   EXPECT_TRUE(harness->Engine().GetDevice().LocationEnabledByUser());
   PressRow("RowEffects");
   EXPECT_EQ(Modules::reducedEffect, 2);
+  ASSERT_EQ(Modules::allowReminders, 1) << "reminders are on until the player switches them off";
+  PressRow("RowReminders");
+  EXPECT_EQ(Modules::allowReminders, 0);
+  EXPECT_EQ(TextOf(box.valueReminders), AllLanguages::menuOff[0]);
 
   // A drag on the slider to about three quarters.
   engine::GameObject* slider = Box()->Find("Panel/RowSensitivity/SliderSensitivity");
@@ -90,6 +94,7 @@ TEST_F(SettingsBoxFixture, EverySwitchActsAtOnceAndSurvivesARelaunch) {
   EXPECT_EQ(Modules::allowLocation, 1);
   EXPECT_TRUE(harness->Engine().GetDevice().LocationEnabledByUser());
   EXPECT_EQ(Modules::reducedEffect, 2);
+  EXPECT_EQ(Modules::allowReminders, 0) << "saved at once";
   EXPECT_EQ(Modules::valueSensitivity, sensitivity);
   // The box shows what was saved; switching bending on again shows the object.
   OpenSettings();

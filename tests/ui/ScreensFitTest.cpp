@@ -11,6 +11,8 @@
 #include "content/GameBoot.h"
 #include "content/MainGameScene.h"
 #include "content/hero/HeroSkeleton.h"
+#include "content/boxes/ShareVideoBox.h"
+#include "ui/boxes/MessageShareVideo.h"
 #include "content/mainpage/MainPageContent.h"
 #include "content/mainpage/RunDisplayWidgets.h"
 #include "platform/anim/ClipPlayer.h"
@@ -120,6 +122,18 @@ TEST_P(ScreensFit, MenuRunAndThePagesAfterItInEveryLanguage) {
       Audit(box->Name().c_str(), box);
       box->SetActive(false);
     }
+    // The sharing box with a long file name, and as it tells of a recording that had to stop.
+    engine::GameObject* shareBox = messages->Find(game::kShareVideoBoxName);
+    ASSERT_NE(shareBox, nullptr);
+    auto* share = shareBox->GetComponent<game::MessageShareVideo>();
+    share->ShowRecording("/videos/Plimbury/Plimbury-20261231-235959-12.webm", {}, 987654321, "/videos/Plimbury");
+    harness->StepSeconds(0.8f);
+    Audit("the sharing box", shareBox);
+    share->ShowStopped("no room");
+    harness->StepSeconds(0.8f);
+    Audit("the sharing box, stopped", shareBox);
+    shareBox->SetActive(false);
+
     // The goal boxes empty, then with a goal taken: the widest count and reward, and a long word.
     for (game::GoalDialog* dialog : GoalDialogs(*page)) {
       dialog->UpdateLanguage();

@@ -21,7 +21,7 @@ using mainpage::Fill;
 
 constexpr float kShareWidth = 400, kShareHeight = 560;
 // The thumbnail keeps the portrait window's shape.
-constexpr float kThumbWidth = 180, kThumbHeight = 300;
+constexpr float kThumbWidth = 150, kThumbHeight = 250;
 
 }  // namespace
 
@@ -31,25 +31,25 @@ engine::GameObject* BuildShareVideoBox(engine::Engine& engine, engine::GameObjec
   runboxes::DimLayer(engine, boxObject, "Dim");
   engine::GameObject* panel = runboxes::Panel(engine, boxObject, {kShareWidth, kShareHeight});
 
-  box->textTitle = mainpage::Caption(engine, "TextTitle", panel, At({0.5f, 1}, {0, -40}, {kShareWidth - 40, 50}), 30,
+  box->textTitle = mainpage::Caption(engine, "TextTitle", panel, At({0.5f, 1}, {0, -20}, {kShareWidth - 40, 76}), 30,
                                      TextAnchor::MiddleCenter, mainpage::kGold, AllLanguages::menuVideoSaved[kLangEnglish]);
   box->textTitle->SetBestFit(true, 14, 30);
-  mainpage::Plain(engine, "ThumbFrame", panel, At({0.5f, 1}, {0, -230}, {kThumbWidth + 6, kThumbHeight + 6}), mainpage::kChip);
-  engine::GameObject* thumb = mainpage::Rect(engine, "Thumbnail", panel, At({0.5f, 1}, {0, -230}, {kThumbWidth, kThumbHeight}));
+  mainpage::Plain(engine, "ThumbFrame", panel, At({0.5f, 1}, {0, -104}, {kThumbWidth + 6, kThumbHeight + 6}), mainpage::kChip);
+  engine::GameObject* thumb = mainpage::Rect(engine, "Thumbnail", panel, At({0.5f, 1}, {0, -107}, {kThumbWidth, kThumbHeight}));
   box->imgThumbnail = thumb->AddComponent<engine::ui::Image>();
-  box->textFileName = mainpage::Caption(engine, "TextFileName", panel, At({0.5f, 0}, {0, 170}, {kShareWidth - 40, 40}), 20,
+  box->textFileName = mainpage::Caption(engine, "TextFileName", panel, At({0.5f, 0}, {0, 150}, {kShareWidth - 40, 36}), 20,
                                         TextAnchor::MiddleCenter, mainpage::kWhite, "");
   box->textFileName->SetBestFit(true, 10, 20);
-  box->textFileSize = mainpage::Caption(engine, "TextFileSize", panel, At({0.5f, 0}, {0, 138}, {kShareWidth - 40, 30}), 20,
+  box->textFileSize = mainpage::Caption(engine, "TextFileSize", panel, At({0.5f, 0}, {0, 116}, {kShareWidth - 40, 30}), 20,
                                         TextAnchor::MiddleCenter, mainpage::kWhite, "");
 
-  engine::GameObject* open = mainpage::FaceButton(engine, "ButtonOpenFolder", panel, At({0.5f, 0}, {-92, 64}, {170, 60}),
+  engine::GameObject* open = mainpage::FaceButton(engine, "ButtonOpenFolder", panel, At({0.5f, 0}, {-92, 34}, {170, 60}),
                                                   mainpage::kTeal, box, "ButtonOpenFolder");
   box->buttonOpen = open;
   box->textButtonOpen = mainpage::Caption(engine, "Text", open, Fill(), 22, TextAnchor::MiddleCenter, mainpage::kWhite,
                                           AllLanguages::menuOpenFolder[kLangEnglish]);
   box->textButtonOpen->SetBestFit(true, 10, 22);
-  engine::GameObject* close = mainpage::FaceButton(engine, "ButtonClose", panel, At({0.5f, 0}, {92, 64}, {170, 60}),
+  engine::GameObject* close = mainpage::FaceButton(engine, "ButtonClose", panel, At({0.5f, 0}, {92, 34}, {170, 60}),
                                                    mainpage::kRed, box, "ButtonClose");
   box->textButtonClose = mainpage::Caption(engine, "Text", close, Fill(), 22, TextAnchor::MiddleCenter, mainpage::kWhite,
                                            AllLanguages::menuCancel[kLangEnglish]);

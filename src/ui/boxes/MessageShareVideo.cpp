@@ -19,6 +19,7 @@ void MessageShareVideo::BindMethods(engine::MethodTable& t) {
   t.Bind<&MessageShareVideo::ButtonOpenFolder>("ButtonOpenFolder");
   t.Bind<&MessageShareVideo::ButtonClose>("ButtonClose");
   t.Bind<&MessageShareVideo::UpdateLanguages>("UpdateLanguages");
+  t.Bind<&MessageShareVideo::UpdateLanguages>("StartShowMessage");
 }
 
 std::string MessageShareVideo::SizeText(uintmax_t bytes) {

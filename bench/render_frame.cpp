@@ -1,5 +1,6 @@
 // Frame time of the OpenGL renderer at 480 x 800: a scene of 300 meshes with fog and bend plus a
-// full interface page, against an empty frame (clear and swap) in the same run. Needs a display
+// full interface page, against an empty frame (clear and swap) in the same run, and the scene
+// while it is recorded. Needs a display
 // (xvfb-run with Mesa's software renderer); without one each benchmark reports an error and stops.
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/Clock.h"
@@ -20,6 +22,7 @@
 #include "platform/render/Texture.h"
 #include "platform/render/UiDrawList.h"
 #include "platform/render/WorldBendController.h"
+#include "platform/sdk/WebmRecorder.h"
 #include "platform/store/PreferencesStore.h"
 #include "support/TempDir.h"
 
@@ -149,6 +152,33 @@ void BM_SceneFrame(benchmark::State& state) {
   state.counters["uiCommands"] = bench.renderer->LastFrame().uiCommands;
 }
 BENCHMARK(BM_SceneFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same scene while it is recorded to WebM (read back a frame late, encoded on its own thread).
+// Target: at most 1.3 times BM_SceneFrame.
+void BM_SceneFrameRecording(benchmark::State& state) {
+  RenderBench bench;
+  if (!bench.renderer) {
+    state.SkipWithError("no display with OpenGL 3.3 (run under xvfb-run)");
+    return;
+  }
+  bench.BuildWorld();
+  bench.engine.AddSystem(std::make_unique<engine::AudioSystem>(engine::AudioMode::Null));
+  auto* recorder = bench.engine.AddSystem(std::make_unique<engine::sdk::WebmRecorder>(bench.dir.Path() / "videos"));
+  bench.engine.Step(1.0f / 60);
+  if (!recorder->Start()) {
+    state.SkipWithError("recording is not possible here (FFmpeg without VP9 or Opus)");
+    return;
+  }
+  for (auto _ : state) {
+    bench.FillInterface();
+    bench.engine.Step(1.0f / 60);
+  }
+  recorder->Stop();
+  while (!recorder->LastRecording()) bench.engine.Step(1.0f / 60);
+  state.counters["videoBytes"] = static_cast<double>(recorder->LastRecording()->bytes);
+  state.counters["videoSeconds"] = recorder->LastRecording()->seconds;
+}
+BENCHMARK(BM_SceneFrameRecording)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

@@ -31,6 +31,12 @@ void Recorder::Awake() {
   service_->onShowSharingDialog = [this](const engine::sdk::RecordingFile& file) {
     if (showSharing) showSharing(file);
   };
+  // The service may have told before this scene was built.
+  isEnable = service_->IsReady();
+}
+
+void Recorder::Start() {
+  if (isEnable && onStateChanged) onStateChanged();
 }
 
 void Recorder::OnDestroy() {

@@ -31,6 +31,7 @@ class Recorder final : public engine::Component {
 
   static void BindMethods(engine::MethodTable& table);
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
   bool StartRecord();

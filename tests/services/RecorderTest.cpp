@@ -23,6 +23,7 @@ class ScriptedRecording final : public engine::sdk::RecordingService {
  public:
   ScriptedRecording() { engine::sdk::SetRecording(this); }
   ~ScriptedRecording() override { engine::sdk::SetRecording(nullptr); }
+  bool IsReady() const override { return false; }
   bool Start() override { return state = 1, ++starts, true; }
   bool Stop() override {
     if (state == 0) return false;

@@ -22,6 +22,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "state/AllLanguages.h"
+#include "platform/sdk/Recording.h"
 #include "state/Modules.h"
 #include "support/ShotServices.h"
 #include "support/TempDir.h"
@@ -43,7 +44,10 @@ void ShootScreens(const std::filesystem::path& shots, int width, int height, con
   {
     engine::Engine engine(services);
     ASSERT_TRUE(game::app::AddEngineSystems(
-        engine, game::app::EngineSetupOptions{.headless = false, .windowWidth = width, .windowHeight = height}));
+        engine, game::app::EngineSetupOptions{.headless = false,
+                                              .windowWidth = width,
+                                              .windowHeight = height,
+                                              .recordingsFolder = shotServices.data.Path() / "recordings"}));
     auto* renderer = engine.GetSystem<engine::render::RenderSystem>();
     const std::string tag = std::string(code) + "-" + std::to_string(width) + "x" + std::to_string(height);
     const auto step = [&](float seconds) {
@@ -82,6 +86,19 @@ void ShootScreens(const std::filesystem::path& shots, int width, int height, con
     if (engine::GameObject* box = engine.Find(std::string(game::kPageMainGame) + "/MainCamera/" + game::kMessageCanvas + "/SettingBox", true))
       box->SetActive(false);
     step(0.1f);
+    // Two seconds recorded from the menu, then the sharing box with its thumbnail.
+    if (auto* recorder = engine::sdk::Recording(); recorder && page->recorder.Usable()) {
+      page->ButtonRecord();
+      step(2);
+      page->ButtonStopRecord();
+      for (int i = 0; i < 600 && !recorder->LastRecording(); ++i) engine.Step(1.0f / 60);
+      page->ButtonUploadVideo();
+      step(0.8f);
+      shot("sharebox");
+      if (engine::GameObject* box = engine.Find(std::string(game::kPageMainGame) + "/MainCamera/" + game::kMessageCanvas + "/ShareVideoBox", true))
+        box->SetActive(false);
+      step(0.1f);
+    }
 
     page->ClickPlayGame(true);
     for (int i = 0; i < 600 && Modules::statusGame != game::StatusGame::play; ++i) engine.Step(1.0f / 60);

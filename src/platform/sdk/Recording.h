@@ -32,6 +32,8 @@ class RecordingService {
   // The sharing dialog is drawn by the game: this asks it to show the last recording.
   std::function<void(const RecordingFile& file)> onShowSharingDialog;
 
+  // What the ready notice said, for a listener that came after it (false before it).
+  virtual bool IsReady() const = 0;
   virtual bool Start() = 0;
   virtual bool Stop() = 0;
   virtual bool Pause() = 0;

@@ -29,6 +29,7 @@ class WebmRecorder final : public EngineSystem, public RecordingService, public 
   const char* Name() const override { return "recorder"; }
   void Render(Engine& engine) override;
 
+  bool IsReady() const override { return ready_; }
   bool Start() override;
   bool Stop() override;
   bool Pause() override;

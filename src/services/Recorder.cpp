@@ -59,6 +59,7 @@ bool Recorder::StartRecord() {
   SetSharedMetadata();
   if (!service_->Start()) return false;
   isAvailableVideo = true;
+  if (onStateChanged) onStateChanged();
   return true;
 }
 

@@ -90,9 +90,12 @@ TEST(Recorder, RecordPauseResumeStopAndShareThroughTheMenuAndTheSharingBox) {
   EXPECT_TRUE(page->butShareVideo->ActiveSelf());
 
   EXPECT_FALSE(recorder->PauseRecord()) << "pausing while not recording";
+  auto* shareButton = page->butShareVideo->GetComponent<engine::ui::Button>();
+  EXPECT_FALSE(shareButton->Interactable()) << "nothing recorded yet";
   page->ButtonRecord();
   EXPECT_EQ(page->statusRecord, 1);
   EXPECT_TRUE(recorder->isAvailableVideo);
+  EXPECT_TRUE(shareButton->Interactable()) << "a recording under way can be shared";
   EXPECT_EQ(service.metadata["name"], game::AllLanguages::notifiTitle[game::Modules::indexLanguage]);
   EXPECT_EQ(service.metadata["score"], std::to_string(static_cast<long long>(game::Modules::totalScore)));
   page->ButtonRecord();
@@ -119,6 +122,7 @@ TEST(Recorder, RecordPauseResumeStopAndShareThroughTheMenuAndTheSharingBox) {
   ASSERT_FALSE(harness.Device().OpenedUrls().empty());
   EXPECT_EQ(harness.Device().OpenedUrls().back(), "file://" + std::filesystem::canonical(service.folder.Path()).string());
   EXPECT_FALSE(recorder->isAvailableVideo) << "uploaded: the share buttons are disabled until the next recording";
+  EXPECT_FALSE(shareButton->Interactable());
   harness.StepSeconds(1);
   EXPECT_FALSE(box->ActiveSelf());
 

@@ -9,6 +9,7 @@
 #include "services/Recorder.h"
 #include "state/AllLanguages.h"
 #include "state/ServiceNames.h"
+#include "ui/boxes/MessageBoxCalls.h"
 #include "ui/boxes/MessageShareVideo.h"
 #include "ui/pages/PageMainGame.h"
 
@@ -68,7 +69,10 @@ void BuildRecorder(engine::Engine& engine, PageMainGame& page, engine::GameObjec
   page.recorder.hasVideo = [recorder] { return recorder->isAvailableVideo; };
   page.recorder.shareVideo = [recorder] { return recorder->ShareRecord(); };
   page.recorder.enabled = [recorder] { return recorder->isEnable; };
-  recorder->onStateChanged = [pagePtr] { pagePtr->UpdateMenuButtons(); };
+  recorder->onStateChanged = [pagePtr] {
+    pagePtr->UpdateMenuButtons();
+    ShowShareVideoButton(pagePtr->butShareVideo);
+  };
   auto* box = shareBox ? shareBox->GetComponent<MessageShareVideo>() : nullptr;
   recorder->showSharing = [box](const engine::sdk::RecordingFile& file) {
     if (!box) return;

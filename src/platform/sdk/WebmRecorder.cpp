@@ -31,8 +31,8 @@ WebmRecorder::WebmRecorder(std::filesystem::path folder) : folder_(std::move(fol
 
 WebmRecorder::~WebmRecorder() {
   if (Recording() == this) SetRecording(nullptr);
-  if (engine_)
-    if (auto* renderer = engine_->GetSystem<render::RenderSystem>()) renderer->SetFrameTap(nullptr);
+  // The renderer goes after this system (systems end in reverse order); it must not keep the tap.
+  if (tapped_) tapped_->SetFrameTap(nullptr);
   if (encoder_) encoder_->Finish();
   encoder_.reset();
   finishing_.reset();
@@ -146,6 +146,7 @@ bool WebmRecorder::Start() {
   state_ = State::Recording;
   if (AudioSystem* audio = AudioSystem::Find()) audio->Tap().BeginMix();
   renderer->SetFrameTap(this);
+  tapped_ = renderer;
   Log::Infof("Recording: started %s (%dx%d)", current_.video.c_str(), width_, height_);
   return true;
 }
@@ -171,8 +172,8 @@ bool WebmRecorder::Resume() {
 }
 
 void WebmRecorder::EndRecording() {
-  if (engine_)
-    if (auto* renderer = engine_->GetSystem<render::RenderSystem>()) renderer->SetFrameTap(nullptr);
+  if (tapped_) tapped_->SetFrameTap(nullptr);
+  tapped_ = nullptr;
   state_ = State::Stopped;
   if (!encoder_) return;
   encoder_->Finish();

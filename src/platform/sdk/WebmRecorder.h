@@ -14,6 +14,10 @@
 #include "platform/render/FrameTap.h"
 #include "platform/sdk/Recording.h"
 
+namespace engine::render {
+class RenderSystem;
+}
+
 namespace engine::sdk {
 
 class VideoEncoder;
@@ -58,6 +62,7 @@ class WebmRecorder final : public EngineSystem, public RecordingService, public 
 
   std::filesystem::path folder_;
   Engine* engine_ = nullptr;
+  render::RenderSystem* tapped_ = nullptr;  // the renderer handing frames to this recording
   bool told_ = false;
   bool ready_ = false;
   State state_ = State::Stopped;

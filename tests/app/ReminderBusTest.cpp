@@ -111,4 +111,25 @@ TEST(ReminderBus, NotifyShowsTheReminderInTheSavedLanguage) {
   EXPECT_EQ(bus.Notices().size(), 1u);
 }
 
+TEST(ReminderBus, AWindowedSessionLeavesTheReminderThatRunsThisProgram) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
+  START_BUS_OR_SKIP(bus);
+  SessionBusFor session(bus.Address());
+  plimbury_test::TempDir data;
+  plimbury_test::ChildProcess game(PLIMBURY_GAME_PROGRAM, {"--data-dir", data.Path().string(), "--seed", "1",
+                                                           "--fixed-dt", "0.05", "--seconds", "8"});
+  ASSERT_EQ(game.Wait(60000), 0) << game.ErrorText();
+  const auto started = bus.Started();
+  ASSERT_EQ(started.size(), 1u) << game.ErrorText();
+  EXPECT_EQ(started[0].name, "plimbury-reminder-1.timer");
+  EXPECT_GE(started[0].onActiveUsec, 4ULL * 86400 * 1'000'000ULL - 86400ULL * 1'000'000ULL);
+  EXPECT_EQ(started[0].onUnitActiveUsec, started[0].onActiveUsec);
+  ASSERT_EQ(started[0].execArgv.size(), 5u);
+  EXPECT_EQ(std::filesystem::path(started[0].execArgv[0]).filename(), "plimbury");
+  EXPECT_EQ(started[0].execArgv[1], "--notify");
+  EXPECT_EQ(started[0].execArgv[2], "1");
+  EXPECT_EQ(started[0].execArgv[3], "--data-dir");
+  EXPECT_EQ(std::filesystem::path(started[0].execArgv[4]), std::filesystem::absolute(data.Path()));
+}
+
 }  // namespace

@@ -15,6 +15,8 @@ bool ShowDesktopNotification(const DesktopNotice& notice) {
                                                      notice.icon.empty() ? nullptr : notice.icon.c_str());
   notify_notification_set_urgency(note, NOTIFY_URGENCY_NORMAL);
   notify_notification_set_app_name(note, "Plimbury");
+  // With a sound, as the reminder asks; servers that know no such hint ignore it.
+  notify_notification_set_hint(note, "sound-name", g_variant_new_string("message-new-instant"));
   GError* error = nullptr;
   const bool shown = notify_notification_show(note, &error);
   if (!shown) {

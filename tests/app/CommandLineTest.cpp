@@ -10,7 +10,8 @@ TEST(CommandLine, ReadsEveryFlag) {
   auto line = game::app::ParseCommandLine({"--headless", "--data-dir", "/tmp/x", "--seed", "42", "--fixed-dt", "0.0166667",
                                      "--seconds", "30", "--report", "r.json", "--autoplay", "--lang", "JP",
                                      "--screenshot", "s.png", "--score-server", "http://127.0.0.1:1",
-                                     "--autoplay-continue", "no", "--autoplay-lapses", "0", "--window-size", "1080x1920"},
+                                     "--autoplay-continue", "no", "--autoplay-lapses", "0", "--window-size", "1080x1920",
+                                     "--notify", "1"},
                                     error);
   ASSERT_TRUE(line) << error;
   EXPECT_TRUE(line->headless);
@@ -26,6 +27,7 @@ TEST(CommandLine, ReadsEveryFlag) {
   EXPECT_EQ(line->autoplayLapses, 0);
   EXPECT_EQ(line->windowWidth, 1080);
   EXPECT_EQ(line->windowHeight, 1920);
+  EXPECT_EQ(line->notifyId, 1);
 }
 
 TEST(CommandLine, RefusesUnknownAndMalformedFlags) {
@@ -34,7 +36,8 @@ TEST(CommandLine, RefusesUnknownAndMalformedFlags) {
       {"--fixed-dt", "abc"}, {"--seconds", "-1"}, {"--seconds", "nan"}, {"--data-dir"},    {"--report", ""},
       {"--autoplay-continue", "maybe"}, {"--autoplay-lapses", "-2"}, {"--fixed-dt", "0.0009"}, {"--fixed-dt", "1e-9"},
       {"--window-size", "1080"}, {"--window-size", "1080x"}, {"--window-size", "x1920"}, {"--window-size", "100x800"},
-      {"--window-size", "480x9000"}, {"--window-size", "-480x800"},
+      {"--window-size", "480x9000"}, {"--window-size", "-480x800"}, {"--notify", "0"}, {"--notify", "one"},
+      {"--notify"},
   };
   for (const auto& args : bad) {
     std::string error;

@@ -116,9 +116,12 @@ TEST(ReminderBus, AWindowedSessionLeavesTheReminderThatRunsThisProgram) {
   START_BUS_OR_SKIP(bus);
   SessionBusFor session(bus.Address());
   plimbury_test::TempDir data;
+  unsetenv("PLIMBURY_REMINDERS");
   plimbury_test::ChildProcess game(PLIMBURY_GAME_PROGRAM, {"--data-dir", data.Path().string(), "--seed", "1",
                                                            "--fixed-dt", "0.05", "--seconds", "8"});
-  ASSERT_EQ(game.Wait(60000), 0) << game.ErrorText();
+  const int code = game.Wait(60000);
+  setenv("PLIMBURY_REMINDERS", "off", 1);
+  ASSERT_EQ(code, 0) << game.ErrorText();
   const auto started = bus.Started();
   ASSERT_EQ(started.size(), 1u) << game.ErrorText();
   EXPECT_EQ(started[0].name, "plimbury-reminder-1.timer");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -194,28 +195,38 @@ TEST(WebmRecorder, ARecordedRunIsAWebmFileAtTheWindowSizeWithoutThePausedTime) {
 TEST(WebmRecorder, ADiskThatRefusesWritesEndsTheRecordingAndTheGameGoesOn) {
   WINDOW_OR_SKIP(r);
   plimbury_test::LogCapture log;
-  // A disk that takes 64 KiB per file: writes past it fail as on a full disk.
+  // A full disk: a small tmpfs over the recordings folder where this may mount one (root), otherwise
+  // a cap of 64 KiB per file for this process, past which writes fail the same way.
+  const bool mounted = geteuid() == 0 && mount("tmpfs", r.folder.Path().c_str(), "tmpfs", 0, "size=96k") == 0;
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
   struct sigaction before {};
-  sigaction(SIGXFSZ, &ignore, &before);
   rlimit saved{};
   getrlimit(RLIMIT_FSIZE, &saved);
-  rlimit small = saved;
-  small.rlim_cur = 64 * 1024;
-  setrlimit(RLIMIT_FSIZE, &small);
+  if (!mounted) {
+    sigaction(SIGXFSZ, &ignore, &before);
+    rlimit small = saved;
+    small.rlim_cur = 64 * 1024;
+    setrlimit(RLIMIT_FSIZE, &small);
+  }
 
-  ASSERT_TRUE(r.recorder->Start());
-  for (int i = 0; i < 600 && !r.failed; ++i) {
+  const bool started = r.recorder->Start();
+  for (int i = 0; i < 600 && started && !r.failed; ++i) {
     r.Step();
     std::this_thread::sleep_for(std::chrono::milliseconds(4));
   }
-  setrlimit(RLIMIT_FSIZE, &saved);
-  sigaction(SIGXFSZ, &before, nullptr);
+  if (mounted) {
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(r.folder.Path()), {}), 0) << "the cut file is removed";
+    umount2(r.folder.Path().c_str(), MNT_DETACH);
+  } else {
+    setrlimit(RLIMIT_FSIZE, &saved);
+    sigaction(SIGXFSZ, &before, nullptr);
+  }
+  ASSERT_TRUE(started);
 
   ASSERT_TRUE(r.failed) << "the recording should have met the full disk";
   EXPECT_FALSE(r.recorder->IsRecording());
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "the recording has ended"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "the recording has ended")) << (mounted ? "tmpfs" : "file cap");
   EXPECT_FALSE(r.recorder->LastRecording()) << "a cut file is no recording to share";
   size_t left = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(r.folder.Path())) ++left;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/core/LeakCheckLibraries.h"
 #include "platform/core/Log.h"
 
 namespace engine {
@@ -52,6 +53,7 @@ std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::TryOpen(const std::string&
   ALCdevice* device = nullptr;
   {
     QuietStderr quiet;
+    KeepSystemLibrariesForLeakCheck();
     device = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
   }
   if (!device) {

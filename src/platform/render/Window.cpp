@@ -7,6 +7,7 @@
 
 #include "platform/core/CallbackGuard.h"
 #include "platform/core/Engine.h"
+#include "platform/core/LeakCheckLibraries.h"
 #include "platform/core/Log.h"
 
 namespace engine::render {
@@ -18,6 +19,7 @@ bool DisplayAvailable() {
 }
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
+  KeepSystemLibrariesForLeakCheck();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     engine::Log::Errorf("Window: no video device (%s)", SDL_GetError());
     return nullptr;

@@ -63,6 +63,8 @@ nlohmann::json BuildSessionReport(const engine::Engine& engine, double wallSecon
   report["runEnds"] = stats.runEnds;
   report["chaserCatches"] = stats.chaserCatches;
   report["purchases"] = stats.purchases;
+  report["advertsShown"] = stats.advertsShown;
+  report["rewardsPaid"] = stats.rewardsPaid;
   // The character and board the session ends with.
   report["codeHeroUse"] = Modules::codeHeroUse;
   report["codeSkisUse"] = Modules::codeSkisUse;

@@ -1,5 +1,9 @@
 #include "content/MainGameScene.h"
 
+#include "content/ads/HouseAdvertPages.h"
+#include "services/ADSController.h"
+#include "ui/pages/PageAchievement.h"
+
 #include "content/hud/RunFeedback.h"
 #include <string_view>
 
@@ -153,6 +157,10 @@ void BuildRunWidgets(engine::Engine& engine, engine::GameObject& pageObject, Pag
   page.panelShowBuyItems = BoostButtons::panelShowBuyItems;
 }
 
+void RequestRewardedVideo(bool autoShow, std::function<void(bool)> done) {
+  if (ADSController* ads = ADSController::Instance) ads->RequestRewardBasedVideo(autoShow, std::move(done));
+}
+
 }  // namespace
 
 void BuildMainGameScene(engine::Engine& engine) {
@@ -164,6 +172,8 @@ void BuildMainGameScene(engine::Engine& engine) {
   BuildChaserContent(engine);
   WireHeroTemplates();
   engine::GameObject* camera = BuildWorldCamera(engine);
+  // The adverts first: the main page preloads a full-screen advert at its first reset.
+  BuildAdverts(engine);
 
   PageRoots roots;
   engine::GameObject** slots[] = {&roots.mainGame, &roots.shopItem, &roots.heroConstruct,
@@ -205,7 +215,8 @@ void BuildMainGameScene(engine::Engine& engine) {
   }
   BuildDebugOverlayIfAsked(engine);
   WireTrack(*camera, *pageObject);
-  BuildResultsPage(engine, *roots.achievement);
+  PageAchievement* results = BuildResultsPage(engine, *roots.achievement);
+  results->requestRewardBasedVideo = RequestRewardedVideo;
   BuildHighScorePage(engine, *roots.highScore);
   BuildMysteryBoxPage(engine, *roots.openBox);
   BuildShopPage(engine, *roots.shopItem);

@@ -5,6 +5,7 @@
 #include "runner/chaser/EnemyController.h"
 #include "runner/hero/HeroController.h"
 #include "runner/items/ItemClearing.h"
+#include "services/ADSController.h"
 #include "state/Modules.h"
 #include "state/RunHooks.h"
 #include "track/TerrainController.h"
@@ -37,6 +38,12 @@ void WireStateHooks() {
   };
   RunHooks::heroRunsAgain = [] {
     if (HeroController* hero = StateHooksHero()) hero->statusHero = StatusHero::run;
+  };
+  RunHooks::showInterstitial = [] {
+    if (ADSController* ads = ADSController::Instance) ads->ShowInterstitial();
+  };
+  RunHooks::preloadInterstitial = [] {
+    if (ADSController* ads = ADSController::Instance) ads->RequestInterstitial(false);
   };
   RunHooks::readTrackPoint = [](engine::Vector4& point, std::string& codes) {
     engine::GameObject* camera = engine::Engine::Get().Find("MainCamera");

@@ -18,6 +18,7 @@
 #include "platform/audio/AudioSourcePool.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
+#include "platform/core/Random.h"
 #include "platform/core/Ref.h"
 #include "platform/device/Clock.h"
 #include "state/Enums.h"
@@ -124,6 +125,13 @@ class Modules {
   // Reward clocks: six integer keys prefix + "Year" … "Second".
   static void SaveNewDateTime(std::string_view prefix);
   static engine::LocalDateTime LoadOldDateTime(std::string_view prefix);
+
+  // ---- adverts ----
+  // Counts an end of run; every timeShowInterstitial-th shows a full-screen advert if one is loaded.
+  static void CheckShowAds();
+  // Grants what the watched video was for (itemBonusViewAds "Skis" or "Key") and saves it; returns
+  // the number granted (0 for any other kind).
+  static int RewardKeysSkis(engine::Random& random);
 
   // ---- run lifecycle ----
   static void ResetGame();

@@ -159,7 +159,7 @@ void Modules::ShowBonusFirst() {
 
 void Modules::HandleGameOver() {
   ++Stats().runEnds;
-  // Adverts count this end of run once the advert controller exists.
+  CheckShowAds();
   UpdateIndexRunTerrain();
 
   showScorePlay = true;

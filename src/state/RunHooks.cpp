@@ -11,6 +11,8 @@ void RunHooks::Clear() {
   restartChaser = nullptr;
   heroRunsAgain = nullptr;
   readTrackPoint = nullptr;
+  showInterstitial = nullptr;
+  preloadInterstitial = nullptr;
 }
 
 void RunHooks::LogUnwired(const char* name) {

@@ -28,6 +28,11 @@ class RunHooks {
   // height) and the codes of the shown segments; false when there is no segment chain.
   static inline std::function<bool(engine::Vector4& point, std::string& codes)> readTrackPoint;
 
+  // Shows the loaded full-screen advert, if any (the adverts controller); unset, there is none.
+  static inline std::function<void()> showInterstitial;
+  // Loads a full-screen advert ahead of the next end of run (the main page's reset).
+  static inline std::function<void()> preloadInterstitial;
+
   // Unsets every hook (a fresh game state).
   static void Clear();
   // True when the hook is set; otherwise logs that the step is skipped.

@@ -52,6 +52,8 @@ struct RunStats {
   std::map<std::string, int> purchases;  // shop purchases, by the kinds above
   int hoverboardsUsed = 0;
   int continues = 0;
+  int advertsShown = 0;                    // full-screen adverts and rewarded videos put on screen
+  std::map<std::string, int> rewardsPaid;  // watched videos paid, by what they were for
   int runEnds = 0;  // ends of run through HandleGameOver (a page of results follows)
   int chaserCatches = 0;
   float longestStillSeconds = 0;  // longest stretch of a run (pause, pages and boxes aside) without distance

@@ -29,7 +29,6 @@ const std::set<std::string> kKnownGaps = {
     // Services (social network, adverts): until they exist the buttons that need them stay hidden or
     // cannot be pressed.
     "PageAchievement.fbLink",
-    "PageAchievement.requestRewardBasedVideo",
 };
 
 struct Hook {

@@ -77,9 +77,9 @@ TEST_F(PageAchievementPage, AfterARunShowsTheRunAndTheStunnedHero) {
   EXPECT_FALSE(Modules::showScorePlay);
   ASSERT_TRUE(page->mainCharacter);
   EXPECT_EQ(page->mainCharacter->Name(), "ModelIdleStun");
-  // Without an adverts service the offer is shown but cannot be pressed, and does not blink.
-  EXPECT_FALSE(page->doubleCoin->Interactable());
-  EXPECT_FALSE(page->IsInvoking("BlinkDoubleCoin"));
+  // The game's own adverts stand behind the offer: it can be pressed, and blinks.
+  EXPECT_TRUE(page->doubleCoin->Interactable());
+  EXPECT_TRUE(page->IsInvoking("BlinkDoubleCoin"));
 }
 
 TEST_F(PageAchievementPage, AWatchedVideoDoublesTheRunsCoinsOnceAndAnUnfinishedOneNothing) {
@@ -97,10 +97,11 @@ TEST_F(PageAchievementPage, AWatchedVideoDoublesTheRunsCoinsOnceAndAnUnfinishedO
   harness->StepSeconds(0.55f);
   EXPECT_NE(SameColor(DoubleCoinFace()->GetColor(), page->colorBlinkCoinB), startedOnB) << "the button blinks";
 
-  // Closed early: nothing changes.
+  // Closed early: nothing changes. While the video answers, a second tap starts nothing.
   ASSERT_TRUE(page->doubleCoin->Click());
   ASSERT_TRUE(pendingResult);
   EXPECT_EQ(Modules::itemBonusViewAds, "DoubleCoins");
+  EXPECT_FALSE(page->doubleCoin->Click());
   pendingResult(false);
   EXPECT_EQ(Modules::totalCoin, 220);
   EXPECT_TRUE(page->doubleCoin->Interactable());
@@ -117,6 +118,24 @@ TEST_F(PageAchievementPage, AWatchedVideoDoublesTheRunsCoinsOnceAndAnUnfinishedO
   EXPECT_FALSE(page->IsInvoking("BlinkDoubleCoin"));
   EXPECT_TRUE(SameColor(DoubleCoinFace()->GetColor(), page->colorBlinkCoinA));
   EXPECT_FALSE(page->doubleCoin->Click());
+  pendingResult(true);
+  EXPECT_EQ(Modules::totalCoin, 340) << "a second reward notice pays nothing";
+}
+
+TEST_F(PageAchievementPage, AVideoWatchedAfterThePageWasLeftIsStillPaidOnce) {
+  std::function<void(bool)> pendingResult;
+  page->requestRewardBasedVideo = [&](bool, std::function<void(bool)> done) { pendingResult = std::move(done); };
+  Modules::totalScore = 5000;
+  Modules::totalCoin = 100;
+  EndRun(300, 120);
+  ASSERT_TRUE(page->doubleCoin->Click());
+  page->ButtonGoHomeClick();
+  Frames(3);
+  ASSERT_FALSE(PageShown());
+  pendingResult(true);
+  pendingResult(true);
+  EXPECT_EQ(Modules::totalCoin, 340);
+  EXPECT_EQ(game::SaveLoadData::LoadData("SaveCoin", true), "340");
 }
 
 TEST_F(PageAchievementPage, HomeAndTheBackKeyGoToTheMenuAndEndThePagesSteps) {

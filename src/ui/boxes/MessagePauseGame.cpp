@@ -57,6 +57,7 @@ void MessagePauseGame::ButtonHomeClick() {
   Modules::SaveCoin();
   Owner().SetActive(false);
   Modules::autoTapPlay = false;
+  Modules::CheckShowAds();
   if (PageMainGame* page = FindPageMainGame())
     page->ResetGame();
   else

@@ -9,6 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/widgets/EffectUpScore.h"
 #include "state/AllLanguages.h"
+#include "state/RunStats.h"
 #include "state/TextLoading.h"
 #include "ui/boxes/BackKeyRouter.h"
 #include "ui/language/LanguageAssets.h"
@@ -85,6 +86,10 @@ void PageAchievement::CallStart() {
   SetDoubleCoinLook(false);
   // Without a rewarded video to watch, the offer shows but is not live: no reward is ever faked.
   const bool offerLive = afterRun && requestRewardBasedVideo;
+  if (afterRun) {
+    offerCoins_ = Modules::coinPlayer;
+    offerOpen_ = offerLive;
+  }
   SetDoubleCoinUsable(offerLive);
   if (offerLive) BlinkDoubleCoin();
 
@@ -198,6 +203,9 @@ void PageAchievement::DoubleCoins() {
     engine::Log::Info("no rewarded video can be shown here; the coins are not doubled");
     return;
   }
+  if (!offerOpen_) return;
+  // Taken once: the button stays off until the video has answered, so a second tap starts nothing.
+  SetDoubleCoinUsable(false);
   Modules::itemBonusViewAds = "DoubleCoins";
   engine::Ref<PageAchievement> self(this);
   requestRewardBasedVideo(true, [self](bool watched) {
@@ -206,11 +214,20 @@ void PageAchievement::DoubleCoins() {
 }
 
 void PageAchievement::CallReward(bool obj) {
-  if (!IsShowing() || !obj) return;
-  Modules::totalCoin = engine::AddClamped(Modules::totalCoin, Modules::coinPlayer);
+  if (!offerOpen_) return;
+  if (!obj) {
+    // Loaded, failed or not yet watched: the offer stays for another try.
+    if (IsShowing()) SetDoubleCoinUsable(true);
+    return;
+  }
+  // Paid once, to the run the offer was made for, even when the page was left meanwhile.
+  offerOpen_ = false;
+  Modules::totalCoin = engine::AddClamped(Modules::totalCoin, offerCoins_);
   Modules::SaveCoin();
+  ++Stats().rewardsPaid["DoubleCoins"];
+  if (!IsShowing()) return;
   if (textCoin) textCoin->SetText(std::to_string(Modules::totalCoin));
-  CountUp(textHighCoin, static_cast<float>(2 * Modules::coinPlayer));
+  CountUp(textHighCoin, static_cast<float>(2LL * offerCoins_));
   CancelInvoke("BlinkDoubleCoin");
   SetDoubleCoinLook(false);
   SetDoubleCoinUsable(false);

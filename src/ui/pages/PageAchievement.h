@@ -150,6 +150,8 @@ class PageAchievement final : public engine::Component {
   void ShowHero(bool afterRun);
   void SetDoubleCoinLook(bool colorsB);
   void SetDoubleCoinUsable(bool usable);
+  int offerCoins_ = 0;      // the coins of the run the double-coins offer was made for
+  bool offerOpen_ = false;  // the offer may still be paid
   void ShowTab(AchievementTab tab);
   void ShowFriendsSide();
   void LeavePage(const ObjectRef& to);

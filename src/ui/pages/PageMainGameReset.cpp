@@ -9,6 +9,7 @@
 #include "runner/hero/HeroController.h"
 #include "runner/hero/HeroLinks.h"
 #include "state/Modules.h"
+#include "state/RunHooks.h"
 #include "state/RunStats.h"
 #include "track/ScoreText.h"
 #include "track/TerrainController.h"
@@ -70,6 +71,8 @@ void PageMainGame::ResetGame() {
   ButtonStopRecord();
   ShowShareVideoButton(butShareVideo);
   SetShown(rateBox, false);
+  // A full-screen advert loads while the player runs, ready for the end of the run.
+  if (RunHooks::preloadInterstitial) RunHooks::preloadInterstitial();
 
   // 2. The menu layer, the music and the page's own animation.
   SetShown(containUIMenu, true);

@@ -22,13 +22,18 @@ void AdNoticeQueue::Post(const Slot& slot, AdNotice notice, std::string message)
 }
 
 void AdNoticeQueue::Pump() {
-  {
-    std::lock_guard lock(mutex_);
-    delivering_.swap(entries_);
+  // Notices a handler causes (a loaded advert shown at once) are handed over in the same pump;
+  // the bound keeps a network that answers every notice with another from holding the frame.
+  for (int round = 0; round < 16; ++round) {
+    {
+      std::lock_guard lock(mutex_);
+      if (entries_.empty()) return;
+      delivering_.swap(entries_);
+    }
+    for (Entry& entry : delivering_)
+      if (Slot slot = entry.slot.lock(); slot && *slot) (*slot)(entry.notice, entry.message);
+    delivering_.clear();
   }
-  for (Entry& entry : delivering_)
-    if (Slot slot = entry.slot.lock(); slot && *slot) (*slot)(entry.notice, entry.message);
-  delivering_.clear();
 }
 
 void AdUnit::Destroy() {

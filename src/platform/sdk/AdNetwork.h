@@ -33,7 +33,7 @@ class AdNoticeQueue {
  public:
   using Slot = std::shared_ptr<AdNoticeHandler>;
   void Post(const Slot& slot, AdNotice notice, std::string message = {});
-  // Hands every queued notice to its handler; notices posted meanwhile wait for the next pump.
+  // Hands every queued notice to its handler, with those the handlers post meanwhile.
   void Pump();
 
  private:

@@ -1,7 +1,6 @@
 #include "content/MainGameScene.h"
 
 #include "content/ads/HouseAdvertPages.h"
-#include "services/ADSController.h"
 #include "ui/pages/PageAchievement.h"
 
 #include "content/hud/RunFeedback.h"
@@ -12,6 +11,7 @@
 #include "content/boxes/GoalBoxes.h"
 #include "content/boxes/PauseBox.h"
 #include "content/boxes/RateBox.h"
+#include "content/boxes/RewardBoxes.h"
 #include "content/boxes/SaveMeBox.h"
 #include "content/boxes/SettingsBox.h"
 #include "content/chaser/ChaserContent.h"
@@ -157,10 +157,6 @@ void BuildRunWidgets(engine::Engine& engine, engine::GameObject& pageObject, Pag
   page.panelShowBuyItems = BoostButtons::panelShowBuyItems;
 }
 
-void RequestRewardedVideo(bool autoShow, std::function<void(bool)> done) {
-  if (ADSController* ads = ADSController::Instance) ads->RequestRewardBasedVideo(autoShow, std::move(done));
-}
-
 }  // namespace
 
 void BuildMainGameScene(engine::Engine& engine) {
@@ -212,6 +208,7 @@ void BuildMainGameScene(engine::Engine& engine) {
     page->rateBox = BuildRateBox(engine, messages);
     BuildGoalBoxes(engine, messages, *page);
     BuildRecorder(engine, *page, BuildShareVideoBox(engine, messages));
+    BuildRewardBoxes(engine, messages, *page);
   }
   BuildDebugOverlayIfAsked(engine);
   WireTrack(*camera, *pageObject);

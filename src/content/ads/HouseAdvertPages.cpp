@@ -109,6 +109,10 @@ void BuildVideo(engine::Engine& engine, engine::GameObject* canvas, HouseAdverts
 
 }  // namespace
 
+void RequestRewardedVideo(bool autoShow, std::function<void(bool)> done) {
+  if (ADSController* ads = ADSController::Instance) ads->RequestRewardBasedVideo(autoShow, std::move(done));
+}
+
 ADSController* BuildAdverts(engine::Engine& engine) {
   engine::GameObject* root = engine.CreateObject(kAdvertsName);
   root->AddComponent<engine::ui::RectTransform>();

@@ -63,15 +63,17 @@ std::string AdvertsAfterFourRuns(GameHarness& harness) {
 TEST(FullScreenHouseAdverts, ShowAtEverySecondEndOfARun) {
   LogCapture log;
   auto harness = BootWith(nullptr);
+  const int before = game::Stats().advertsShown;
   EXPECT_EQ(AdvertsAfterFourRuns(*harness), "-A-A");
-  EXPECT_EQ(game::Stats().advertsShown, 2);
+  EXPECT_EQ(game::Stats().advertsShown - before, 2);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Interstitial: Đã đóng"));
 }
 
 TEST(FullScreenHouseAdverts, NeverShowWhenTurnedOff) {
   auto harness = BootWith("0");
+  const int before = game::Stats().advertsShown;
   EXPECT_EQ(AdvertsAfterFourRuns(*harness), "----");
-  EXPECT_EQ(game::Stats().advertsShown, 0);
+  EXPECT_EQ(game::Stats().advertsShown - before, 0);
 }
 
 }  // namespace

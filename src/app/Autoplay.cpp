@@ -86,7 +86,9 @@ bool GoalsFetching(const game::PageMainGame& page) {
 }  // namespace
 
 Autoplay::Autoplay(const AutoplayOptions& options)
-    : options_(options), lapseRandom_(options.seed ^ 0x6c6170736573ULL), shop_(options.seed) {}
+    : options_(options), lapseRandom_(options.seed ^ 0x6c6170736573ULL),
+      advertRandom_(options.seed ^ 0x616476657274ULL),
+      shop_(options.seed) {}
 
 void Autoplay::ScheduleLapse(double from) {
   std::uniform_real_distribution<double> spread(0.5, 1.5);
@@ -120,6 +122,7 @@ void Autoplay::Frame(engine::Engine& engine) {
   }
   if (game::Stats().crashes != crashesSeen_) NoteCrash(engine);
   if (input->FrameIndex() < busyUntil_ || now < waitUntil_) return;
+  if (WatchAdverts(engine, *input)) return;
 
   if (!onMainPage) {
     LeaveScreens(engine, *input);
@@ -209,6 +212,10 @@ void Autoplay::LeaveScreens(engine::Engine& engine, engine::input::InputSystem& 
       waitUntil_ = now + kMenuPause * 0.25;
       return;
     }
+  }
+  if (page && page == Modules::containAchievement.Get() && MaybeDoubleCoins(*page, input)) {
+    waitUntil_ = now + kMenuPause;
+    return;
   }
   if (page && TapButtonIn(page, input, kPageChoices)) {
     waitUntil_ = now + kMenuPause;

@@ -54,6 +54,11 @@ class Autoplay {
   void PlayRun(engine::Engine& engine, engine::input::InputSystem& input);
   void Tutorial(engine::Engine& engine, engine::input::InputSystem& input, float dangerZ);
   void LeaveScreens(engine::Engine& engine, engine::input::InputSystem& input);
+  // (AutoplayAdverts.cpp) Closes a full-screen advert once it can, sits a rewarded video out to its
+  // end; true while an advert is on screen.
+  bool WatchAdverts(engine::Engine& engine, engine::input::InputSystem& input);
+  // (AutoplayAdverts.cpp) On the results page after a run, now and then asks for double coins.
+  bool MaybeDoubleCoins(engine::GameObject& page, engine::input::InputSystem& input);
   // Taps the first interactable button whose name holds one of the words, most wanted first.
   // Opens a goal box whose goal is offered and not taken (once per offer); true when it tapped.
   bool OpenOfferedGoal(game::PageMainGame& page, engine::input::InputSystem& input);
@@ -74,6 +79,9 @@ class Autoplay {
 
   AutoplayOptions options_;
   std::mt19937_64 lapseRandom_;
+  std::mt19937_64 advertRandom_;      // its own draws, so the lapses stay those of the seed
+  const void* doubleCoinsAsked_ = nullptr;  // the results page and run already decided on
+  int doubleCoinsRun_ = -1;   // by the count of ended runs
   double nextLapse_ = -1;     // play time of the next lapse; negative: not yet drawn
   double lapseEnds_ = -1;
   bool strayPending_ = false; // this lapse begins with a swipe the bot did not mean

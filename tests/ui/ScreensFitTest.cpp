@@ -21,6 +21,7 @@
 #include "state/AllLanguages.h"
 #include "state/Modules.h"
 #include "support/GameHarness.h"
+#include "ui/ads/HouseAdverts.h"
 #include "ui/boxes/MessagePauseGame.h"
 #include "ui/pages/PageAchievement.h"
 #include "runner/hero/HeroController.h"
@@ -117,7 +118,9 @@ TEST_P(ScreensFit, MenuRunAndThePagesAfterItInEveryLanguage) {
           box->Name() == "ChallengeBox")
         continue;
       box->SetActive(true);
-      box->SendMessage("StartShowMessage");
+      // The reward boxes label themselves as they open.
+      const bool rewardBox = box->Name() == "GetKeysBox" || box->Name() == "GetSkisBox";
+      box->SendMessage(rewardBox ? "ShowMessageBox" : "StartShowMessage");
       harness->StepSeconds(0.8f);
       Audit(box->Name().c_str(), box);
       box->SetActive(false);
@@ -248,6 +251,20 @@ TEST_P(ScreensFit, MenuRunAndThePagesAfterItInEveryLanguage) {
     results->parentListCountry->SetActive(false);
     results->fbName->Owner().Parent()->Parent()->SetActive(true);
     Audit("the results page", harness->Find(game::kPageAchievement));
+    // Our own adverts over it: each full-screen one with its close button, and the rewarded showcase.
+    auto* adverts = harness->FindComponent<game::HouseAdverts>("Adverts");
+    ASSERT_NE(adverts, nullptr);
+    adverts->secondsBeforeClose = 0;
+    for (const char* advert : {"hero", "board", "race", "goals"}) {
+      adverts->ShowFullScreen(advert, [] {});
+      harness->StepFrames(2);
+      Audit((std::string("the full-screen advert ") + advert).c_str(), harness->Find("Adverts"));
+      adverts->ButtonCloseFullScreen();
+    }
+    adverts->ShowRewarded("race", [] {}, [] {});
+    harness->StepSeconds(1);
+    Audit("the rewarded showcase", harness->Find("Adverts"));
+    adverts->ButtonCloseVideo();
     harness.reset();
   }
 }

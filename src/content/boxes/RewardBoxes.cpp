@@ -37,7 +37,7 @@ engine::GameObject* BuildRewardBox(engine::Engine& engine, engine::GameObject* p
   engine::GameObject* panel = runboxes::Panel(engine, boxObject, {kRewardPanelWidth, kRewardPanelHeight});
 
   engine::ui::Text* titleText =
-      mainpage::Caption(engine, "TextTitle", panel, At({0.5f, 1}, {0, -44}, {kRewardPanelWidth - 110, 56}), 32,
+      mainpage::Caption(engine, "TextTitle", panel, At({0.5f, 1}, {0, -30}, {kRewardPanelWidth - 180, 56}), 32,
                         TextAnchor::MiddleCenter, mainpage::kGold, title[kLangEnglish]);
   titleText->SetBestFit(true, 14, 32);
   box->textTitle = titleText;
@@ -45,9 +45,9 @@ engine::GameObject* BuildRewardBox(engine::Engine& engine, engine::GameObject* p
                                                    mainpage::kRed, box, "ButtonCloseClick");
   mainpage::Caption(engine, "Cross", close, Fill(), 26, TextAnchor::MiddleCenter, mainpage::kWhite, "X");
 
-  mainpage::Picture(engine, "Icon", panel, At({0.5f, 1}, {0, -130}, {92, 92}), icon, mainpage::kWhite);
+  mainpage::Picture(engine, "Icon", panel, At({0.5f, 1}, {0, -96}, {80, 80}), icon, mainpage::kWhite);
 
-  engine::GameObject* info = mainpage::Rect(engine, "TextInfo", panel, At({0.5f, 0.5f}, {0, -10}, {kRewardPanelWidth - 50, 80}));
+  engine::GameObject* info = mainpage::Rect(engine, "TextInfo", panel, At({0.5f, 0.5f}, {0, -11}, {kRewardPanelWidth - 50, 78}));
   engine::ui::Text* infoText = Label(*info, kLangEnglish, 22, TextAnchor::MiddleCenter, kRewardNote);
   infoText->SetFont(LanguageAssets::FontB(kLangEnglish));
   infoText->SetHorizontalOverflow(engine::text::HorizontalOverflow::Wrap);
@@ -56,8 +56,8 @@ engine::GameObject* BuildRewardBox(engine::Engine& engine, engine::GameObject* p
   box->textInfo = infoText;
 
   // The cool-down: a bar that fills up to the next claim.
-  mainpage::Plain(engine, "Cooldown", panel, At({0.5f, 0}, {0, 150}, {300, 20}), runboxes::kPanelInset);
-  engine::GameObject* fill = mainpage::Plain(engine, "Progress", panel, At({0.5f, 0}, {0, 150}, {296, 16}),
+  mainpage::Plain(engine, "Cooldown", panel, At({0.5f, 0}, {0, 140}, {300, 20}), runboxes::kPanelInset);
+  engine::GameObject* fill = mainpage::Plain(engine, "Progress", panel, At({0.5f, 0}, {0, 142}, {296, 16}),
                                              mainpage::kGold);
   auto* progress = fill->GetComponent<engine::ui::Image>();
   progress->SetType(engine::ui::ImageType::Filled);

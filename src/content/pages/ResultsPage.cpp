@@ -151,6 +151,8 @@ void BuildResultCard(engine::Engine& engine, engine::GameObject* canvas, PageAch
                                         TextAnchor::MiddleCenter, mainpage::kLime, "0");
   page.textHighCoin->Owner().AddComponent<EffectUpScore>();
 
+  // The blink's green is deep enough for its white label to read on it.
+  page.colorBlinkCoinB = {0.05f, 0.5f, 0.15f, 1};
   engine::GameObject* button = mainpage::FaceButton(engine, "ButtonDoubleCoin", card, At({0.5f, 0}, {0, 22}, {226, 56}),
                                                     page.colorBlinkCoinA, &page, "DoubleCoins");
   button->GetComponent<engine::ui::RectTransform>()->SetPivot({0.5f, 0});

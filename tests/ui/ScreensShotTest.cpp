@@ -26,6 +26,7 @@
 #include "state/Modules.h"
 #include "support/ShotServices.h"
 #include "support/TempDir.h"
+#include "ui/ads/HouseAdverts.h"
 #include "ui/pages/PageAchievement.h"
 #include "ui/pages/PageMainGame.h"
 
@@ -79,6 +80,16 @@ void ShootScreens(const std::filesystem::path& shots, int width, int height, con
       rate->SetActive(false);
       step(0.1f);
     }
+    // The two reward boxes, waiting and ready.
+    page->ButtonKeyMenuClick();
+    step(0.8f);
+    shot("getkeys");
+    page->getKeysBox->SetActive(false);
+    page->ButtonSkisMenuClick();
+    step(0.8f);
+    shot("getskis");
+    page->getSkisBox->SetActive(false);
+    step(0.1f);
     // The settings box with every row, as the menu's gear opens it.
     page->ButtonSettingClick();
     step(1);
@@ -136,6 +147,17 @@ void ShootScreens(const std::filesystem::path& shots, int width, int height, con
     results->fbName->Owner().Parent()->Parent()->SetActive(true);
     step(0.6f);
     shot("results");
+    // Our own adverts over the results: a full-screen one with its close button, and the showcase.
+    if (auto* adverts = engine.Find("Adverts")->GetComponent<game::HouseAdverts>()) {
+      adverts->ShowFullScreen("board", [] {});
+      step(5.2f);
+      shot("advert");
+      adverts->ButtonCloseFullScreen();
+      adverts->ShowRewarded("hero", [] {}, [] {});
+      step(6);
+      shot("video");
+      adverts->ButtonCloseVideo();
+    }
   }
   shotServices.CloseStore();
   game::ResetGameState();

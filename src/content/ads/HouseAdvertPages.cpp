@@ -10,6 +10,7 @@
 #include "platform/sdk/HouseAdNetwork.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "services/ADSController.h"
@@ -40,8 +41,8 @@ engine::GameObject* Page(engine::Engine& engine, const char* name, engine::GameO
 }
 
 engine::GameObject* Card(engine::Engine& engine, engine::GameObject* page) {
-  mainpage::Plain(engine, "Frame", page, At({0.5f, 0.5f}, {0, 20}, {426, 566}), kCardFrame);
-  return mainpage::Plain(engine, "Card", page, At({0.5f, 0.5f}, {0, 20}, {420, 560}), kCard, true);
+  mainpage::Plain(engine, "Frame", page, At({0.5f, 0.5f}, {0, 20}, {426, 486}), kCardFrame);
+  return mainpage::Plain(engine, "Card", page, At({0.5f, 0.5f}, {0, 20}, {420, 480}), kCard, true);
 }
 
 engine::ui::Text* Title(engine::Engine& engine, engine::GameObject* card, float y) {
@@ -67,10 +68,15 @@ void BuildFullScreen(engine::Engine& engine, engine::GameObject* canvas, HouseAd
   engine::GameObject* page = Page(engine, "HouseAdvert", canvas);
   adverts.pageFullScreen = page;
   engine::GameObject* card = Card(engine, page);
-  adverts.textTitle = Title(engine, card, -70);
-  mainpage::Picture(engine, "Picture", card, At({0.5f, 0.5f}, {0, 40}, {180, 180}), MainPageIcon::Avatar,
-                    mainpage::kWhite);
-  engine::GameObject* note = mainpage::Rect(engine, "TextNote", card, At({0.5f, 0}, {0, 120}, {370, 110}));
+  adverts.textTitle = Title(engine, card, -50);
+  engine::GameObject* picture = mainpage::Picture(engine, "Picture", card, At({0.5f, 0.5f}, {0, 30}, {170, 170}),
+                                                  MainPageIcon::Avatar, mainpage::kWhite);
+  adverts.picture = picture->GetComponent<engine::ui::Image>();
+  adverts.advertPictures = {{"hero", MainPageSprite(MainPageIcon::Avatar)},
+                            {"board", MainPageSprite(MainPageIcon::Board)},
+                            {"race", MainPageSprite(MainPageIcon::Arrow)},
+                            {"goals", MainPageSprite(MainPageIcon::Star)}};
+  engine::GameObject* note = mainpage::Rect(engine, "TextNote", card, At({0.5f, 0}, {0, 40}, {370, 110}));
   engine::ui::Text* noteText = Label(*note, kLangEnglish, 24, TextAnchor::MiddleCenter, kNote);
   noteText->SetFont(LanguageAssets::FontB(kLangEnglish));
   noteText->SetHorizontalOverflow(engine::text::HorizontalOverflow::Wrap);
@@ -88,15 +94,16 @@ void BuildVideo(engine::Engine& engine, engine::GameObject* canvas, HouseAdverts
   engine::GameObject* page = Page(engine, "HouseVideo", canvas);
   adverts.pageVideo = page;
   engine::GameObject* card = Card(engine, page);
-  adverts.textVideoTitle = Title(engine, card, -70);
+  adverts.textVideoTitle = Title(engine, card, -50);
   // The window the cast runs through.
   engine::GameObject* window = mainpage::Plain(engine, "Window", card, At({0.5f, 0.5f}, {0, 50}, {360, 150}), kTrack);
+  window->AddComponent<engine::ui::RectMask>();  // the cast runs in and out of sight
   adverts.showcase = CastStrip(engine, window);
   // The count-down: a big number and a bar filling up to the reward.
-  adverts.textCount = mainpage::Caption(engine, "TextCount", card, At({0.5f, 0}, {0, 150}, {160, 80}), 60,
+  adverts.textCount = mainpage::Caption(engine, "TextCount", card, At({0.5f, 0}, {0, 110}, {160, 80}), 60,
                                         TextAnchor::MiddleCenter, mainpage::kWhite, "15");
-  mainpage::Plain(engine, "Bar", card, At({0.5f, 0}, {0, 80}, {340, 22}), kTrack);
-  engine::GameObject* fill = mainpage::Plain(engine, "Fill", card, At({0.5f, 0}, {0, 80}, {336, 18}), mainpage::kGold);
+  mainpage::Plain(engine, "Bar", card, At({0.5f, 0}, {0, 50}, {340, 22}), kTrack);
+  engine::GameObject* fill = mainpage::Plain(engine, "Fill", card, At({0.5f, 0}, {0, 52}, {336, 18}), mainpage::kGold);
   auto* fillImage = fill->GetComponent<engine::ui::Image>();
   fillImage->SetType(engine::ui::ImageType::Filled);
   fillImage->SetFillMethod(engine::ui::FillMethod::Horizontal);

@@ -38,6 +38,18 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 }  // namespace
 
+// A copy shows nothing yet and is not the scene's until it wakes.
+HouseAdverts::HouseAdverts(const HouseAdverts& other)
+    : engine::Component(other),
+      engine::sdk::HouseAdPresenter(),
+      secondsBeforeClose(other.secondsBeforeClose),
+      secondsVideo(other.secondsVideo),
+      advertPictures(other.advertPictures) {}
+
+HouseAdverts::~HouseAdverts() {
+  if (live_ == this) live_ = nullptr;
+}
+
 void HouseAdverts::Label(const std::string& advert, const engine::Ref<engine::ui::Text>& title,
                          const engine::Ref<engine::ui::Text>& note) {
   const AdvertTexts& texts = TextsOf(advert);
@@ -47,6 +59,9 @@ void HouseAdverts::Label(const std::string& advert, const engine::Ref<engine::ui
 
 void HouseAdverts::ShowFullScreen(const std::string& advert, std::function<void()> closed) {
   Label(advert, textTitle, textNote);
+  if (picture)
+    for (const auto& [name, sprite] : advertPictures)
+      if (name == advert) picture->SetSprite(sprite);
   fullScreenClosed_ = std::move(closed);
   fullScreenShown_ = true;
   shownFor_ = 0;

@@ -4,7 +4,10 @@
 // running strip of the cast and a close button (closing early earns nothing). Times are real time:
 // the run may be paused under them.
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -23,7 +26,9 @@ class HouseAdverts final : public engine::Component, public engine::sdk::HouseAd
 
   engine::Ref<engine::GameObject> pageFullScreen, pageVideo, buttonCloseFullScreen, showcase;
   engine::Ref<engine::ui::Text> textTitle, textNote, textVideoTitle, textCount;
-  engine::Ref<engine::ui::Image> progressFill;
+  engine::Ref<engine::ui::Image> progressFill, picture;
+  // The picture of each full-screen advert, by its name in the settings' list.
+  std::vector<std::pair<std::string, std::shared_ptr<const engine::ui::Sprite>>> advertPictures;
 
   void ShowFullScreen(const std::string& advert, std::function<void()> closed) override;
   void ShowRewarded(const std::string& advert, std::function<void()> completed, std::function<void()> closed) override;
@@ -31,6 +36,13 @@ class HouseAdverts final : public engine::Component, public engine::sdk::HouseAd
   void ButtonCloseFullScreen();
   void ButtonCloseVideo();
   bool Showing() const { return fullScreenShown_ || videoShown_; }
+  // True while an advert of the scene is on screen; waiting times of the run hold meanwhile.
+  static bool AnyShowing() { return live_ && live_->Showing(); }
+
+  HouseAdverts() = default;
+  HouseAdverts(const HouseAdverts& other);
+  ~HouseAdverts() override;
+  void Awake() override { live_ = this; }
   float VideoSecondsLeft() const;
 
   void Update() override;
@@ -41,7 +53,7 @@ class HouseAdverts final : public engine::Component, public engine::sdk::HouseAd
   }
   void VisitRefs(engine::RefVisitor& v) override {
     v(pageFullScreen, pageVideo, buttonCloseFullScreen, showcase, textTitle, textNote, textVideoTitle, textCount,
-      progressFill);
+      progressFill, picture);
   }
 
  private:
@@ -49,6 +61,7 @@ class HouseAdverts final : public engine::Component, public engine::sdk::HouseAd
              const engine::Ref<engine::ui::Text>& note);
   void ShowCount();
 
+  static inline HouseAdverts* live_ = nullptr;
   bool fullScreenShown_ = false, videoShown_ = false, completedSent_ = false;
   float shownFor_ = 0;
   int countShown_ = -1;

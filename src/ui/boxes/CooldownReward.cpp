@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
@@ -88,7 +89,8 @@ void CooldownReward::CallReward(bool obj) {
     page->UpdateNewTotalSkis();
     page->UpdateKeys();
   }
-  if (rewardPaid) rewardPaid();
+  paid_ = true;
+  if (closedOnce && Owner().ActiveInHierarchy()) ButtonCloseClick();
 }
 
 void CooldownReward::ButtonCloseClick() {
@@ -104,6 +106,7 @@ void CooldownReward::ButtonCloseClick() {
 
 void CooldownReward::OnEnable() {
   closing_ = false;
+  paid_ = false;
   BackKeyRouter::Opened(Owner());
   // The waiting time is read at once, then every second while the box shows.
   CancelInvoke("UpdateTime");
@@ -113,6 +116,7 @@ void CooldownReward::OnEnable() {
 void CooldownReward::OnDisable() {
   CancelInvoke("UpdateTime");
   BackKeyRouter::Closed(Owner());
+  if (auto told = std::exchange(closedOnce, nullptr)) told(paid_);
 }
 
 void CooldownReward::Update() {

@@ -27,8 +27,9 @@ class CooldownReward : public engine::Component {
   // Asks the adverts for a rewarded video (autoShow) and reports whether it was watched to its
   // reward. Unset, the button cannot be pressed.
   std::function<void(bool autoShow, std::function<void(bool)> done)> requestRewardBasedVideo;
-  // Told after a reward was paid (the not-enough-keys box waits on it).
-  std::function<void()> rewardPaid;
+  // One opening on behalf of another box (the not-enough-keys box): the box closes itself once the
+  // reward is paid, and as it closes says whether one was. Cleared when told.
+  std::function<void(bool paid)> closedOnce;
 
   // Labels the box; opened, it reads the waiting time at once and then every second.
   void ShowMessageBox();
@@ -65,6 +66,7 @@ class CooldownReward : public engine::Component {
  private:
   void ShowStatus(bool ready);
   bool closing_ = false;
+  bool paid_ = false;  // a reward was paid in this opening
 };
 
 class CooldownKey final : public CooldownReward {

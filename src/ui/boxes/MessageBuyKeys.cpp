@@ -5,7 +5,9 @@
 #include "platform/core/GameObject.h"
 #include "state/Modules.h"
 #include "ui/boxes/BackKeyRouter.h"
+#include "ui/boxes/CooldownReward.h"
 #include "ui/boxes/DeclinedContinue.h"
+#include "ui/boxes/MessageSaveMe.h"
 #include "ui/pages/PageMainGame.h"
 
 namespace game {
@@ -26,6 +28,12 @@ void MessageBuyKeys::ButtonApply() {
     Owner().SetActive(false);
     return;
   }
+  // Nothing adds keys while this box waits, so a retry alone always fails: Apply fetches the free
+  // key, and the continue offer comes back with its time left once it is paid.
+  if (OpenFreeKey()) {
+    Owner().SetActive(false);
+    return;
+  }
   EndRunAfterDeclinedContinue();
   Modules::PlayAudioClipFree(Modules::audioButton, false);
   Owner().SetActive(false);
@@ -37,6 +45,25 @@ void MessageBuyKeys::ButtonCancel() {
   EndRunAfterDeclinedContinue();
   Owner().SetActive(false);
   Modules::PlayAudioClipFree(Modules::audioButton, false);
+}
+
+bool MessageBuyKeys::OpenFreeKey() {
+  PageMainGame* page = FindPageMainGame();
+  engine::GameObject* keysBox = page ? page->getKeysBox.Get() : nullptr;
+  auto* freeKey = keysBox ? keysBox->GetComponent<CooldownKey>() : nullptr;
+  auto* offer = page && page->mesSaveMeBox ? page->mesSaveMeBox->GetComponent<MessageSaveMe>() : nullptr;
+  if (!freeKey || !offer || !freeKey->requestRewardBasedVideo) return false;
+  engine::Ref<MessageSaveMe> offerRef(offer);
+  freeKey->closedOnce = [offerRef](bool paid) {
+    MessageSaveMe* back = offerRef.Get();
+    if (paid && back) {
+      back->ResumeShowMessage();
+      return;
+    }
+    EndRunAfterDeclinedContinue();
+  };
+  page->ButtonKeyMenuClick();
+  return true;
 }
 
 // No back key here: the box, on top, only keeps the press from the screens under it.

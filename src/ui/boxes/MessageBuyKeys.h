@@ -1,6 +1,7 @@
 #pragma once
 // The box that opens when a continue finds too few keys: it shows the keys needed and owned.
-// "Apply" tries the continue again (the run goes on, or ends when the keys are still short);
+// "Apply" tries the continue again; with the keys still short it opens the free-key box, whose paid
+// reward brings the continue offer back with its time left (closed unpaid, the run ends).
 // "Cancel" ends the run. Only the first choice of one opening counts.
 #include "platform/core/Component.h"
 
@@ -23,6 +24,8 @@ class MessageBuyKeys final : public engine::Component {
   }
 
  private:
+  // Opens the free-key box on behalf of the waiting continue offer; false when there is none.
+  bool OpenFreeKey();
   bool live_ = false;  // opened and not yet answered
 };
 

@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "state/AllLanguages.h"
 #include "state/Modules.h"
+#include "ui/ads/HouseAdverts.h"
 #include "ui/boxes/BackKeyRouter.h"
 #include "ui/boxes/DeclinedContinue.h"
 #include "ui/boxes/MessageBoxCalls.h"
@@ -12,19 +13,26 @@
 namespace game {
 
 void MessageSaveMe::StartShowMessage() {
+  totalTime = Modules::SecondsToTimePerFrame(timeCooldown);
+  tunTime = 0;
+  ResumeShowMessage();
+}
+
+void MessageSaveMe::ResumeShowMessage() {
   ShowShareVideoButton(butShareVideo);
   SetLangText(textSaveMe, AllLanguages::playSaveMe);
   SetLangText(textButUpVideo, AllLanguages::menuUpVideo);
   if (engine::ui::Text* total = totalTextKey.Get()) total->SetText(std::to_string(Modules::totalKey));
   if (engine::ui::Text* price = textKey.Get()) price->SetText(std::to_string(Modules::ContinueCost()));
-  if (engine::ui::Image* ring = iconCooldown.Get()) ring->SetFillAmount(1);
-  totalTime = Modules::SecondsToTimePerFrame(timeCooldown);
-  tunTime = 0;
+  if (engine::ui::Image* ring = iconCooldown.Get())
+    ring->SetFillAmount(totalTime > 0 ? 1 - static_cast<float>(tunTime) / static_cast<float>(totalTime) : 1);
   mesShow = true;
+  if (!Owner().ActiveSelf()) OpenMessageBox(&Owner());
 }
 
 void MessageSaveMe::FixedUpdate() {
-  if (!mesShow) return;
+  // The offer's time stands while an advert covers it.
+  if (!mesShow || HouseAdverts::AnyShowing()) return;
   if (tunTime < totalTime) {
     ++tunTime;
     if (engine::ui::Image* ring = iconCooldown.Get())

@@ -23,6 +23,8 @@ class MessageSaveMe final : public engine::Component {
   int totalTime = 0, tunTime = 0;  // physics steps
 
   void StartShowMessage();
+  // Opens the offer again with the time it had left (after the free key was fetched for it).
+  void ResumeShowMessage();
   void ButtonSaveMeClick();
   void PanelOutsideClick();
 

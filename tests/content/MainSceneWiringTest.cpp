@@ -11,11 +11,13 @@
 #include "platform/core/Engine.h"
 #include "runner/hero/HeroController.h"
 #include "runner/hero/HeroPowerUps.h"
+#include "services/ADSController.h"
 #include "state/LoadController.h"
 #include "state/Modules.h"
 #include "state/RunHooks.h"
 #include "support/GameHarness.h"
 #include "track/TerrainController.h"
+#include "ui/boxes/CooldownReward.h"
 #include "ui/hud/HudHeroCalls.h"
 #include "ui/pages/PageAchievement.h"
 #include "ui/pages/PageMainGame.h"
@@ -102,6 +104,14 @@ TEST(MainSceneWiring, EveryHookTheGameCallsIsWiredByTheScenes) {
   ASSERT_NE(results, nullptr);
   hooks.push_back({"PageAchievement.fbLink", bool(results->fbLink.logIn)});
   hooks.push_back({"PageAchievement.requestRewardBasedVideo", bool(results->requestRewardBasedVideo)});
+  for (const game::ObjectRef* box : {&page->getKeysBox, &page->getSkisBox}) {
+    auto* reward = box->Get() ? box->Get()->GetComponent<game::CooldownReward>() : nullptr;
+    ASSERT_NE(reward, nullptr);
+    hooks.push_back({reward->TypeName() + std::string(".requestRewardBasedVideo"), bool(reward->requestRewardBasedVideo)});
+  }
+  // The adverts controller has a network to load from.
+  ASSERT_NE(game::ADSController::Instance, nullptr);
+  hooks.push_back({"ADSController.network", game::ADSController::Instance->Network() != nullptr});
   ExpectWired(hooks, "main scene");
 
   // Every hero template, and the hero the page made from one, carries the hero's hooks.

@@ -46,7 +46,7 @@ engine::GameObject* Card(engine::Engine& engine, engine::GameObject* page) {
 }
 
 engine::ui::Text* Title(engine::Engine& engine, engine::GameObject* card, float y) {
-  engine::ui::Text* title = mainpage::Caption(engine, "TextTitle", card, At({0.5f, 1}, {0, y}, {360, 64}), 36,
+  engine::ui::Text* title = mainpage::Caption(engine, "TextTitle", card, At({0.5f, 1}, {0, y}, {250, 64}), 36,
                                               TextAnchor::MiddleCenter, mainpage::kGold,
                                               AllLanguages::heroCharacters[kLangEnglish]);
   title->SetBestFit(true, 16, 36);

@@ -224,5 +224,34 @@ TEST(AdvertNotices, WriteTheirLinesExactly) {
   EXPECT_EQ(log.Lines(engine::LogLevel::Info), expected);
 }
 
+TEST(AdvertNotices, BannerAndNativeWriteTheirLinesAndTheNativeKeepsItsState) {
+  LogCapture log;
+  Rig r;
+  r.ads->RequestBanner();
+  r.Pump();
+  r.ads->ShowBanner();
+  r.Pump();
+  r.ads->RequestNativeExpressAdView();
+  r.Pump();
+  EXPECT_EQ(r.ads->nativeState, AdsState::Loaded);
+  r.ads->RequestNativeExpressAdView();  // loaded: nothing new
+  r.ads->ShowNativeExpress();
+  r.Pump();
+  EXPECT_EQ(r.ads->nativeState, AdsState::None);
+  r.network->interstitialScript.loadSucceeds = false;
+  r.ads->RequestBanner();
+  r.ads->RequestNativeExpressAdView();
+  r.Pump();
+  EXPECT_EQ(r.ads->nativeState, AdsState::Error);
+  EXPECT_EQ(r.network->interstitialsMade, 4);
+  EXPECT_EQ(r.network->interstitialsReleased, 2) << "each replaced banner and native advert was released";
+  const std::vector<std::string> expected = {
+      "Banner: Đã load xong",         "Banner: Đã hiển thị",      "Banner: Đã đóng",
+      "Native express: Đã load xong", "Native express: Đã show",  "Native express: Đã đóng",
+      "Banner: Lỗi khi load",         "Native express: Load lỗi",
+  };
+  EXPECT_EQ(log.Lines(engine::LogLevel::Info), expected);
+}
+
 }  // namespace
 }  // namespace plimbury_test

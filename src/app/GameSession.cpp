@@ -40,7 +40,7 @@ GameSession::GameSession(const CommandLine& line) : line_(line) {
   settings_.LoadFile(engine::Settings::DefaultFile());
   settings_.LoadEnvironment({"score.server", "rooms.server", "promotion.server", "lang", "save.alphabet", "save.key",
                              "net.timeout", "links.privacy", "links.store", "app.id", "debug.overlay", "geocode.server",
-                             "geocode.key", "location.fixed", "reminders"});
+                             "geocode.key", "location.fixed", "reminders", "ads.house", "ads.interstitial"});
   if (!line.scoreServer.empty()) settings_.Set("score.server", line.scoreServer);
   if (!line.roomsServer.empty()) settings_.Set("rooms.server", line.roomsServer);
   if (!line.lang.empty()) settings_.Set("lang", line.lang);

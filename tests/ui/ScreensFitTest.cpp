@@ -123,6 +123,12 @@ TEST_P(ScreensFit, MenuRunAndThePagesAfterItInEveryLanguage) {
       box->SendMessage(rewardBox ? "ShowMessageBox" : "StartShowMessage");
       harness->StepSeconds(0.8f);
       Audit(box->Name().c_str(), box);
+      if (rewardBox) {
+        // Past its cool-down the box offers the video: the other status text.
+        harness->Clock().AdvanceSeconds(15);
+        harness->StepSeconds(1.1f);
+        Audit((box->Name() + " ready").c_str(), box);
+      }
       box->SetActive(false);
     }
     // The sharing box with a long file name, and as it tells of a recording that had to stop.

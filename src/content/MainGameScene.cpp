@@ -37,6 +37,7 @@
 #include "content/boxes/ShareVideoBox.h"
 #include "services/CallNotifications.h"
 #include "state/ServiceNames.h"
+#include "online/race/NetworkMagnager.h"
 #include "online/LoadListEnemy.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -231,6 +232,8 @@ void BuildMainGameScene(engine::Engine& engine) {
   // The opponents' loader: every run reset restarts it, the first one as the main page opens.
   engine.CreateObject("LoadListEnemy")->AddComponent<LoadListEnemy>();
   engine.CreateObject("RunWatchdog")->AddComponent<RunWatchdog>();
+  // The race manager: a race starts its run through the main page.
+  engine.CreateObject("NetworkManager")->AddComponent<NetworkMagnager>()->pageMainGame = ObjectRef(pageObject);
 
   // The main page is the one open when the scene starts, under the shutter going up.
   roots.mainGame->SetActive(true);

@@ -1,0 +1,277 @@
+// The race manager of the real game against a second player on the real rooms service: the second
+// player is a bare rooms client the test drives, so it can also send what a fair game never would.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "content/GameBoot.h"
+#include "online/race/NetworkMagnager.h"
+#include "platform/net/JpegPicture.h"
+#include "platform/net/rooms/RoomsServiceProcess.h"
+#include "platform/net/rooms/RoomsSystem.h"
+#include "state/Modules.h"
+#include "state/SaveLoadData.h"
+#include "support/GameHarness.h"
+#include "support/LogCapture.h"
+
+namespace plimbury_test {
+namespace {
+
+using engine::net::CallTarget;
+using engine::net::RemoteCall;
+using game::Modules;
+using game::NetworkMagnager;
+
+std::vector<uint8_t> Jpeg(int width, int height) {
+  engine::render::Texture picture(width, height);
+  picture.Fill(engine::Color{0.2f, 0.6f, 0.4f, 1});
+  return engine::net::EncodeJpeg(picture);
+}
+
+// The other player: every call it gets on view 1 and every stream frame, in order.
+struct Peer : engine::net::RoomsListener {
+  Peer() {
+    client.AddListener(this);
+    client.BindView(1, [this](const RemoteCall& call) {
+      const auto* text = std::get_if<std::string>(&call.argument);
+      calls.push_back(call.method + (text ? " " + *text : ""));
+      return true;
+    });
+  }
+  ~Peer() override { client.RemoveListener(this); }
+  void OnOtherPlayerLeft(const engine::net::RoomPlayer&) override { otherLeft = true; }
+  void OnNetworkInstantiate(const engine::net::NetworkCopy& copy) override {
+    if (!copy.mine) copies.push_back(copy);
+  }
+  void OnStreamRead(int viewId, int, const std::vector<uint8_t>& bytes) override { frames.push_back({viewId, bytes}); }
+  bool Got(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
+  bool GotMethod(const std::string& method) const {
+    for (const std::string& call : calls)
+      if (call.rfind(method, 0) == 0) return true;
+    return false;
+  }
+
+  engine::net::RoomsClient client;
+  std::vector<std::string> calls;
+  std::vector<engine::net::NetworkCopy> copies;
+  std::vector<std::pair<int, std::vector<uint8_t>>> frames;
+  bool otherLeft = false;
+};
+
+class RaceManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!HaveProgram("node")) GTEST_SKIP() << "node is not installed: the rooms service cannot run";
+    service = std::make_unique<RoomsService>();
+    ASSERT_FALSE(service->Url().empty()) << "the rooms service did not start";
+    game = std::make_unique<GameHarness>();
+    ASSERT_TRUE(game->WaitForScene(game::kFirstScene));
+    ASSERT_TRUE(game->WaitForScene("MainGame"));
+    game->Settings().Set("rooms.server", service->Url());
+    manager = game->FindComponent<NetworkMagnager>("NetworkManager");
+    ASSERT_NE(manager, nullptr);
+    Modules::namePlayOnline = "Gamer";
+    ASSERT_TRUE(manager->ConnectService());
+    ASSERT_TRUE(peer.client.Connect(service->Url(), "v1.0", "Peer"));
+    ASSERT_TRUE(PumpUntil([&] { return Client().InsideLobby() && peer.client.InsideLobby(); }));
+  }
+
+  engine::net::RoomsClient& Client() { return engine::net::RoomsSystem::Find()->Client(); }
+
+  // A frame of the game and a drain of the peer, with a little real time for the sockets.
+  bool PumpUntil(const std::function<bool()>& done, double seconds = 5) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      Pump();
+    }
+    return true;
+  }
+  void Pump() {
+    ++pumps;
+    game->StepFrames(1);
+    peerTime += 1.0 / 60;
+    peer.client.Service(peerTime);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  void PumpFor(double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) Pump();
+  }
+
+  // The game makes the room and the peer joins it; the peer asks to join as a fair game does.
+  void GameHostsPeer() {
+    ASSERT_TRUE(manager->CreateRoom("", false));
+    ASSERT_TRUE(PumpUntil([&] { return Client().InRoom(); }));
+    ASSERT_TRUE(peer.client.JoinRoom(Client().GetCurrentRoom()->name));
+    ASSERT_TRUE(PumpUntil([&] { return peer.client.InRoom() && Client().GetCurrentRoom()->PlayerCount() == 2; }));
+    ASSERT_TRUE(peer.client.Call(1, "AskJoinRoom", CallTarget::Master, std::string("Peer")));
+    ASSERT_TRUE(PumpUntil([&] { return peer.Got("SendJoinRoom Gamer;Peer"); }));
+  }
+
+  // The game's start handshake with the peer answering; ends with both in the race.
+  void GameStartsRace() {
+    manager->StartGame();
+    ASSERT_TRUE(PumpUntil([&] { return peer.Got("SendSyncServer") && !peer.copies.empty(); }));
+    EXPECT_EQ(peer.copies[0].name, "PreSyncServer(Clone)");
+    EXPECT_FALSE(Client().GetCurrentRoom()->open);
+    ASSERT_NE(peer.client.Instantiate("PreSyncClient", {0, 0, 0}), 0);
+    ASSERT_TRUE(peer.client.Call(1, "SendSyncClient", CallTarget::Master));
+    ASSERT_TRUE(PumpUntil([&] { return Modules::startViewOnline; }));
+    ASSERT_TRUE(PumpUntil([&] { return peer.GotMethod("SendStartGame"); }));
+  }
+
+  std::unique_ptr<RoomsService> service;
+  std::unique_ptr<GameHarness> game;
+  NetworkMagnager* manager = nullptr;
+  Peer peer;
+  double peerTime = 0;
+  int pumps = 0;
+};
+
+TEST_F(RaceManagerTest, AJoinerTakesTheCreatorsListAndStartsOnItsSeed) {
+  ASSERT_TRUE(peer.client.CreateRoom("PeerRoom"));
+  ASSERT_TRUE(PumpUntil([&] { return peer.client.InRoom(); }));
+  ASSERT_TRUE(Client().JoinRoom("PeerRoom"));
+  ASSERT_TRUE(PumpUntil([&] { return peer.Got("AskJoinRoom Gamer"); }));
+  ASSERT_TRUE(peer.client.Call(1, "SendJoinRoom", CallTarget::Others, std::string("Peer;Gamer")));
+  ASSERT_TRUE(PumpUntil([&] { return Modules::listNamePlayer.size() == 2; }));
+  EXPECT_EQ(Modules::listNamePlayer, (game::StringList{"Peer", "Gamer"}));
+
+  ASSERT_NE(peer.client.Instantiate("PreSyncServer", {0, 0, 0}), 0);
+  ASSERT_TRUE(peer.client.Call(1, "SendSyncServer", CallTarget::Others));
+  ASSERT_TRUE(PumpUntil([&] { return peer.Got("SendSyncClient") && !peer.copies.empty(); }));
+  EXPECT_EQ(peer.copies[0].name, "PreSyncClient(Clone)");
+  ASSERT_NE(manager->SyncRead(), nullptr) << "the creator's copy is read";
+  ASSERT_TRUE(peer.client.Call(1, "SendStartGame", CallTarget::All, std::string("4242")));
+  ASSERT_TRUE(PumpUntil([&] { return Modules::startViewOnline && Modules::statusGame != game::StatusGame::menu; }));
+  EXPECT_EQ(manager->RaceSeed(), 4242u);
+
+  // Pictures both ways: the game's arrive as 60 x 80 JPEGs at most ten a second, the peer's are shown.
+  const int writer = peer.copies[0].viewId;
+  int peerView = 0;
+  for (int k = 1; k < 5 && !peerView; ++k)
+    if (auto* copy = peer.client.FindCopy(peer.client.LocalActor() * 1000 + k)) peerView = copy->viewId;
+  peer.client.SetStreamWriter(peerView, [n = 0](std::vector<uint8_t>& out) mutable {
+    engine::render::Texture picture(60, 80);
+    picture.Fill(engine::Color{0.1f * float(++n % 10), 0.5f, 0.5f, 1});
+    out = engine::net::EncodeJpeg(picture);
+    return true;
+  });
+  const int pumpsBefore = pumps;
+  PumpFor(1.5);
+  const double seconds = (pumps - pumpsBefore) / 60.0;  // game time: one frame a pump
+  ASSERT_GE(peer.frames.size(), 3u);
+  EXPECT_LE(double(peer.frames.size()), 10 * seconds + 2);
+  for (const auto& [viewId, bytes] : peer.frames) {
+    EXPECT_EQ(viewId, writer);
+    EXPECT_NE(engine::net::DecodeJpeg(bytes, {60, 80, true}, "frame"), nullptr);
+  }
+  EXPECT_GE(manager->PicturesReceived(), 3);
+
+  // The creator leaves mid-race: the game wins once and saves the count.
+  peer.client.LeaveRoom();
+  ASSERT_TRUE(PumpUntil([&] { return Modules::winNow == 1 && !Client().InRoom(); }));
+  EXPECT_EQ(Modules::totalWin, 1);
+  EXPECT_EQ(Modules::loseNow, 0);
+  EXPECT_EQ(game::SaveLoadData::LoadData("SaveBonusWinFirst", true), "0;0;1");
+}
+
+TEST_F(RaceManagerTest, CallsOnlyTheCreatorMaySendAreDroppedFromTheJoiner) {
+  GameHostsPeer();
+  LogCapture log;
+  const int gameActor = Client().LocalActor();
+  peer.client.Call(1, "SendJoinRoom", CallTarget::Others, std::string("X;Y"));
+  peer.client.Call(1, "SendKickPlayer", CallTarget::Others, std::to_string(gameActor));
+  peer.client.Call(1, "SendSyncServer", CallTarget::Others);
+  peer.client.Call(1, "SendStartGame", CallTarget::All, std::string("1"));
+  ASSERT_TRUE(PumpUntil([&] { return log.Contains("SendStartGame from player"); }));
+  for (const char* call : {"SendJoinRoom from player", "SendKickPlayer from player", "SendSyncServer from player"})
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, call)) << call;
+  EXPECT_TRUE(Client().InRoom());
+  EXPECT_FALSE(Modules::startViewOnline);
+  EXPECT_EQ(Modules::listNamePlayer, (game::StringList{"Gamer", "Peer"}));
+  EXPECT_TRUE(peer.copies.empty()) << "no handshake began";
+}
+
+TEST_F(RaceManagerTest, NamesAndPicturesFromThePeerAreCheckedBeforeUse) {
+  GameHostsPeer();
+  peer.client.Call(1, "AskJoinRoom", CallTarget::Master, std::string("Bo;b<color=red>\nX"));
+  ASSERT_TRUE(PumpUntil([&] { return peer.calls.size() >= 2; }));
+  EXPECT_EQ(peer.calls.back(), "SendJoinRoom Gamer;Bobcolor=redX") << "a second ask replaces the joiner, cleaned";
+
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"a 128 x 128 avatar", Jpeg(128, 128), true},
+      {"a 129 x 40 avatar", Jpeg(129, 40), false},
+      {"no picture", std::vector<uint8_t>(300, 0x41), false},
+  };
+  for (const Case& c : cases) {
+    LogCapture log;
+    Modules::fbEnemyAvatar = nullptr;
+    peer.client.Call(1, "SendSyncAvatar", CallTarget::Others, c.bytes);
+    peer.client.Call(1, "SendNullAvatar", CallTarget::Master);  // only a marker that the avatar came first
+    ASSERT_TRUE(PumpUntil([&] { return manager->EnemyAvatarKnown() && (c.kept ? bool(Modules::fbEnemyAvatar) : log.Contains("avatar dropped")); })) << c.what;
+    EXPECT_EQ(bool(manager->ReceiveImage()), c.kept) << c.what;
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), c.kept ? 0u : 1u) << c.what;
+    PumpFor(0.1);
+  }
+}
+
+TEST_F(RaceManagerTest, TheCreatorsHandshakeStartsItsRunAndACrashLosesOnce) {
+  GameHostsPeer();
+  GameStartsRace();
+  EXPECT_TRUE(PumpUntil([&] { return Modules::statusGame != game::StatusGame::menu; })) << "the run starts";
+  // Both crash in the same frame: each leaves, each side counts one result.
+  manager->CancelRoom();
+  peer.client.LeaveRoom();
+  ASSERT_TRUE(PumpUntil([&] { return !Client().InRoom() && !peer.client.InRoom(); }));
+  PumpFor(0.3);
+  EXPECT_EQ(Modules::loseNow, 1);
+  EXPECT_EQ(Modules::winNow, 0);
+  EXPECT_EQ(Modules::totalWin, 0);
+}
+
+TEST_F(RaceManagerTest, AStartTheOtherPlayerNeverAnswersLeavesTheRoomAfterTenSeconds) {
+  GameHostsPeer();
+  LogCapture log;
+  manager->StartGame();
+  ASSERT_TRUE(PumpUntil([&] { return peer.Got("SendSyncServer"); }));
+  EXPECT_TRUE(manager->HandshakeUnderWay());
+  game->StepSeconds(9);
+  EXPECT_TRUE(Client().InRoom());
+  game->StepSeconds(1.5f);
+  ASSERT_TRUE(PumpUntil([&] { return !Client().InRoom(); }));
+  EXPECT_TRUE(log.Contains("did not answer the start within 10 s"));
+  EXPECT_FALSE(Modules::startViewOnline);
+  EXPECT_EQ(Modules::loseNow + Modules::winNow, 0) << "no race, no result";
+}
+
+TEST_F(RaceManagerTest, ALostConnectionMidRaceCountsBrokenOffAndLost) {
+  GameHostsPeer();
+  GameStartsRace();
+  ASSERT_TRUE(peer.client.TestDrop(Client().LocalActor()));
+  ASSERT_TRUE(PumpUntil([&] { return !Client().IsConnected() && peer.otherLeft; }, 15));
+  EXPECT_EQ(Modules::failNow, 1);
+  EXPECT_EQ(Modules::loseNow, 1);
+}
+
+TEST_F(RaceManagerTest, StartGameNeedsTwoPlayersAndTheCreator) {
+  ASSERT_TRUE(manager->CreateRoom("", false));
+  ASSERT_TRUE(PumpUntil([&] { return Client().InRoom(); }));
+  manager->StartGame();
+  PumpFor(0.2);
+  EXPECT_FALSE(manager->HandshakeUnderWay());
+  EXPECT_TRUE(Client().GetCurrentRoom()->open);
+}
+
+}  // namespace
+}  // namespace plimbury_test

@@ -38,6 +38,7 @@
 #include "services/CallNotifications.h"
 #include "state/ServiceNames.h"
 #include "online/race/NetworkMagnager.h"
+#include "content/boxes/FindOpponentBox.h"
 #include "online/LoadListEnemy.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -207,6 +208,10 @@ void BuildMainGameScene(engine::Engine& engine) {
     ConnectPauseBox(*page);
     page->mesSetting = BuildSettingsBox(engine, messages, page->listLanguageBox.Get(), camera);
     page->rateBox = BuildRateBox(engine, messages);
+    // The race manager: a race starts its run through the main page; the online button opens quick match.
+    auto* race = engine.CreateObject("NetworkManager")->AddComponent<NetworkMagnager>();
+    race->pageMainGame = ObjectRef(pageObject);
+    page->findOpponentsBox = BuildFindOpponentBox(engine, messages, *race);
     BuildGoalBoxes(engine, messages, *page);
     BuildRecorder(engine, *page, BuildShareVideoBox(engine, messages));
     BuildRewardBoxes(engine, messages, *page);
@@ -232,8 +237,6 @@ void BuildMainGameScene(engine::Engine& engine) {
   // The opponents' loader: every run reset restarts it, the first one as the main page opens.
   engine.CreateObject("LoadListEnemy")->AddComponent<LoadListEnemy>();
   engine.CreateObject("RunWatchdog")->AddComponent<RunWatchdog>();
-  // The race manager: a race starts its run through the main page.
-  engine.CreateObject("NetworkManager")->AddComponent<NetworkMagnager>()->pageMainGame = ObjectRef(pageObject);
 
   // The main page is the one open when the scene starts, under the shutter going up.
   roots.mainGame->SetActive(true);

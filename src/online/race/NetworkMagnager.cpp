@@ -35,7 +35,10 @@ void NetworkMagnager::BindMethods(engine::MethodTable& table) {
 
 // A copy starts unbound: it listens only once it is awake in the scene.
 NetworkMagnager::NetworkMagnager(const NetworkMagnager& other)
-    : engine::Component(other), engine::net::RoomsListener(), pageMainGame(other.pageMainGame) {}
+    : engine::Component(other),
+      engine::net::RoomsListener(),
+      pageMainGame(other.pageMainGame),
+      messageFindBox(other.messageFindBox) {}
 
 engine::net::RoomsClient* NetworkMagnager::Client() const { return bound_; }
 
@@ -190,6 +193,7 @@ void NetworkMagnager::SendSyncAvatar(const RemoteCall& call) {
   receiveImage_ = engine::net::DecodeJpeg(*bytes, {kAvatarSide, kAvatarSide, false}, "the other player's avatar");
   enemyAvatarKnown_ = true;
   Modules::fbEnemyAvatar = receiveImage_ ? engine::ui::Sprite::WholeTexture(receiveImage_) : SpriteHandle();
+  if (messageFindBox) messageFindBox->SendMessage("UpdateAvatarEnemy");
 }
 
 void NetworkMagnager::SendNullAvatar(const RemoteCall& call) {
@@ -197,6 +201,7 @@ void NetworkMagnager::SendNullAvatar(const RemoteCall& call) {
   enemyAvatarKnown_ = true;
   receiveImage_.reset();
   Modules::fbEnemyAvatar = SpriteHandle();
+  if (messageFindBox) messageFindBox->SendMessage("UpdateAvatarEnemy");
 }
 
 void NetworkMagnager::SyncAvatar() {
@@ -272,6 +277,11 @@ void NetworkMagnager::SendStartGame(const RemoteCall& call) {
   if (syncWrite_) InvokeRepeating("UpdateSendImage", SendViewEnemyNew::kCaptureSeconds, SendViewEnemyNew::kCaptureSeconds);
   if (engine::GameObject* page = pageMainGame.Get()) page->SendMessage("ClickPlayGame", false, true);
   else engine::Log::Error("race: no main page is set on the race manager; the race cannot start a run");
+  HideFindBox();
+}
+
+void NetworkMagnager::HideFindBox() {
+  if (messageFindBox && messageFindBox->ActiveSelf()) messageFindBox->SetActive(false);
 }
 
 void NetworkMagnager::EndHandshake() {
@@ -402,6 +412,7 @@ void NetworkMagnager::ResetRoom() {
   Modules::listNamePlayer.clear();
   quickMatchRoom_ = false;
   if (Modules::startViewOnline) StartView(false);
+  HideFindBox();
 }
 
 void NetworkMagnager::StartView(bool gameWin) {

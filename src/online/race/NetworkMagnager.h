@@ -33,6 +33,8 @@ class NetworkMagnager final : public engine::Component, public engine::net::Room
 
   // The main page: the race starts its run without the start sound.
   ObjectRef pageMainGame;
+  // The quick-match box: hidden when the race starts or the room is reset, told of the opponent's avatar.
+  ObjectRef messageFindBox;
 
   NetworkMagnager() = default;
   NetworkMagnager(const NetworkMagnager& other);
@@ -108,6 +110,7 @@ class NetworkMagnager final : public engine::Component, public engine::net::Room
   void StartView(bool gameWin);
   void UpdateSendImage();
   void EndHandshake();
+  void HideFindBox();
 
   engine::net::RoomsClient* bound_ = nullptr;
   bool quickMatchRoom_ = false, quickMatchClosed_ = false;

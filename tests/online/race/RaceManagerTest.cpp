@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "content/GameBoot.h"
+#include "online/race/MessageFindOpponent.h"
 #include "online/race/NetworkMagnager.h"
+#include "platform/ui/Button.h"
+#include "ui/pages/PageMainGame.h"
 #include "platform/net/JpegPicture.h"
 #include "platform/net/rooms/RoomsServiceProcess.h"
 #include "platform/net/rooms/RoomsSystem.h"
@@ -81,6 +84,18 @@ class RaceManagerTest : public ::testing::Test {
   }
 
   engine::net::RoomsClient& Client() { return engine::net::RoomsSystem::Find()->Client(); }
+  game::MessageFindOpponent* FindBox() { return manager->messageFindBox->GetComponent<game::MessageFindOpponent>(); }
+  // The main page's online button, pressed as a player does.
+  void PressOnline() {
+    game::PageMainGame* page = nullptr;
+    for (const auto& root : game->Engine().Roots())
+      if (!page) page = root->GetComponentInChildren<game::PageMainGame>(true);
+    ASSERT_NE(page, nullptr);
+    engine::GameObject* button = page->buttonOnline.Get();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->ActiveInHierarchy()) << "the online button shows";
+    button->GetComponent<engine::ui::Button>()->Click();
+  }
 
   // A frame of the game and a drain of the peer, with a little real time for the sockets.
   bool PumpUntil(const std::function<bool()>& done, double seconds = 5) {
@@ -262,6 +277,55 @@ TEST_F(RaceManagerTest, ALostConnectionMidRaceCountsBrokenOffAndLost) {
   ASSERT_TRUE(PumpUntil([&] { return !Client().IsConnected() && peer.otherLeft; }, 15));
   EXPECT_EQ(Modules::failNow, 1);
   EXPECT_EQ(Modules::loseNow, 1);
+}
+
+TEST_F(RaceManagerTest, QuickMatchMakesARoomCountsDownAndStartsTheRace) {
+  PressOnline();
+  ASSERT_TRUE(PumpUntil([&] { return Client().InRoom(); })) << "no open room: quick match makes one";
+  EXPECT_TRUE(Client().IsMasterClient());
+  EXPECT_TRUE(manager->messageFindBox->ActiveSelf());
+  ASSERT_TRUE(peer.client.JoinRandomRoom());
+  ASSERT_TRUE(PumpUntil([&] { return peer.client.InRoom(); }));
+  ASSERT_TRUE(peer.client.Call(1, "AskJoinRoom", CallTarget::Master, std::string("Peer")));
+  ASSERT_TRUE(PumpUntil([&] { return peer.Got("SendNullAvatar"); })) << "the game has no avatar";
+  // 3 when found, then 2, 1, 0 a second apart (game time), and the handshake at 0.
+  std::vector<std::string> shown;
+  ASSERT_TRUE(PumpUntil([&] {
+    const std::string now = FindBox()->numLoading->Owner().ActiveSelf() ? FindBox()->numLoading->GetText() : "";
+    if (!now.empty() && (shown.empty() || shown.back() != now)) shown.push_back(now);
+    return peer.Got("SendSyncServer");
+  }, 10));
+  EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1", "0"}));
+  ASSERT_TRUE(PumpUntil([&] { return !peer.copies.empty(); }));
+  ASSERT_NE(peer.client.Instantiate("PreSyncClient", {0, 0, 0}), 0);
+  ASSERT_TRUE(peer.client.Call(1, "SendSyncClient", CallTarget::Master));
+  ASSERT_TRUE(PumpUntil([&] { return Modules::startViewOnline && !manager->messageFindBox->ActiveSelf(); }));
+}
+
+TEST_F(RaceManagerTest, TheCountDownStopsWhenTheOpponentLeaves) {
+  PressOnline();
+  ASSERT_TRUE(PumpUntil([&] { return Client().InRoom(); }));
+  ASSERT_TRUE(peer.client.JoinRandomRoom());
+  ASSERT_TRUE(PumpUntil([&] { return FindBox()->numLoading->Owner().ActiveSelf(); }));
+  peer.client.LeaveRoom();
+  PumpFor(1.0);
+  EXPECT_FALSE(manager->HandshakeUnderWay());
+  EXPECT_FALSE(Client().InRoom()) << "a room the opponent left is left too";
+  EXPECT_FALSE(peer.Got("SendSyncServer"));
+}
+
+TEST_F(RaceManagerTest, ARoomMadeAfterTheQuickMatchBoxClosedIsLeftButTheOnlineDialogsIsKept) {
+  PressOnline();
+  ASSERT_TRUE(PumpUntil([&] { return FindBox()->randomRoom; }));
+  // Closed while the failed random join turns into a new room.
+  FindBox()->ButtonCloseBox();
+  PumpFor(1.0);
+  EXPECT_FALSE(Client().InRoom());
+  ASSERT_TRUE(manager->CreateRoom("MyRoom", false));
+  ASSERT_TRUE(PumpUntil([&] { return Client().InRoom(); }));
+  PumpFor(0.3);
+  EXPECT_TRUE(Client().InRoom());
+  EXPECT_EQ(Modules::listNamePlayer, (game::StringList{"Gamer"}));
 }
 
 TEST_F(RaceManagerTest, StartGameNeedsTwoPlayersAndTheCreator) {

@@ -1,0 +1,58 @@
+#pragma once
+// The quick-match box, opened by the main page's online button: connects, joins any open room or
+// makes one, shows both players' avatars once a second player is in, and counts 3, 2, 1, 0 a second
+// apart before the race manager starts the race.
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/net/rooms/RoomsClient.h"
+#include "platform/net/rooms/RoomsListener.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+
+class NetworkMagnager;
+
+class MessageFindOpponent final : public engine::Component, public engine::net::RoomsListener {
+  ENGINE_COMPONENT(MessageFindOpponent)
+ public:
+  static constexpr int kCountFrom = 3;
+
+  engine::Ref<engine::ui::Image> myAvatar, enemyAvatar;
+  engine::Ref<engine::GameObject> iconLoading;
+  engine::Ref<engine::ui::Text> numLoading, textTitle;
+  engine::Ref<NetworkMagnager> networkManager;
+  bool randomRoom = false;
+  int countTime = kCountFrom;
+  bool isClose = false;
+
+  MessageFindOpponent() = default;
+  MessageFindOpponent(const MessageFindOpponent& other);
+  MessageFindOpponent& operator=(const MessageFindOpponent&) = delete;
+
+  void CallStart();
+  void CheckRooms();
+  void RunCountTime();
+  void UpdateAvatarEnemy();
+  void ButtonCloseBox();
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  // The back key closes the box while it is the topmost one shown.
+  void Update() override;
+  void OnRandomJoinFailed(const engine::net::RoomsFailure& failure) override;
+
+  static void BindMethods(engine::MethodTable& t);
+  void VisitRefs(engine::RefVisitor& v) override { v(myAvatar, enemyAvatar, iconLoading, numLoading, textTitle, networkManager); }
+
+ private:
+  engine::net::RoomsClient* Client() const;
+  void ShowCount();
+  void BackToSearching();
+
+  bool listening_ = false;
+  bool counting_ = false;
+};
+
+}  // namespace game

@@ -39,6 +39,7 @@
 #include "state/ServiceNames.h"
 #include "online/race/NetworkMagnager.h"
 #include "content/boxes/FindOpponentBox.h"
+#include "content/boxes/ResultOnlineBox.h"
 #include "online/LoadListEnemy.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -212,6 +213,7 @@ void BuildMainGameScene(engine::Engine& engine) {
     auto* race = engine.CreateObject("NetworkManager")->AddComponent<NetworkMagnager>();
     race->pageMainGame = ObjectRef(pageObject);
     page->findOpponentsBox = BuildFindOpponentBox(engine, messages, *race);
+    page->resultOnlineBox = BuildResultOnlineBox(engine, messages, *page);
     BuildGoalBoxes(engine, messages, *page);
     BuildRecorder(engine, *page, BuildShareVideoBox(engine, messages));
     BuildRewardBoxes(engine, messages, *page);

@@ -6,6 +6,7 @@
 #include "content/mainpage/MainPageParts.h"
 #include "content/mainpage/GoalPanels.h"
 #include "content/ui/BoxAnimation.h"
+#include "online/race/RunEffectViewEnemy.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -47,9 +48,16 @@ void BuildScoreToBeat(engine::Engine& engine, engine::GameObject* layer, PageMai
   panel->SetActive(false);
   page.panelHighScoreNow = panel;
 
-  // The race's live picture of the opponent takes the same corner.
-  engine::GameObject* view = mainpage::Plain(engine, "PanelViewEnemy", layer, At({0, 1}, {52, -150}, {90, 120}),
-                                             {0, 0, 0, 0.6f});
+  // The race's live picture of the opponent takes the same corner, one and a half times its size, with
+  // the race's result written over it.
+  engine::GameObject* view = mainpage::Plain(engine, "PanelViewEnemy", layer, At({0, 1}, {52, -150}, {96, 126}),
+                                             {1, 1, 1, 0.85f});
+  auto* effect = view->AddComponent<RunEffectViewEnemy>();
+  engine::GameObject* live = mainpage::Plain(engine, "ImageLive", view, At({0.5f, 0.5f}, {0, 0}, {90, 120}),
+                                             {0.15f, 0.15f, 0.2f, 1});
+  effect->imageShowLive = live->GetComponent<engine::ui::Image>();
+  effect->textMessage = mainpage::Caption(engine, "TextMessage", view, Fill(), 26, TextAnchor::MiddleCenter, kWhite, "");
+  effect->textMessage->Owner().SetActive(false);
   view->SetActive(false);
   page.panelViewEnemy = view;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "online/race/RaceOutcome.h"
+#include "online/race/RunEffectViewEnemy.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/net/JpegPicture.h"
@@ -273,11 +274,17 @@ void NetworkMagnager::SendStartGame(const RemoteCall& call) {
     }
   }
   statusRun = false;
+  if (RunEffectViewEnemy* effect = Effect()) effect->ResetView();
   Modules::startViewOnline = true;
   if (syncWrite_) InvokeRepeating("UpdateSendImage", SendViewEnemyNew::kCaptureSeconds, SendViewEnemyNew::kCaptureSeconds);
   if (engine::GameObject* page = pageMainGame.Get()) page->SendMessage("ClickPlayGame", false, true);
   else engine::Log::Error("race: no main page is set on the race manager; the race cannot start a run");
   HideFindBox();
+}
+
+RunEffectViewEnemy* NetworkMagnager::Effect() const {
+  engine::GameObject* panel = Modules::panelViewEnemy.Get();
+  return panel ? panel->GetComponent<RunEffectViewEnemy>() : nullptr;
 }
 
 void NetworkMagnager::HideFindBox() {
@@ -342,7 +349,9 @@ void NetworkMagnager::OnStreamRead(int viewId, int sender, const std::vector<uin
   engine::net::RoomsClient* client = Client();
   if (!syncRead_ || syncRead_->ViewId() != viewId || !Modules::startViewOnline) return;
   if (!client || sender == client->LocalActor()) return;
-  if (syncRead_->Read(bytes)) ++picturesReceived_;
+  if (!syncRead_->Read(bytes)) return;
+  ++picturesReceived_;
+  if (RunEffectViewEnemy* effect = Effect()) effect->ShowLive(syncRead_->ReceiveImage());
 }
 
 // ---------------------------------------------------------------- room membership and the end of a race
@@ -419,6 +428,8 @@ void NetworkMagnager::StartView(bool gameWin) {
   if (statusRun) return;
   statusRun = true;
   const RaceResult result = RecordRaceResult(gameWin);
+  if (RunEffectViewEnemy* effect = Effect()) effect->StartView(result);
+  else Modules::startViewOnline = false;
   engine::Log::Infof("race: %s%s", gameWin ? "won" : "lost",
                      result.bonusCoins > 0 ? (" with a bonus of " + std::to_string(result.bonusCoins) + " coins").c_str() : "");
 }

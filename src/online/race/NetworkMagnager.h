@@ -18,6 +18,8 @@
 
 namespace game {
 
+class RunEffectViewEnemy;
+
 class NetworkMagnager final : public engine::Component, public engine::net::RoomsListener {
   ENGINE_COMPONENT(NetworkMagnager)
  public:
@@ -111,6 +113,8 @@ class NetworkMagnager final : public engine::Component, public engine::net::Room
   void UpdateSendImage();
   void EndHandshake();
   void HideFindBox();
+  // The opponent's panel that shows the live picture and the result.
+  RunEffectViewEnemy* Effect() const;
 
   engine::net::RoomsClient* bound_ = nullptr;
   bool quickMatchRoom_ = false, quickMatchClosed_ = false;

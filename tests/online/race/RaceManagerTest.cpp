@@ -10,12 +10,14 @@
 
 #include "content/GameBoot.h"
 #include "online/race/MessageFindOpponent.h"
+#include "online/race/MessageResultOnline.h"
 #include "online/race/NetworkMagnager.h"
 #include "platform/ui/Button.h"
 #include "ui/pages/PageMainGame.h"
 #include "platform/net/JpegPicture.h"
 #include "platform/net/rooms/RoomsServiceProcess.h"
 #include "platform/net/rooms/RoomsSystem.h"
+#include "state/AllLanguages.h"
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
 #include "support/GameHarness.h"
@@ -188,12 +190,27 @@ TEST_F(RaceManagerTest, AJoinerTakesTheCreatorsListAndStartsOnItsSeed) {
   }
   EXPECT_GE(manager->PicturesReceived(), 3);
 
-  // The creator leaves mid-race: the game wins once and saves the count.
+  // The creator leaves mid-race: the game wins once, its third win, and saves the count and the coins.
+  Modules::totalWin = 2;
+  const int coinsBefore = Modules::totalCoin;
   peer.client.LeaveRoom();
   ASSERT_TRUE(PumpUntil([&] { return Modules::winNow == 1 && !Client().InRoom(); }));
-  EXPECT_EQ(Modules::totalWin, 1);
+  EXPECT_EQ(Modules::totalWin, 3);
   EXPECT_EQ(Modules::loseNow, 0);
-  EXPECT_EQ(game::SaveLoadData::LoadData("SaveBonusWinFirst", true), "0;0;1");
+  EXPECT_EQ(game::SaveLoadData::LoadData("SaveBonusWinFirst", true), "0;1;3");
+  EXPECT_EQ(Modules::totalCoin, coinsBefore + 1000);
+
+  // The win shows over the opponent's panel, then the result box; its button goes back to the menu.
+  engine::GameObject* resultBox = Modules::resultOnlineBox.Get();
+  ASSERT_NE(resultBox, nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return resultBox->ActiveSelf(); }));
+  auto* result = resultBox->GetComponent<game::MessageResultOnline>();
+  EXPECT_EQ(result->textResult->GetText(), game::AllLanguages::playYouWin[0]);
+  EXPECT_EQ(result->textBonus->GetText(), std::string("+1000 ") + game::AllLanguages::playCoins[0]);
+  EXPECT_TRUE(result->textTitle->Owner().ActiveSelf());
+  EXPECT_FALSE(Modules::startViewOnline);
+  result->ButtonOkayClick();
+  EXPECT_TRUE(PumpUntil([&] { return Modules::statusGame == game::StatusGame::menu && !resultBox->ActiveSelf(); }));
 }
 
 TEST_F(RaceManagerTest, CallsOnlyTheCreatorMaySendAreDroppedFromTheJoiner) {
@@ -253,6 +270,11 @@ TEST_F(RaceManagerTest, TheCreatorsHandshakeStartsItsRunAndACrashLosesOnce) {
   EXPECT_EQ(Modules::loseNow, 1);
   EXPECT_EQ(Modules::winNow, 0);
   EXPECT_EQ(Modules::totalWin, 0);
+  engine::GameObject* resultBox = Modules::resultOnlineBox.Get();
+  ASSERT_TRUE(PumpUntil([&] { return resultBox->ActiveSelf(); }));
+  auto* result = resultBox->GetComponent<game::MessageResultOnline>();
+  EXPECT_EQ(result->textResult->GetText(), game::AllLanguages::playYouLose[0]);
+  EXPECT_FALSE(result->textBonus->Owner().ActiveSelf());
 }
 
 TEST_F(RaceManagerTest, AStartTheOtherPlayerNeverAnswersLeavesTheRoomAfterTenSeconds) {

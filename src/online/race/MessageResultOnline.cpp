@@ -1,0 +1,51 @@
+#include "online/race/MessageResultOnline.h"
+
+#include "online/race/RunEffectViewEnemy.h"
+#include "platform/core/Math.h"
+#include "state/AllLanguages.h"
+#include "ui/boxes/MessageBoxCalls.h"
+
+namespace game {
+
+void MessageResultOnline::BindMethods(engine::MethodTable& t) {
+  t.Bind<&MessageResultOnline::ShowMessageBox>("ShowMessageBox");
+  t.Bind<&MessageResultOnline::ButtonOkayClick>("ButtonOkayClick");
+}
+
+void MessageResultOnline::ShowMessageBox() {
+  closing_ = false;
+  const RunEffectViewEnemy* shown = effect.Get();
+  const bool win = shown ? shown->mesWin : false;
+  SetLangText(textResult, win ? AllLanguages::playYouWin : AllLanguages::playYouLose);
+  if (engine::ui::Text* text = textResult.Get()) text->SetColor(win ? engine::Color{0.3f, 1, 0.3f, 1} : engine::Color{1, 0.35f, 0.3f, 1});
+  const bool bonus = shown && shown->bonusCoins >= 1 && !shown->stringTitle.empty();
+  if (engine::ui::Text* title = textTitle.Get()) {
+    title->Owner().SetActive(bonus);
+    if (bonus) title->SetText(shown->stringTitle);
+  }
+  if (engine::ui::Text* coins = textBonus.Get()) {
+    coins->Owner().SetActive(bonus);
+    if (bonus) coins->SetText("+" + std::to_string(shown->bonusCoins) + " " + AllLanguages::playCoins[Modules::indexLanguage]);
+  }
+  SetLangText(textButton, AllLanguages::playBonusButton);
+  Modules::PlayAudioClipFree(Modules::audioShowMessage, false);
+}
+
+void MessageResultOnline::ButtonOkayClick() {
+  if (closing_) return;
+  closing_ = true;
+  Modules::PlayAudioClipFree(Modules::audioButton, false);
+  // The race's run counts like any run: its best score and its coins are kept.
+  if (Modules::scorePlayer > Modules::totalScore) {
+    Modules::totalScore = Modules::scorePlayer;
+    Modules::SaveScore();
+  }
+  Modules::totalCoin = engine::AddClamped(Modules::totalCoin, Modules::coinPlayer);
+  Modules::SaveCoin();
+  Modules::coinPlayer = 0;
+  Owner().SetActive(false);
+  Modules::autoTapPlay = false;
+  if (engine::GameObject* page = pageMainGame.Get()) page->SendMessage("ResetGame", {}, true);
+}
+
+}  // namespace game

@@ -131,6 +131,8 @@ void Autoplay::Frame(engine::Engine& engine) {
   game::PageMainGame* page = game::FindPageMainGame();
   if (!page) return;
   if (engine::GameObject* box = page->ShownMessageBox()) {
+    // The quick-match box finds the opponent and starts the race by itself.
+    if (box == page->findOpponentsBox.Get()) return;
     if (now - phaseSince_ < kMenuPause) return;
     if (!TapButtonIn(box, *input, BoxWords(box, *page))) waitUntil_ = now + kMenuPause;
     return;
@@ -143,6 +145,14 @@ void Autoplay::Frame(engine::Engine& engine) {
       if (OpenOfferedGoal(*page, *input)) {
         waitUntil_ = now + kMenuPause;
         break;
+      }
+      if (options_.online) {
+        if (engine::GameObject* online = page->buttonOnline.Get(); online && online->ActiveInHierarchy()) {
+          const engine::ui::Rect bounds = online->GetComponent<engine::ui::RectTransform>()->PixelBounds();
+          TapAt(*input, {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
+          waitUntil_ = now + kMenuPause;
+          break;
+        }
       }
       if (std::optional<engine::Vector2> shop = shop_.MenuTap()) {
         TapAt(*input, *shop);

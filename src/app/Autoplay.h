@@ -35,6 +35,7 @@ struct AutoplayOptions {
   float lapseEvery = 0;       // mean seconds of play between lapses; 0: a perfect player
   float lapseSeconds = 2.0f;  // how long a lapse lasts
   bool takeContinue = true;   // buy a continue when the keys allow it, else decline the offer
+  bool online = false;        // from the menu, race through the quick-match box instead of running alone
 };
 
 class Autoplay {

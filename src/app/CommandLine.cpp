@@ -35,7 +35,7 @@ constexpr unsigned long long kSmallestWindowSide = 120, kLargestWindowSide = 768
 
 const char* UsageText() {
   return "usage: plimbury [--headless] [--data-dir DIR] [--seed N] [--fixed-dt S] [--seconds S]\n"
-         "                [--autoplay] [--autoplay-continue yes|no] [--autoplay-lapses S]\n"
+         "                [--autoplay] [--autoplay-continue yes|no] [--autoplay-lapses S] [--autoplay-online quick]\n"
          "                [--report FILE] [--screenshot FILE] [--window-size WxH] [--score-server URL]\n"
          "                [--rooms-server URL] [--notify ID]"
          " [--lang CODE] [--help]";
@@ -65,6 +65,13 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         return std::nullopt;
       }
       line.autoplayContinue = text == "yes";
+    } else if (flag == "--autoplay-online") {
+      if (!value(text)) return std::nullopt;
+      if (text != "quick") {
+        error = "--autoplay-online takes quick, not '" + text + "'";
+        return std::nullopt;
+      }
+      line.autoplayOnline = true;
     } else if (flag == "--help" || flag == "-h") {
       line.help = true;
     } else if (flag == "--data-dir") {

@@ -11,6 +11,7 @@ struct CommandLine {
   bool autoplay = false;
   bool autoplayContinue = true;     // the bot buys continues when it has the keys
   float autoplayLapses = 15;        // mean seconds of play between the bot's lapses; 0: never
+  bool autoplayOnline = false;      // the bot races through quick match instead of running alone
   std::string dataDir;              // empty: the user's data folder
   std::optional<unsigned long long> seed;
   std::optional<float> fixedDt;     // seconds per frame; empty: real frame time

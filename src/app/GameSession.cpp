@@ -84,7 +84,8 @@ GameSession::GameSession(const CommandLine& line) : line_(line) {
   if (line.autoplay)
     autoplay_ = std::make_unique<Autoplay>(AutoplayOptions{.seed = services.seed,
                                                            .lapseEvery = line.autoplayLapses,
-                                                           .takeContinue = line.autoplayContinue});
+                                                           .takeContinue = line.autoplayContinue,
+                                                           .online = line.autoplayOnline});
 
   started_ = std::chrono::steady_clock::now();
 }
@@ -101,8 +102,10 @@ bool GameSession::Done() const {
 }
 
 float GameSession::NextFrameDelta() {
-  // Headless sessions run as fast as they can; a window keeps to the renderer's frame rate.
-  float real = line_.headless ? static_cast<float>(kTargetFrameSeconds) : pacer_.Wait();
+  // Headless sessions run as fast as they can, except a race, which keeps to the clock of the other
+  // player and the rooms service; a window keeps to the renderer's frame rate.
+  const bool paced = !line_.headless || line_.autoplayOnline;
+  float real = paced ? pacer_.Wait() : static_cast<float>(kTargetFrameSeconds);
   if (line_.fixedDt) return *line_.fixedDt;
   return std::min(real, kLongestRealFrame);
 }

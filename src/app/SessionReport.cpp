@@ -62,6 +62,11 @@ nlohmann::json BuildSessionReport(const engine::Engine& engine, double wallSecon
   report["continues"] = stats.continues;
   report["runEnds"] = stats.runEnds;
   report["chaserCatches"] = stats.chaserCatches;
+  report["racesWon"] = stats.racesWon;
+  report["racesLost"] = stats.racesLost;
+  report["racesFailed"] = stats.racesFailed;
+  report["picturesSent"] = stats.picturesSent;
+  report["picturesReceived"] = stats.picturesReceived;
   report["purchases"] = stats.purchases;
   report["advertsShown"] = stats.advertsShown;
   report["rewardsPaid"] = stats.rewardsPaid;

@@ -56,6 +56,8 @@ struct RunStats {
   std::map<std::string, int> rewardsPaid;  // watched videos paid, by what they were for
   int runEnds = 0;  // ends of run through HandleGameOver (a page of results follows)
   int chaserCatches = 0;
+  // Online races: results, and live pictures sent to and shown from the other player.
+  int racesWon = 0, racesLost = 0, racesFailed = 0, picturesSent = 0, picturesReceived = 0;
   float longestStillSeconds = 0;  // longest stretch of a run (pause, pages and boxes aside) without distance
   // Segments laid by whole second of the session, the last kSegmentWindow + 1 seconds kept.
   static constexpr int kSegmentWindow = 60;

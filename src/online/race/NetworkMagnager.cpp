@@ -9,6 +9,7 @@
 #include "platform/net/JpegPicture.h"
 #include "platform/net/rooms/RoomsSystem.h"
 #include "platform/ui/Sprite.h"
+#include "state/RunStats.h"
 
 namespace game {
 namespace {
@@ -311,6 +312,7 @@ void NetworkMagnager::MakeWriter(const char* templateName) {
   client->SetStreamWriter(viewId, [this](std::vector<uint8_t>& out) {
     if (!syncWrite_ || !Modules::startViewOnline || !syncWrite_->Write(out)) return false;
     ++picturesSent_;
+    ++Stats().picturesSent;
     return true;
   });
 }
@@ -336,7 +338,7 @@ bool NetworkMagnager::MakeReader(const char* templateName) {
 void NetworkMagnager::UpdateSendImage() {
   engine::net::RoomsClient* client = Client();
   if (!syncWrite_ || !client || !Modules::startViewOnline) return;
-  syncWrite_->UpdateSendImage(client->GetPing(), Modules::scorePlayer);
+  syncWrite_->UpdateSendImage(client->GetPing());
 }
 
 void NetworkMagnager::OnNetworkInstantiate(const engine::net::NetworkCopy&) {}
@@ -351,6 +353,7 @@ void NetworkMagnager::OnStreamRead(int viewId, int sender, const std::vector<uin
   if (!client || sender == client->LocalActor()) return;
   if (!syncRead_->Read(bytes)) return;
   ++picturesReceived_;
+  ++Stats().picturesReceived;
   if (RunEffectViewEnemy* effect = Effect()) effect->ShowLive(syncRead_->ReceiveImage());
 }
 
@@ -380,7 +383,10 @@ void NetworkMagnager::OnOtherPlayerLeft(const engine::net::RoomPlayer&) {
 }
 
 void NetworkMagnager::OnDisconnectedFromService(const std::string&) {
-  if (Modules::startViewOnline && !statusRun) ++Modules::failNow;
+  if (Modules::startViewOnline && !statusRun) {
+    ++Modules::failNow;
+    ++Stats().racesFailed;
+  }
   ResetRoom();
 }
 

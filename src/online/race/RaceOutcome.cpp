@@ -3,6 +3,7 @@
 #include "platform/core/Math.h"
 #include "state/AllLanguages.h"
 #include "state/Modules.h"
+#include "state/RunStats.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ WinMilestone WinMilestoneFor(int totalWin, int bonusWin) {
 RaceResult RecordRaceResult(bool win) {
   RaceResult result;
   result.win = win;
+  ++(win ? Stats().racesWon : Stats().racesLost);
   if (!win) {
     ++Modules::loseNow;
     return result;

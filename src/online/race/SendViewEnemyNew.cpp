@@ -11,10 +11,11 @@ SendViewEnemyNew::SendViewEnemyNew(int viewId, bool isWriting)
   receiveImage_ = std::make_shared<engine::render::Texture>(widthImage, heighImage);
 }
 
-bool SendViewEnemyNew::UpdateSendImage(int pingMs, float runProgress) {
+bool SendViewEnemyNew::UpdateSendImage(int pingMs) {
   if (!isWriting_ || pingMs > maxPing) return false;
-  // A plain picture whose shade moves with the run: every capture of a moving run is a new picture.
-  const float shade = 0.25f + 0.5f * (0.5f + 0.5f * std::sin(runProgress));
+  // A plain picture whose shade steps with every capture, so each one is new, as a moving run's are.
+  ++captures_;
+  const float shade = 0.25f + 0.5f * (0.5f + 0.5f * std::sin(0.7f * static_cast<float>(captures_)));
   sendImage_.Fill(engine::Color{shade, shade * 0.8f, 1.f - shade, 1.f});
   std::vector<uint8_t> encoded = engine::net::EncodeJpeg(sendImage_);
   if (encoded.empty()) return false;

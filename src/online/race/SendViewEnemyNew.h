@@ -3,8 +3,8 @@
 // while the round trip to the service is at most 500 ms, and hands the JPEG to its copy's stream only
 // when a new one was made; the reader decodes the other player's pictures.
 //
-// Without a renderer (a headless game) the capture is a plain picture of the same size whose shade
-// follows the run, so a headless race still sends and receives pictures.
+// The capture is a plain picture of the right size whose shade steps with every capture, so a race
+// without a renderer (a headless game) still sends and receives pictures.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -25,7 +25,7 @@ class SendViewEnemyNew {
   int ViewId() const { return viewId_; }
   bool IsWriting() const { return isWriting_; }
   // Captures a picture unless the round trip is over maxPing; true when one was made.
-  bool UpdateSendImage(int pingMs, float runProgress);
+  bool UpdateSendImage(int pingMs);
   // The stream's write: the new picture once, then nothing until the next one.
   bool Write(std::vector<uint8_t>& out);
   // The stream's read: true when the bytes were a 60 x 80 JPEG, now in ReceiveImage().
@@ -36,6 +36,7 @@ class SendViewEnemyNew {
   int viewId_;
   bool isWriting_;
   bool statusSend_ = false;
+  int captures_ = 0;
   engine::render::Texture sendImage_;
   std::vector<uint8_t> byteImage_;
   std::shared_ptr<engine::render::Texture> receiveImage_;

@@ -135,7 +135,7 @@ class RaceManagerTest : public ::testing::Test {
     manager->StartGame();
     ASSERT_TRUE(PumpUntil([&] { return peer.Got("SendSyncServer") && !peer.copies.empty(); }));
     EXPECT_EQ(peer.copies[0].name, "PreSyncServer(Clone)");
-    EXPECT_FALSE(Client().GetCurrentRoom()->open);
+    EXPECT_TRUE(PumpUntil([&] { return !Client().GetCurrentRoom()->open; })) << "the room is closed to newcomers";
     ASSERT_NE(peer.client.Instantiate("PreSyncClient", {0, 0, 0}), 0);
     ASSERT_TRUE(peer.client.Call(1, "SendSyncClient", CallTarget::Master));
     ASSERT_TRUE(PumpUntil([&] { return Modules::startViewOnline; }));

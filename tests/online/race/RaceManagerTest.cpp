@@ -350,6 +350,25 @@ TEST_F(RaceManagerTest, ARoomMadeAfterTheQuickMatchBoxClosedIsLeftButTheOnlineDi
   EXPECT_EQ(Modules::listNamePlayer, (game::StringList{"Gamer"}));
 }
 
+TEST_F(RaceManagerTest, ASlowConnectionStopsThePicturesButNotTheRace) {
+  GameHostsPeer();
+  GameStartsRace();
+  // Nobody steers this hero: its crash must not end the race before the check is done.
+  Modules::networkManager = game::ObjectRef();
+  ASSERT_TRUE(PumpUntil([&] { return peer.frames.size() >= 3; }));
+  // Everything the game receives comes 700 ms late: its round trip goes over 500 ms.
+  ASSERT_TRUE(peer.client.TestDelay(Client().LocalActor(), 700));
+  ASSERT_TRUE(PumpUntil([&] { return Client().GetPing() > 500; }, 6));
+  PumpFor(0.5);
+  const size_t stopped = peer.frames.size();
+  PumpFor(1.5);
+  EXPECT_EQ(peer.frames.size(), stopped) << "no picture while the round trip is over 500 ms";
+  EXPECT_TRUE(Modules::startViewOnline && Client().InRoom()) << "the race goes on";
+  ASSERT_TRUE(peer.client.TestDelay(Client().LocalActor(), 0));
+  ASSERT_TRUE(PumpUntil([&] { return Client().GetPing() <= 500; }, 6));
+  EXPECT_TRUE(PumpUntil([&] { return peer.frames.size() >= stopped + 3; })) << "the pictures come back";
+}
+
 TEST_F(RaceManagerTest, StartGameNeedsTwoPlayersAndTheCreator) {
   ASSERT_TRUE(manager->CreateRoom("", false));
   ASSERT_TRUE(PumpUntil([&] { return Client().InRoom(); }));

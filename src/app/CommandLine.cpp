@@ -34,7 +34,7 @@ bool ParseUnsigned(const std::string& text, unsigned long long& out) {
 constexpr unsigned long long kSmallestWindowSide = 120, kLargestWindowSide = 7680;
 
 const char* UsageText() {
-  return "usage: plimbury [--headless] [--data-dir DIR] [--seed N] [--fixed-dt S] [--seconds S]\n"
+  return "usage: plimbury [--headless] [--paced] [--data-dir DIR] [--seed N] [--fixed-dt S] [--seconds S]\n"
          "                [--autoplay] [--autoplay-continue yes|no] [--autoplay-lapses S] [--autoplay-online quick]\n"
          "                [--report FILE] [--screenshot FILE] [--window-size WxH] [--score-server URL]\n"
          "                [--rooms-server URL] [--notify ID]"
@@ -56,6 +56,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     std::string text;
     if (flag == "--headless") {
       line.headless = true;
+    } else if (flag == "--paced") {
+      line.paced = true;
     } else if (flag == "--autoplay") {
       line.autoplay = true;
     } else if (flag == "--autoplay-continue") {

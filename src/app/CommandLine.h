@@ -8,6 +8,7 @@ namespace game::app {
 
 struct CommandLine {
   bool headless = false;
+  bool paced = false;               // a headless session keeps to the frame clock as a window does
   bool autoplay = false;
   bool autoplayContinue = true;     // the bot buys continues when it has the keys
   float autoplayLapses = 15;        // mean seconds of play between the bot's lapses; 0: never

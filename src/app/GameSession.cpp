@@ -104,15 +104,18 @@ bool GameSession::Done() const {
 float GameSession::NextFrameDelta() {
   // Headless sessions run as fast as they can, except a race, which keeps to the clock of the other
   // player and the rooms service; a window keeps to the renderer's frame rate.
-  const bool paced = !line_.headless || line_.autoplayOnline;
+  const bool paced = !line_.headless || line_.paced || line_.autoplayOnline;
   float real = paced ? pacer_.Wait() : static_cast<float>(kTargetFrameSeconds);
   if (line_.fixedDt) return *line_.fixedDt;
   return std::min(real, kLongestRealFrame);
 }
 
 void GameSession::Frame(float dt) {
+  const auto workStarts = std::chrono::steady_clock::now();
   if (autoplay_) autoplay_->Frame(*engine_);
   engine_->Step(dt);
+  game::Stats().frameWorkSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - workStarts).count();
+  ++game::Stats().framesWorked;
   game::Stats().SampleSegments(engine_->Time().unscaledTime);
   game::Stats().SampleSpeed(engine_->Time().unscaledTime,
                             game::kTrackNumEditSpeed * game::Modules::speedGame * game::Modules::speedAddMoreUse);

@@ -67,6 +67,9 @@ nlohmann::json BuildSessionReport(const engine::Engine& engine, double wallSecon
   report["racesFailed"] = stats.racesFailed;
   report["picturesSent"] = stats.picturesSent;
   report["picturesReceived"] = stats.picturesReceived;
+  report["raceSeconds"] = stats.raceSeconds;
+  report["raceBytesSent"] = stats.raceBytesSent;
+  report["frameWorkMsMean"] = stats.framesWorked > 0 ? 1000 * stats.frameWorkSeconds / static_cast<double>(stats.framesWorked) : 0.0;
   report["purchases"] = stats.purchases;
   report["advertsShown"] = stats.advertsShown;
   report["rewardsPaid"] = stats.rewardsPaid;

@@ -58,6 +58,11 @@ struct RunStats {
   int chaserCatches = 0;
   // Online races: results, and live pictures sent to and shown from the other player.
   int racesWon = 0, racesLost = 0, racesFailed = 0, picturesSent = 0, picturesReceived = 0;
+  double raceSeconds = 0;        // time spent racing
+  long long raceBytesSent = 0;   // live pictures and race calls sent, in bytes
+  // The game's own work per frame (the wait for the frame's slot left out), for the benchmarks.
+  double frameWorkSeconds = 0;
+  long long framesWorked = 0;
   float longestStillSeconds = 0;  // longest stretch of a run (pause, pages and boxes aside) without distance
   // Segments laid by whole second of the session, the last kSegmentWindow + 1 seconds kept.
   static constexpr int kSegmentWindow = 60;

@@ -313,6 +313,7 @@ void NetworkMagnager::MakeWriter(const char* templateName) {
     if (!syncWrite_ || !Modules::startViewOnline || !syncWrite_->Write(out)) return false;
     ++picturesSent_;
     ++Stats().picturesSent;
+    Stats().raceBytesSent += static_cast<long long>(out.size());
     return true;
   });
 }
@@ -338,6 +339,7 @@ bool NetworkMagnager::MakeReader(const char* templateName) {
 void NetworkMagnager::UpdateSendImage() {
   engine::net::RoomsClient* client = Client();
   if (!syncWrite_ || !client || !Modules::startViewOnline) return;
+  Stats().raceSeconds += SendViewEnemyNew::kCaptureSeconds;
   syncWrite_->UpdateSendImage(client->GetPing());
 }
 

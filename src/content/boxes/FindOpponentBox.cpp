@@ -48,9 +48,11 @@ engine::GameObject* BuildFindOpponentBox(engine::Engine& engine, engine::GameObj
                   kFindFrame);
   engine::GameObject* panel = mainpage::Plain(engine, "Panel", boxObject,
                                               At({0.5f, 0.5f}, {0, 0}, {kFindPanelWidth, kFindPanelHeight}), kFindPanel, true);
-  box->textTitle = mainpage::Caption(engine, "TextTitle", panel, At({0.5f, 1}, {-10, -48}, {kFindPanelWidth - 120, 60}),
+  // Clear of the close button; a long title shrinks to its line.
+  box->textTitle = mainpage::Caption(engine, "TextTitle", panel, At({0.5f, 1}, {-22, -48}, {kFindPanelWidth - 140, 60}),
                                      30, TextAnchor::MiddleCenter, mainpage::kGold,
                                      AllLanguages::menuFindOpponents[kLangEnglish]);
+  box->textTitle->SetBestFit(true, 14, 30);
   engine::GameObject* close = mainpage::FaceButton(engine, "ButtonClose", panel, At({1, 1}, {-34, -34}, {46, 46}),
                                                    mainpage::kRed, box, "ButtonCloseBox");
   mainpage::Caption(engine, "Cross", close, Fill(), 26, TextAnchor::MiddleCenter, mainpage::kWhite, "X");

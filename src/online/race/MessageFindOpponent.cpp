@@ -12,6 +12,7 @@ namespace game {
 
 void MessageFindOpponent::BindMethods(engine::MethodTable& t) {
   t.Bind<&MessageFindOpponent::CallStart>("CallStart");
+  t.Bind<&MessageFindOpponent::StartShowMessage>("StartShowMessage");
   t.Bind<&MessageFindOpponent::CheckRooms>("CheckRooms");
   t.Bind<&MessageFindOpponent::RunCountTime>("RunCountTime");
   t.Bind<&MessageFindOpponent::UpdateAvatarEnemy>("UpdateAvatarEnemy");
@@ -34,8 +35,10 @@ engine::net::RoomsClient* MessageFindOpponent::Client() const {
   return rooms ? &rooms->Client() : nullptr;
 }
 
+void MessageFindOpponent::StartShowMessage() { SetLangText(textTitle, AllLanguages::menuFindOpponents); }
+
 void MessageFindOpponent::CallStart() {
-  SetLangText(textTitle, AllLanguages::menuFindOpponents);
+  StartShowMessage();
   if (NetworkMagnager* manager = networkManager.Get()) {
     manager->ConnectService();
     manager->SetQuickMatchClosed(false);

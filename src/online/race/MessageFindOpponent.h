@@ -31,6 +31,8 @@ class MessageFindOpponent final : public engine::Component, public engine::net::
   MessageFindOpponent& operator=(const MessageFindOpponent&) = delete;
 
   void CallStart();
+  // Relabels the box in the current language.
+  void StartShowMessage();
   void CheckRooms();
   void RunCountTime();
   void UpdateAvatarEnemy();

@@ -9,7 +9,23 @@ namespace game {
 
 void MessageResultOnline::BindMethods(engine::MethodTable& t) {
   t.Bind<&MessageResultOnline::ShowMessageBox>("ShowMessageBox");
+  t.Bind<&MessageResultOnline::StartShowMessage>("StartShowMessage");
   t.Bind<&MessageResultOnline::ButtonOkayClick>("ButtonOkayClick");
+}
+
+void MessageResultOnline::StartShowMessage() {
+  SetLangText(textResult, AllLanguages::playYouWin);
+  std::string title = AllLanguages::playWinXTimes[Modules::indexLanguage];
+  if (const size_t mark = title.find('?'); mark != std::string::npos) title.replace(mark, 1, "30");
+  if (textTitle) {
+    textTitle->Owner().SetActive(true);
+    textTitle->SetText(title);
+  }
+  if (textBonus) {
+    textBonus->Owner().SetActive(true);
+    textBonus->SetText(std::string("+16000 ") + AllLanguages::playCoins[Modules::indexLanguage]);
+  }
+  SetLangText(textButton, AllLanguages::playBonusButton);
 }
 
 void MessageResultOnline::ShowMessageBox() {

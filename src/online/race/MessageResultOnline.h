@@ -19,6 +19,8 @@ class MessageResultOnline final : public engine::Component {
   ObjectRef pageMainGame;
 
   void ShowMessageBox();
+  // Relabels the box in the current language, as a win with a milestone shows it.
+  void StartShowMessage();
   void ButtonOkayClick();
 
   static void BindMethods(engine::MethodTable& t);

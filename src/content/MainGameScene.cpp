@@ -44,6 +44,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderTarget.h"
 #include "platform/ui/Text.h"
 #include "goals/GoalRun.h"
 #include "runner/hero/HeroController.h"
@@ -115,6 +116,18 @@ void WireHeroTemplates() {
       return page ? page->createEnemyLeft.Get() : nullptr;
     };
   }
+}
+
+// The race's live picture: the world camera's view drawn small into its own target, off until a race.
+engine::GameObject* BuildLiveViewCamera(engine::Engine& engine, engine::GameObject& worldCamera) {
+  engine::GameObject* live = engine.CreateObject("CameraRender", &worldCamera, false);
+  auto* view = live->AddComponent<engine::render::Camera>();
+  const auto* world = worldCamera.GetComponent<engine::render::Camera>();
+  view->fieldOfView = world ? world->fieldOfView : 62;
+  view->farClip = 200;
+  view->depth = -1;
+  view->targetTexture = std::make_shared<engine::render::RenderTarget>(SendViewEnemyNew::widthImage, SendViewEnemyNew::heighImage);
+  return live;
 }
 
 engine::GameObject* BuildWorldCamera(engine::Engine& engine) {
@@ -212,6 +225,7 @@ void BuildMainGameScene(engine::Engine& engine) {
     // The race manager: a race starts its run through the main page; the online button opens quick match.
     auto* race = engine.CreateObject("NetworkManager")->AddComponent<NetworkMagnager>();
     race->pageMainGame = ObjectRef(pageObject);
+    race->cameraRender = ObjectRef(BuildLiveViewCamera(engine, *camera));
     page->findOpponentsBox = BuildFindOpponentBox(engine, messages, *race);
     page->resultOnlineBox = BuildResultOnlineBox(engine, messages, *page);
     BuildGoalBoxes(engine, messages, *page);

@@ -8,6 +8,8 @@
 #include "platform/core/Log.h"
 #include "platform/net/JpegPicture.h"
 #include "platform/net/rooms/RoomsSystem.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/Sprite.h"
 #include "state/RunStats.h"
 
@@ -40,7 +42,8 @@ NetworkMagnager::NetworkMagnager(const NetworkMagnager& other)
     : engine::Component(other),
       engine::net::RoomsListener(),
       pageMainGame(other.pageMainGame),
-      messageFindBox(other.messageFindBox) {}
+      messageFindBox(other.messageFindBox),
+      cameraRender(other.cameraRender) {}
 
 engine::net::RoomsClient* NetworkMagnager::Client() const { return bound_; }
 
@@ -276,6 +279,7 @@ void NetworkMagnager::SendStartGame(const RemoteCall& call) {
   }
   statusRun = false;
   if (RunEffectViewEnemy* effect = Effect()) effect->ResetView();
+  if (cameraRender) cameraRender->SetActive(true);
   Modules::startViewOnline = true;
   if (syncWrite_) InvokeRepeating("UpdateSendImage", SendViewEnemyNew::kCaptureSeconds, SendViewEnemyNew::kCaptureSeconds);
   if (engine::GameObject* page = pageMainGame.Get()) page->SendMessage("ClickPlayGame", false, true);
@@ -340,7 +344,15 @@ void NetworkMagnager::UpdateSendImage() {
   engine::net::RoomsClient* client = Client();
   if (!syncWrite_ || !client || !Modules::startViewOnline) return;
   Stats().raceSeconds += SendViewEnemyNew::kCaptureSeconds;
-  syncWrite_->UpdateSendImage(client->GetPing());
+  // The live camera's picture when a renderer drew it; a headless game sends a plain one.
+  const engine::render::Texture* view = nullptr;
+  auto* renderer = engine::Engine::Get().GetSystem<engine::render::RenderSystem>();
+  engine::GameObject* cameraObject = cameraRender.Get();
+  auto* camera = cameraObject ? cameraObject->GetComponent<engine::render::Camera>() : nullptr;
+  if (renderer && !renderer->IsHeadless() && camera && camera->targetTexture &&
+      renderer->ReadRenderTarget(*camera->targetTexture, rendered_))
+    view = &rendered_;
+  syncWrite_->UpdateSendImage(client->GetPing(), view);
 }
 
 void NetworkMagnager::OnNetworkInstantiate(const engine::net::NetworkCopy&) {}
@@ -426,6 +438,7 @@ void NetworkMagnager::ResetRoom() {
   }
   syncWrite_.reset();
   syncRead_.reset();
+  if (cameraRender) cameraRender->SetActive(false);
   Modules::listNamePlayer.clear();
   quickMatchRoom_ = false;
   if (Modules::startViewOnline) StartView(false);

@@ -37,6 +37,8 @@ class NetworkMagnager final : public engine::Component, public engine::net::Room
   ObjectRef pageMainGame;
   // The quick-match box: hidden when the race starts or the room is reset, told of the opponent's avatar.
   ObjectRef messageFindBox;
+  // The camera that draws the player's view into the live picture's 60 x 80 target; on only in a race.
+  ObjectRef cameraRender;
 
   NetworkMagnager() = default;
   NetworkMagnager(const NetworkMagnager& other);
@@ -124,6 +126,7 @@ class NetworkMagnager final : public engine::Component, public engine::net::Room
   std::shared_ptr<engine::render::Texture> receiveImage_;
   int picturesSent_ = 0, picturesReceived_ = 0;
   uint64_t raceSeed_ = 0;
+  engine::render::Texture rendered_;
 };
 
 }  // namespace game

@@ -14,6 +14,8 @@ void RunEffectViewEnemy::BindMethods(engine::MethodTable& t) {
 void RunEffectViewEnemy::ResetView() {
   CancelInvoke("HideEffect");
   showing_ = false;
+  // The opponent's picture shows from the race's first moment.
+  Owner().SetActive(true);
   if (textMessage) textMessage->Owner().SetActive(false);
   if (engine::ui::Image* image = imageShowLive.Get()) {
     image->SetSprite(nullptr);

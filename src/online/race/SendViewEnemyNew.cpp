@@ -11,12 +11,16 @@ SendViewEnemyNew::SendViewEnemyNew(int viewId, bool isWriting)
   receiveImage_ = std::make_shared<engine::render::Texture>(widthImage, heighImage);
 }
 
-bool SendViewEnemyNew::UpdateSendImage(int pingMs) {
+bool SendViewEnemyNew::UpdateSendImage(int pingMs, const engine::render::Texture* rendered) {
   if (!isWriting_ || pingMs > maxPing) return false;
-  // A plain picture whose shade steps with every capture, so each one is new, as a moving run's are.
   ++captures_;
-  const float shade = 0.25f + 0.5f * (0.5f + 0.5f * std::sin(0.7f * static_cast<float>(captures_)));
-  sendImage_.Fill(engine::Color{shade, shade * 0.8f, 1.f - shade, 1.f});
+  if (rendered && rendered->Width() == widthImage && rendered->Height() == heighImage) {
+    sendImage_.SetPixels(rendered->Pixels().data(), rendered->Pixels().size());
+  } else {
+    // A plain picture whose shade steps with every capture, so each one is new, as a moving run's are.
+    const float shade = 0.25f + 0.5f * (0.5f + 0.5f * std::sin(0.7f * static_cast<float>(captures_)));
+    sendImage_.Fill(engine::Color{shade, shade * 0.8f, 1.f - shade, 1.f});
+  }
   std::vector<uint8_t> encoded = engine::net::EncodeJpeg(sendImage_);
   if (encoded.empty()) return false;
   byteImage_.swap(encoded);

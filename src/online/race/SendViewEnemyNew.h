@@ -25,7 +25,8 @@ class SendViewEnemyNew {
   int ViewId() const { return viewId_; }
   bool IsWriting() const { return isWriting_; }
   // Captures a picture unless the round trip is over maxPing; true when one was made.
-  bool UpdateSendImage(int pingMs);
+  // rendered: the player's view as the live camera drew it, or null without a renderer.
+  bool UpdateSendImage(int pingMs, const engine::render::Texture* rendered);
   // The stream's write: the new picture once, then nothing until the next one.
   bool Write(std::vector<uint8_t>& out);
   // The stream's read: true when the bytes were a 60 x 80 JPEG, now in ReceiveImage().

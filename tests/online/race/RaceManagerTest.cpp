@@ -167,6 +167,8 @@ TEST_F(RaceManagerTest, AJoinerTakesTheCreatorsListAndStartsOnItsSeed) {
   ASSERT_TRUE(peer.client.Call(1, "SendStartGame", CallTarget::All, std::string("4242")));
   ASSERT_TRUE(PumpUntil([&] { return Modules::startViewOnline && Modules::statusGame != game::StatusGame::menu; }));
   EXPECT_EQ(manager->RaceSeed(), 4242u);
+  // Nobody steers this hero: its crash must not decide the race this test decides.
+  Modules::networkManager = game::ObjectRef();
 
   // Pictures both ways: the game's arrive as 60 x 80 JPEGs at most ten a second, the peer's are shown.
   const int writer = peer.copies[0].viewId;
@@ -180,10 +182,12 @@ TEST_F(RaceManagerTest, AJoinerTakesTheCreatorsListAndStartsOnItsSeed) {
     return true;
   });
   const int pumpsBefore = pumps;
+  const size_t framesBefore = peer.frames.size();
   PumpFor(1.5);
   const double seconds = (pumps - pumpsBefore) / 60.0;  // game time: one frame a pump
   ASSERT_GE(peer.frames.size(), 3u);
-  EXPECT_LE(double(peer.frames.size()), 10 * seconds + 2);
+  // A frame or two captured before the window may still arrive inside it.
+  EXPECT_LE(double(peer.frames.size() - framesBefore), 10 * seconds + 3);
   for (const auto& [viewId, bytes] : peer.frames) {
     EXPECT_EQ(viewId, writer);
     EXPECT_NE(engine::net::DecodeJpeg(bytes, {60, 80, true}, "frame"), nullptr);

@@ -51,6 +51,7 @@ void HeroController::Update() {
   RunMoveHero(dt);
   RunJumpHero(dt);
   FollowGroundUp();
+  DropUnderRoofAhead();
   RunBackHero(dt);
   RunFlyBalloon(dt);
   if (body_ && body_->IsSleeping()) body_->WakeUp();

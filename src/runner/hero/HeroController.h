@@ -133,6 +133,8 @@ class HeroController final : public engine::Component {
   bool CheckNearGround(float heightCheck);
   float GetGroundNear();
   void FollowGroundUp();
+  // Brings a falling hero down under a roof coming at him (a tunnel's mouth) before it reaches him.
+  void DropUnderRoofAhead();
 
   void CallAniNew(const engine::ClipHandle& aniClip, TypeAniRun typeAni, bool loopAni, float speedMore,
                   float speedAdd, float maxSpeed);
@@ -245,6 +247,7 @@ class HeroController final : public engine::Component {
   float runTimeFlying = 0;
 
   engine::Ref<engine::RigidBody> body_;
+  uint32_t terrainMask_ = 0;  // the ground's layer (tunnel roofs), found on first use
   engine::Ref<engine::GameObject> camera_;   // the scene's main camera object
   std::vector<engine::Collider*> overlapScratch_;  // kept between push-backs
 };

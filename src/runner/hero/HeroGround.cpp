@@ -1,12 +1,15 @@
 // The hero's body: forces, the ground probes, falls and landings.
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Engine.h"
+#include "platform/physics/LayerMatrix.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "runner/obstacles/BarrierInformation.h"
 #include "runner/hero/HeroController.h"
 #include "state/GameLayers.h"
 #include "state/Modules.h"
+#include "track/TerrainController.h"
 
 namespace game {
 namespace {
@@ -15,6 +18,21 @@ const engine::Vector3 kDown(0, -1, 0);
 // How far above its feet the hero looks for rising ground: more than a step's climb up a ramp at
 // top speed, well below a low barrier's top.
 constexpr float kGroundFollowReach = 0.9f;
+// Heights over the feet at which a falling hero looks ahead for a roof: from a roof's thickness
+// under his feet (he would come down on it or into it) to the top of his head. Then the top of his
+// head, the room he keeps under a roof, and how many seconds of track ahead he looks.
+constexpr float kRoofProbes[] = {-4.0f, -3.0f, -2.0f, -1.0f, 0.2f, 1.0f, 2.0f};
+constexpr float kHeadTop = 2.0f;
+constexpr float kRoofHeadRoom = 0.15f;
+constexpr float kRoofLookSeconds = 0.6f;
+
+// The track's speed towards the hero, in units a second.
+float TrackSpeed() {
+  engine::GameObject* camera = engine::Engine::Get().Find("MainCamera");
+  const auto* chain = camera ? camera->GetComponent<TerrainController>() : nullptr;
+  const float perUnit = chain ? chain->numEditSpeed : 25;
+  return std::max(1.0f, perUnit * Modules::speedGame * Modules::speedAddMoreUse);
+}
 
 }  // namespace
 
@@ -93,6 +111,44 @@ void HeroController::FollowGroundUp() {
     velocity.y = 0;
     body_->SetVelocity(velocity);
   }
+}
+
+void HeroController::DropUnderRoofAhead() {
+  // Coming down from a flight just as a tunnel arrives, the hero would fall through the front of
+  // its roof, and for some frames the roof would hide his body: he comes down faster, so that he
+  // is under it by the time it reaches him.
+  if (Modules::statusGame != StatusGame::play || mesStartJump || !body_ || body_->IsKinematic() ||
+      !body_->UseGravity())
+    return;
+  engine::Vector3 velocity = body_->Velocity();
+  if (velocity.y >= 0) return;
+  engine::PhysicsSystem* physics = engine::PhysicsSystem::Current();
+  if (!physics) return;
+  if (terrainMask_ == 0) terrainMask_ = engine::LayerMaskOf(engine::Engine::Get(), {kLayerTerrain});
+  const engine::Vector3 feet = GetTransform().Position();
+  const float speed = TrackSpeed();
+  const float reach = speed * kRoofLookSeconds;
+  float nearest = reach, roofBottom = 0;
+  for (float probe : kRoofProbes) {
+    engine::RaycastHit hit;
+    if (!physics->Raycast(feet + engine::Vector3(0, probe, 0), engine::Vector3(0, 0, 1), hit, reach, terrainMask_,
+                          engine::QueryTriggers::Ignore) ||
+        !hit.collider || hit.collider->Owner().GetComponent<BarrierInformation>())
+      continue;
+    // Only a roof: the walls and rising ground stand on the road, far under a falling hero.
+    const float bottom = hit.collider->GetBounds().min.y;
+    if (bottom < kHeadTop + kRoofHeadRoom || bottom <= feet.y + kRoofProbes[0] || hit.distance >= nearest) continue;
+    nearest = hit.distance;
+    roofBottom = bottom;
+  }
+  if (roofBottom <= 0) return;
+  const float drop = feet.y + kHeadTop + kRoofHeadRoom - roofBottom;
+  if (drop <= 0) return;
+  const float dt = std::max(engine::Engine::Get().Time().deltaTime, 1e-3f);
+  const float fall = -drop / std::max(nearest / speed, dt);
+  if (fall >= velocity.y) return;
+  velocity.y = fall;
+  body_->SetVelocity(velocity);
 }
 
 bool HeroController::SetFallingAfterAction(bool addFore, bool checkDown) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -59,10 +60,12 @@ bool SegmentMeetsBox(const engine::Vector3& a, const engine::Vector3& b, const e
   return true;
 }
 
-TEST(CameraClearOfObstacles, TheCameraNeverStandsInsideAnObstacleAndKeepsTheHeroInView) {
+class CameraClearOfObstacles : public ::testing::TestWithParam<uint64_t> {};
+
+TEST_P(CameraClearOfObstacles, TheCameraNeverStandsInsideAnObstacleAndKeepsTheHeroInView) {
   game::InstallItemDecorators();
   HarnessOptions options;
-  options.seed = 4;
+  options.seed = GetParam();
   GameHarness harness(options);
   game::app::Autoplay bot;
   engine::Engine& engine = harness.Engine();
@@ -94,8 +97,9 @@ TEST(CameraClearOfObstacles, TheCameraNeverStandsInsideAnObstacleAndKeepsTheHero
     }
     for (engine::BoxCollider* box : boxes) {
       engine::Bounds bounds = box->GetBounds();
+      // The camera looks up the track (+z): an obstacle wholly behind the eye is never drawn.
       bounds.min -= engine::Vector3(kNearMargin);
-      bounds.max += engine::Vector3(kNearMargin);
+      bounds.max += engine::Vector3(kNearMargin, kNearMargin, 0);
       if (bounds.Contains(eye)) {
         ++inside;
         ADD_FAILURE_AT(__FILE__, __LINE__) << "frame " << frame << ": the camera at (" << eye.x << ", " << eye.y
@@ -119,6 +123,10 @@ TEST(CameraClearOfObstacles, TheCameraNeverStandsInsideAnObstacleAndKeepsTheHero
   EXPECT_GE(bot.jumps, 3) << "the run had too few jumps to judge";
   EXPECT_LE(highestHead, kHighestHeadAngle) << "the hero's head went up under the score panels";
 }
+
+// Twelve sessions; among them a flight that ends at a tunnel's mouth (6), a jump from under a board
+// (8) and a board passing just over and behind the eye (2).
+INSTANTIATE_TEST_SUITE_P(Seeds, CameraClearOfObstacles, ::testing::Range<uint64_t>(1, 13));
 
 }  // namespace
 }  // namespace plimbury_test

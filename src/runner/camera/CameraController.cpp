@@ -206,8 +206,10 @@ void CameraController::KeepEyeClear(engine::Vector3& position, float underPanel,
     if (bounds.min.y > underPanel + kEyeClearance) {
       // A board's panel the hero has left behind can still pass over the camera (it trails him by
       // a lane change and a spring): the eye stays under it instead of rising into it.
-      if (position.y > underPanel) {
-        position.y = underPanel;
+      // Never closer to the panel than the near plane's room, however high the hero's feet.
+      const float under = std::min(underPanel, bounds.min.y - kEyeClearance);
+      if (position.y > under) {
+        position.y = under;
         velocityPoint.y = std::min(velocityPoint.y, 0.0f);
         heldUnder = true;
       }
@@ -325,11 +327,11 @@ void CameraController::Follow(float dt) {
   if (blocked) aim.x = std::min(aim.x, kDuckPitch);
   const engine::Vector3 current = NearestTurn(transform.EulerAngles(), aim);
   engine::Vector3 angles = SmoothDamp(current, aim, velocityRotate, timeFollow, dt);
-  // Held under a panel, the camera cannot rise with a jump: it tilts up instead, so the hero's head
-  // stays below the score panels.
+  // Held under a panel or ducked under a board, the camera cannot rise with a jump: it tilts up
+  // instead, so the hero's head stays below the score panels.
   const engine::Vector3 head = target.Position() + engine::Vector3(0, kHeadHeight, 0);
   const float ahead = head.z - position.z;
-  if (heldUnder && ahead > 1) {
+  if ((heldUnder || blocked) && ahead > 1) {
     const float highestPitch = std::max(-kHeadTopAngle, kHeadTopAngle - glm::degrees(std::atan2(head.y - position.y, ahead)));
     if (angles.x > highestPitch) {
       angles.x = highestPitch;

@@ -37,6 +37,13 @@ constexpr float kTutorialPause = 0.7f;
 constexpr double kStuckOver = 8;       // seconds in "over" with nothing to tap before leaving the run
 constexpr double kEmptyPage = 2;
 constexpr double kGoalWait = 10;      // longest wait in the menu for the goals' answers
+// A jump's fall, in height a second (it is the same at every speed), the height a falling hero must
+// still have over a low barrier's near end to clear it, and the room before a low barrier a hero
+// needs on the ground to jump it: at top speed a jump carries him about as far as two low barriers
+// can stand apart.
+constexpr float kJumpFall = 24.0f;
+constexpr float kLowClearHeight = 1.6f;
+float JumpRoom(float speed) { return speed * 0.12f + 1.5f; }
 
 // Names of the buttons a player taps to get on, most wanted first.
 constexpr std::string_view kBoxChoices[] = {"skip", "no", "close", "cancel", "ok", "continue", "home", "play"};
@@ -345,8 +352,35 @@ void Autoplay::PlayRun(engine::Engine& engine, engine::input::InputSystem& input
     return;
   }
 
-  // Over low barriers, under high ones.
-  const bool grounded = hero->doneJumpHero && !hero->isDown && at.y < 4.5f;
+  // Over low barriers, under high ones. A roll is left by a jump, unless a board is over the hero.
+  bool underBoard = false;
+  for (const TrackObstacle& obstacle : track_.Obstacles())
+    if (obstacle.lane == lane && obstacle.kind == ObstacleKind::High && obstacle.nearZ < heroZ_ + speed * 0.25f + 3 &&
+        obstacle.farZ > heroZ_ - 1)
+      underBoard = true;
+  const bool grounded = hero->doneJumpHero && (!hero->isDown || !underBoard) && at.y < 4.5f;
+  // How fast he falls: a jump's fall, or faster (the drop back from the bonus road). Physics steps
+  // that leave him where he was give nothing new.
+  if (at.y < lastHeroY_ - 1e-3f) {
+    const float dt = std::max(engine.Time().deltaTime, 1e-3f);
+    fallRate_ = std::max(kJumpFall, (lastHeroY_ - at.y) / dt);
+  } else if (at.y > lastHeroY_ + 1e-3f || !airborne) {
+    fallRate_ = kJumpFall;
+  }
+  lastHeroY_ = at.y;
+  const float landing = speed * std::max(0.0f, at.y - hero->GetGroundNear()) / fallRate_;
+  if (airborne && !hero->mesStartJump && !hero->isDown && DropForLow(lane, landing, speed)) {
+    // Better still, land in a lane with nothing to jump; else come down at once.
+    for (int side : {lane - 1, lane + 1}) {
+      if (!hero->doneMoveLeftRight || !LandingClear(lanes, side, landing, speed)) continue;
+      Send(input, side < lane ? Gesture::Left : Gesture::Right);
+      ++lanesChanged;
+      return;
+    }
+    Send(input, Gesture::Down);
+    ++rolls;
+    return;
+  }
   // In the air the swipe down must first bring the hero back to the ground: it is given earlier.
   const float rollLead = airborne ? 0.45f : 0.22f;
   for (const TrackObstacle& obstacle : track_.Obstacles()) {
@@ -371,6 +405,42 @@ void Autoplay::PlayRun(engine::Engine& engine, engine::input::InputSystem& input
     Send(input, Gesture::DoubleTap);
     ++hoverboards;
   }
+}
+
+bool Autoplay::DropForLow(int lane, float landing, float speed) const {
+  for (const TrackObstacle& obstacle : track_.Obstacles()) {
+    if (obstacle.lane != lane) continue;
+    // Never down onto what the hero is passing over.
+    if (obstacle.nearZ < heroZ_ + 1 && obstacle.farZ > heroZ_ - 0.5f) return false;
+  }
+  for (const TrackObstacle& obstacle : track_.Obstacles()) {
+    if (obstacle.lane != lane || obstacle.kind != ObstacleKind::Low) continue;
+    const float ahead = obstacle.nearZ - heroZ_;
+    if (ahead <= JumpRoom(speed)) continue;
+    // Falling, he would come down too close to it to jump, or low over it: a swipe down lands him
+    // at once, with room for the next jump.
+    const float heightThere = (landing - ahead) * fallRate_ / speed;
+    if (landing > ahead - JumpRoom(speed) && heightThere < kLowClearHeight) return true;
+  }
+  return false;
+}
+
+bool Autoplay::LandingClear(const AutoplayLanes& lanes, int lane, float landing, float speed) const {
+  if (lane < -1 || lane > 1) return false;
+  const float changeEnd = heroZ_ + speed * AutoplayLanes::kLaneChangeSeconds + 2.5f;
+  if (!lanes.LaneFreeNear(lane, heroZ_ - 2.5f, changeEnd)) return false;
+  const float reachZ = heroZ_ + 1 + speed * AutoplayLanes::kLaneChangeSeconds + 1;
+  if (lanes.WallAhead(lane, reachZ) < heroZ_ + landing + speed * 0.55f + 5) return false;
+  // What he passes high over does not matter: a low barrier just past his landing does, and a
+  // board he would come down on.
+  const float landZ = heroZ_ + landing;
+  for (const TrackObstacle& obstacle : track_.Obstacles()) {
+    if (obstacle.lane != lane) continue;
+    if (obstacle.kind == ObstacleKind::Low && obstacle.farZ > landZ - 2 && obstacle.nearZ < landZ + JumpRoom(speed))
+      return false;
+    if (obstacle.kind == ObstacleKind::High && obstacle.farZ > landZ - 3 && obstacle.nearZ < landZ + 2) return false;
+  }
+  return true;
 }
 
 bool Autoplay::LaneChangeSpoils(int lane, int target, bool airborne, float speed, float dangerZ, float wallHere,

@@ -29,6 +29,7 @@ class PageMainGame;
 }
 
 namespace game::app {
+class AutoplayLanes;
 
 struct AutoplayOptions {
   uint64_t seed = 1;
@@ -74,6 +75,12 @@ class Autoplay {
   // land the hero from a jump just before a low barrier he cannot take off for in time.
   bool LaneChangeSpoils(int lane, int target, bool airborne, float speed, float dangerZ, float wallHere,
                         bool rolling) const;
+  // Whether a falling hero had better swipe down now: his fall, ending landing ahead, would end
+  // too close to a low barrier in his lane to jump it, or carry him into it.
+  bool DropForLow(int lane, float landing, float speed) const;
+  // Whether a falling hero can step into the lane and land there with nothing to jump or roll under
+  // near his landing and no wall soon after it.
+  bool LandingClear(const AutoplayLanes& lanes, int lane, float landing, float speed) const;
   // Logs where a crash that just happened took place: the design, how far into it, the lane, and
   // whether the bot was looking away, so a design or a blind spot that costs runs can be found.
   void NoteCrash(engine::Engine& engine);
@@ -96,6 +103,8 @@ class Autoplay {
   bool warnedEmptyPage_ = false;
   bool warnedStuck_ = false;
   float heroZ_ = 0;
+  float lastHeroY_ = 0;
+  float fallRate_ = 24;  // how fast the hero falls, height a second (last seen)
   std::string lookedAtGoal_[2];  // the mission and challenge offers already looked at
   int crashesSeen_ = 0;
   std::map<std::string, int> crashKindsSeen_;

@@ -36,7 +36,9 @@ bool AutoplayLanes::LaneFreeNear(int lane, float fromZ, float toZ) const {
     if (obstacle.kind == ObstacleKind::Low || obstacle.kind == ObstacleKind::High) continue;
     float nearZ = obstacle.kind == ObstacleKind::RampTrain ? obstacle.rampEndZ : obstacle.nearZ;
     if (obstacle.kind == ObstacleKind::MovingTrain) nearZ -= (nearZ - fromZ) * 0.5f;
-    if (nearZ < toZ && obstacle.farZ > fromZ) return false;
+    // A balloon is a pick-up, not a body: once it is behind the hero's back it is no longer in the way.
+    const float clearBehind = obstacle.kind == ObstacleKind::Avoid ? fromZ + kAvoidPassed : fromZ;
+    if (nearZ < toZ && obstacle.farZ > clearBehind) return false;
   }
   return true;
 }

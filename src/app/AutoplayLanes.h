@@ -16,6 +16,9 @@ class AutoplayLanes {
   static constexpr float kInLane = -1e9f;  // joinZ of the hero's own lane
   static constexpr float kSeeAhead = 60;   // how far the bot plans, world units
   static constexpr float kLaneChangeSeconds = 0.25f;  // a swipe and the move across one lane
+  // How much nearer than LaneFreeNear's fromZ a pick-up to leave alone may still be without
+  // blocking a step into its lane (fromZ stands 2.5 behind the hero).
+  static constexpr float kAvoidPassed = 2.0f;
 
   // speed: track units per second.
   AutoplayLanes(const AutoplayTrack& track, float heroZ, float speed) : track_(track), heroZ_(heroZ), speed_(speed) {}

@@ -37,10 +37,10 @@ constexpr float kTutorialPause = 0.7f;
 constexpr double kStuckOver = 8;       // seconds in "over" with nothing to tap before leaving the run
 constexpr double kEmptyPage = 2;
 constexpr double kGoalWait = 10;      // longest wait in the menu for the goals' answers
-// A jump's fall, in height a second (it is the same at every speed), the height a falling hero must
-// still have over a low barrier's near end to clear it, and the room before a low barrier a hero
-// needs on the ground to jump it: at top speed a jump carries him about as far as two low barriers
-// can stand apart.
+// A jump's fall, in height a second, the height a falling hero must still have over a low
+// barrier's near end to clear it, and the room before a low barrier a hero needs on the ground to
+// jump it. At top speed a jump carries him about as far as two low barriers in a lane can stand
+// apart, so he must land early to jump the second.
 constexpr float kJumpFall = 24.0f;
 constexpr float kLowClearHeight = 1.6f;
 float JumpRoom(float speed) { return speed * 0.12f + 1.5f; }
@@ -345,8 +345,21 @@ void Autoplay::PlayRun(engine::Engine& engine, engine::input::InputSystem& input
     return;
   }
   const bool airborne = at.y - hero->GetGroundNear() > 0.5f;
-  if (choice.change && hero->doneMoveLeftRight && !LaneChangeSpoils(lane, choice.target, airborne, speed, dangerZ,
-                                                                  choice.wallHere, hero->isDown)) {
+  // How fast he falls: a jump's fall, or faster (the drop back from the bonus road). Physics steps
+  // that leave him where he was give nothing new.
+  // Frames the bot spends playing a gesture are not seen: the fall is over the time since the last look.
+  const double now = engine.Time().time;
+  if (at.y < lastHeroY_ - 1e-3f && now > lastHeroTime_) {
+    fallRate_ = std::max(kJumpFall, (lastHeroY_ - at.y) / static_cast<float>(now - lastHeroTime_));
+  } else if (at.y > lastHeroY_ + 1e-3f || !airborne) {
+    fallRate_ = kJumpFall;
+  }
+  lastHeroY_ = at.y;
+  lastHeroTime_ = now;
+  // How far ahead a fall would end, at the rate he falls now.
+  const float landing = airborne ? speed * std::max(0.0f, at.y - hero->GetGroundNear()) / fallRate_ : 0.0f;
+  if (choice.change && hero->doneMoveLeftRight && !LaneChangeSpoils(lane, choice.target, airborne, landing, speed,
+                                                                  dangerZ, choice.wallHere, hero->isDown)) {
     Send(input, choice.target < lane ? Gesture::Left : Gesture::Right);
     ++lanesChanged;
     return;
@@ -359,16 +372,6 @@ void Autoplay::PlayRun(engine::Engine& engine, engine::input::InputSystem& input
         obstacle.farZ > heroZ_ - 1)
       underBoard = true;
   const bool grounded = hero->doneJumpHero && (!hero->isDown || !underBoard) && at.y < 4.5f;
-  // How fast he falls: a jump's fall, or faster (the drop back from the bonus road). Physics steps
-  // that leave him where he was give nothing new.
-  if (at.y < lastHeroY_ - 1e-3f) {
-    const float dt = std::max(engine.Time().deltaTime, 1e-3f);
-    fallRate_ = std::max(kJumpFall, (lastHeroY_ - at.y) / dt);
-  } else if (at.y > lastHeroY_ + 1e-3f || !airborne) {
-    fallRate_ = kJumpFall;
-  }
-  lastHeroY_ = at.y;
-  const float landing = speed * std::max(0.0f, at.y - hero->GetGroundNear()) / fallRate_;
   if (airborne && !hero->mesStartJump && !hero->isDown && DropForLow(lane, landing, speed)) {
     // Better still, land in a lane with nothing to jump; else come down at once.
     for (int side : {lane - 1, lane + 1}) {
@@ -443,8 +446,8 @@ bool Autoplay::LandingClear(const AutoplayLanes& lanes, int lane, float landing,
   return true;
 }
 
-bool Autoplay::LaneChangeSpoils(int lane, int target, bool airborne, float speed, float dangerZ, float wallHere,
-                                bool rolling) const {
+bool Autoplay::LaneChangeSpoils(int lane, int target, bool airborne, float landing, float speed, float dangerZ,
+                                float wallHere, bool rolling) const {
   for (const TrackObstacle& obstacle : track_.Obstacles()) {
     // A side step ends a roll: not while a board passes over the hero.
     if (rolling && obstacle.lane == lane && obstacle.kind == ObstacleKind::High && obstacle.nearZ < heroZ_ + 2 &&
@@ -453,7 +456,12 @@ bool Autoplay::LaneChangeSpoils(int lane, int target, bool airborne, float speed
     // A hero who changes lanes in the air lands where he cannot jump again in time: unless a wall
     // leaves no choice, not towards a low barrier within the rest of the jump.
     if (airborne && wallHere > dangerZ && obstacle.lane == target && obstacle.kind == ObstacleKind::Low &&
-        obstacle.nearZ > heroZ_ && obstacle.nearZ < heroZ_ + speed * 0.8f)
+        obstacle.nearZ > heroZ_ && obstacle.nearZ < heroZ_ + std::max(speed * 0.8f, landing + JumpRoom(speed)))
+      return true;
+    // Nor into a barrier met halfway across, where it can be neither jumped nor rolled under in time.
+    if (wallHere > dangerZ && obstacle.lane == target &&
+        (obstacle.kind == ObstacleKind::Low || obstacle.kind == ObstacleKind::High) && obstacle.farZ > heroZ_ - 0.5f &&
+        obstacle.nearZ < heroZ_ + speed * AutoplayLanes::kLaneChangeSeconds + 1.5f)
       return true;
   }
   return false;

@@ -71,9 +71,10 @@ class Autoplay {
   void ScheduleLapse(double from);
   void Send(engine::input::InputSystem& input, Gesture gesture);
   void TapAt(engine::input::InputSystem& input, engine::Vector2 at);
-  // Whether a lane change now would cost more than it gains: it would end a roll under a board, or
-  // land the hero from a jump just before a low barrier he cannot take off for in time.
-  bool LaneChangeSpoils(int lane, int target, bool airborne, float speed, float dangerZ, float wallHere,
+  // Whether a lane change now would cost more than it gains: it would end a roll under a board,
+  // land the hero from a fall (ending landing ahead) just before a low barrier he cannot take off
+  // for in time, or meet a barrier halfway across.
+  bool LaneChangeSpoils(int lane, int target, bool airborne, float landing, float speed, float dangerZ, float wallHere,
                         bool rolling) const;
   // Whether a falling hero had better swipe down now: his fall, ending landing ahead, would end
   // too close to a low barrier in his lane to jump it, or carry him into it.
@@ -104,6 +105,7 @@ class Autoplay {
   bool warnedStuck_ = false;
   float heroZ_ = 0;
   float lastHeroY_ = 0;
+  double lastHeroTime_ = 0;  // play time of lastHeroY_
   float fallRate_ = 24;  // how fast the hero falls, height a second (last seen)
   std::string lookedAtGoal_[2];  // the mission and challenge offers already looked at
   int crashesSeen_ = 0;

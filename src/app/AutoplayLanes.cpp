@@ -11,9 +11,10 @@ float AutoplayLanes::WallAhead(int lane, float joinZ, bool withAvoid) const {
   for (const TrackObstacle& obstacle : track_.Obstacles()) {
     if (obstacle.lane != lane || obstacle.farZ < fromZ - 1) continue;
     // A pick-up to leave alone ends the lane's room as a wall does, so the bot is out of its lane
-    // in time instead of hoping to jump over it.
+    // in time instead of hoping to jump over it; one already at the hero is taken or missed, and
+    // no longer a reason to leave.
     const bool wall = obstacle.kind == ObstacleKind::Wall || obstacle.kind == ObstacleKind::MovingTrain ||
-                      (withAvoid && obstacle.kind == ObstacleKind::Avoid);
+                      (withAvoid && obstacle.kind == ObstacleKind::Avoid && obstacle.nearZ > fromZ + 0.5f);
     // A ramp train is a way up to its roof for a hero in its lane before the ramp starts; one who
     // gets there later meets the ramp's side, so from the ramp's end on its body is a wall.
     const bool ramp = obstacle.kind == ObstacleKind::RampTrain && obstacle.nearZ < joinZ;

@@ -73,7 +73,8 @@ TEST_P(CameraClearOfObstacles, TheCameraNeverStandsInsideAnObstacleAndKeepsTheHe
   int inside = 0;
   float highestHead = -90;
   game::CameraController* follower = nullptr;
-  for (int frame = 0; frame < 60 * 150; ++frame) {
+  // Two and a half minutes, or up to a minute more until the session has had rolls and jumps to judge.
+  for (int frame = 0; frame < 60 * 210 && (frame < 60 * 150 || bot.rolls < 3 || bot.jumps < 3); ++frame) {
     bot.Frame(engine);
     engine.Step(1.0f / 60);
     if (Modules::statusGame != game::StatusGame::play) continue;

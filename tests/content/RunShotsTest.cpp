@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/Autoplay.h"
 #include "app/EngineSetup.h"
@@ -19,6 +20,7 @@
 #include "platform/core/Engine.h"
 #include "platform/device/Clock.h"
 #include "platform/device/Device.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/store/PreferencesStore.h"
 #include "runner/hero/HeroController.h"
@@ -141,6 +143,67 @@ TEST(RunShots, MenuRollJumpCoinBannerAndCrash) {
       }
     }
   }
+}
+
+// The camera's hard moments, each in a seeded session of a player with no lapses: a flight that
+// ends as a tunnel comes (the hero under its roof, never in it), and a jump while the camera is
+// ducked under a board (the hero's head below the score panels).
+TEST(RunShots, FlightIntoATunnelAndAJumpWhileDucked) {
+  const std::optional<std::filesystem::path> folder = ShotFolder("PLIMBURY_RUN_SHOTS");
+  if (!folder) GTEST_SKIP() << "set PLIMBURY_RUN_SHOTS and run under a display";
+  const std::filesystem::path& shots = *folder;
+  game::InstallItemDecorators();
+  int tunnelShots = 0, duckedShots = 0;
+  for (unsigned long long seed : {6ull, 8ull, 2ull}) {
+    if (tunnelShots >= 3 && duckedShots >= 3) break;
+    ShotServices shotServices(seed);
+    engine::Engine engine(shotServices.services);
+    game::app::EngineSetupOptions window{.headless = false};
+    if (const char* size = std::getenv("PLIMBURY_RUN_SHOTS_SIZE"))
+      if (std::sscanf(size, "%dx%d", &window.windowWidth, &window.windowHeight) != 2) window = {.headless = false};
+    ASSERT_TRUE(game::app::AddEngineSystems(engine, window));
+    auto* renderer = engine.GetSystem<engine::render::RenderSystem>();
+    const auto shot = [&](const std::string& name) { EXPECT_TRUE(renderer->SaveScreenshot(shots / name)) << name; };
+    game::BootGame(engine);
+    game::app::Autoplay bot;
+    int lastShot = -100;
+    for (int frame = 0; frame < 60 * 150 && (tunnelShots < 3 || duckedShots < 3); ++frame) {
+      bot.Frame(engine);
+      engine.Step(1.0f / 60);
+      if (Modules::statusGame != game::StatusGame::play || !Modules::mainCharacter) continue;
+      auto* hero = Modules::mainCharacter->GetComponent<game::HeroController>();
+      const engine::Vector3 at = Modules::mainCharacter->GetTransform().Position();
+      const float height = at.y - (hero ? hero->GetGroundNear() : 0);
+      engine::GameObject* camera = engine.Find("MainCamera");
+      const float eyeY = camera ? camera->GetTransform().Position().y : 10;
+      if (frame - lastShot < 3 || height < 1.5f) continue;
+      bool roofNear = false;
+      for (const auto& root : engine.Roots()) {
+        std::vector<engine::GameObject*> stack{root.get()};
+        while (!stack.empty() && !roofNear) {
+          engine::GameObject* object = stack.back();
+          stack.pop_back();
+          if (!object->ActiveInHierarchy()) continue;
+          if (object->Name() == "TunnelRoof") {
+            if (auto* box = object->GetComponent<engine::BoxCollider>()) {
+              const engine::Bounds bounds = box->GetBounds();
+              roofNear = bounds.min.z < at.z + 6 && bounds.min.z > at.z - 3 && bounds.min.y > at.y - 4;
+            }
+          }
+          for (size_t i = 0; i < object->ChildCount(); ++i) stack.push_back(object->GetChild(i));
+        }
+      }
+      if (roofNear && tunnelShots < 3) {
+        shot("tunnel-mouth-" + std::to_string(tunnelShots++) + ".png");
+        lastShot = frame;
+      } else if (eyeY < 2.2f && duckedShots < 3) {
+        shot("jump-ducked-" + std::to_string(duckedShots++) + ".png");
+        lastShot = frame;
+      }
+    }
+  }
+  EXPECT_GT(tunnelShots, 0) << "no flight came down at a tunnel";
+  EXPECT_GT(duckedShots, 0) << "no jump while the camera was ducked";
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ using game::Modules;
 constexpr float kNearMargin = 0.3f;
 // The score panels cover the screen above about 20 degrees over the view's centre (half view 31).
 constexpr float kHighestHeadAngle = 20.0f;
+// A tall screen shows about 20 degrees either side of the centre: the hero's body stays well inside.
+constexpr float kWidestSideAngle = 14.0f;
 constexpr float kHeadHeight = 2.0f;
 constexpr float kChestHeight = 1.0f;
 
@@ -71,7 +73,7 @@ TEST_P(CameraClearOfObstacles, TheCameraNeverStandsInsideAnObstacleAndKeepsTheHe
   engine::Engine& engine = harness.Engine();
   std::vector<engine::BoxCollider*> boxes, roofs;
   int inside = 0;
-  float highestHead = -90;
+  float highestHead = -90, widestSide = 0;
   game::CameraController* follower = nullptr;
   // Two and a half minutes, or up to a minute more until the session has had rolls and jumps to judge.
   for (int frame = 0; frame < 60 * 210 && (frame < 60 * 150 || bot.rolls < 3 || bot.jumps < 3); ++frame) {
@@ -117,12 +119,14 @@ TEST_P(CameraClearOfObstacles, TheCameraNeverStandsInsideAnObstacleAndKeepsTheHe
         if (pitch > 180) pitch -= 360;
         const float angle = glm::degrees(std::atan2(head.y - eye.y, ahead)) + pitch;
         highestHead = std::max(highestHead, angle);
+        widestSide = std::max(widestSide, glm::degrees(std::atan2(std::fabs(head.x - eye.x), ahead)));
       }
     }
   }
   EXPECT_GE(bot.rolls, 3) << "the run had too few rolls under boards to judge";
   EXPECT_GE(bot.jumps, 3) << "the run had too few jumps to judge";
   EXPECT_LE(highestHead, kHighestHeadAngle) << "the hero's head went up under the score panels";
+  EXPECT_LE(widestSide, kWidestSideAngle) << "the hero went off the side of the view";
 }
 
 // Twelve sessions; among them a flight that ends at a tunnel's mouth (6), a jump from under a board

@@ -154,10 +154,14 @@ TEST(RunShots, FlightIntoATunnelAndAJumpWhileDucked) {
   const std::filesystem::path& shots = *folder;
   game::InstallItemDecorators();
   int tunnelShots = 0, duckedShots = 0;
+  // Each session starts from a fresh game, as a new launch would.
+  game::ResetGameState();
+  game::app::ResetEngineGlobals();
   for (unsigned long long seed : {6ull, 8ull, 2ull}) {
     if (tunnelShots >= 3 && duckedShots >= 3) break;
     ShotServices shotServices(seed);
-    engine::Engine engine(shotServices.services);
+    auto owned = std::make_unique<engine::Engine>(shotServices.services);
+    engine::Engine& engine = *owned;
     game::app::EngineSetupOptions window{.headless = false};
     if (const char* size = std::getenv("PLIMBURY_RUN_SHOTS_SIZE"))
       if (std::sscanf(size, "%dx%d", &window.windowWidth, &window.windowHeight) != 2) window = {.headless = false};
@@ -201,6 +205,10 @@ TEST(RunShots, FlightIntoATunnelAndAJumpWhileDucked) {
         lastShot = frame;
       }
     }
+    owned.reset();
+    shotServices.CloseStore();
+    game::ResetGameState();
+    game::app::ResetEngineGlobals();
   }
   EXPECT_GT(tunnelShots, 0) << "no flight came down at a tunnel";
   EXPECT_GT(duckedShots, 0) << "no jump while the camera was ducked";

@@ -27,6 +27,9 @@ constexpr float kHeadHeight = 2.0f;
 constexpr float kHeadTopAngle = 14.0f;
 constexpr float kAirborne = 0.5f;  // feet this far above the running surface: in the air
 constexpr float kEyeClearance = 0.35f;  // room the near plane needs around the eye
+// How far to the side of the view's centre the hero may be, in degrees: a tall screen's half view
+// across is about 20, and his body and arms need room inside it.
+constexpr float kSideAngle = 11.0f;
 
 // The camera's menu animation: an animator on the camera whose states include the menu view.
 engine::Animator* MenuAnimation(const engine::GameObject& camera) {
@@ -305,6 +308,17 @@ void CameraController::Follow(float dt) {
     }
   }
   position = SmoothDamp(position, aimPoint, velocityPoint, timeFollow, dt);
+  // A jump slows the spring to a second; with a lane change in it the hero would leave the side of
+  // the view: the eye keeps up across.
+  if (followed.GetComponent<HeroController>()) {
+    const float ahead = target.Position().z - position.z;
+    const float most = std::tan(glm::radians(kSideAngle)) * std::max(ahead, 1.0f);
+    const float centre = aimPoint.x;
+    if (std::fabs(position.x - centre) > most) {
+      position.x = centre + (position.x > centre ? most : -most);
+      velocityPoint.x = 0;
+    }
+  }
   if (!blocked) {
     const engine::Vector3 steady = position;
     KeepHeadInView(*objectFollow, position);

@@ -26,9 +26,8 @@ constexpr float kHeadTop = 2.0f;
 constexpr float kRoofHeadRoom = 0.15f;
 constexpr float kRoofLookSeconds = 0.6f;
 
-// The track's speed towards the hero, in units a second.
-float TrackSpeed() {
-  engine::GameObject* camera = engine::Engine::Get().Find("MainCamera");
+// The track's speed towards the hero, in units a second (the chain sits on the main camera).
+float TrackSpeed(const engine::GameObject* camera) {
   const auto* chain = camera ? camera->GetComponent<TerrainController>() : nullptr;
   const float perUnit = chain ? chain->numEditSpeed : 25;
   return std::max(1.0f, perUnit * Modules::speedGame * Modules::speedAddMoreUse);
@@ -126,7 +125,7 @@ void HeroController::DropUnderRoofAhead() {
   if (!physics) return;
   if (terrainMask_ == 0) terrainMask_ = engine::LayerMaskOf(engine::Engine::Get(), {kLayerTerrain});
   const engine::Vector3 feet = GetTransform().Position();
-  const float speed = TrackSpeed();
+  const float speed = TrackSpeed(camera_.Get());
   const float reach = speed * kRoofLookSeconds;
   float nearest = reach, roofBottom = 0;
   for (float probe : kRoofProbes) {

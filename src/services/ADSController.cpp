@@ -29,6 +29,10 @@ ADSController::ADSController(const ADSController& other)
 
 ADSController::~ADSController() {
   if (Instance == this) Instance = nullptr;
+  // The adverts refer to the network's queue: they go before the network they came from.
+  bannerView.reset();
+  interstitial.reset();
+  nativeExpressAdView.reset();
 }
 
 void ADSController::OnDestroy() {

@@ -103,33 +103,14 @@ void PageConstructHero::ButtonBuySkisClick(bool playAudio) {
   LoadSkisChoose();
 }
 
-void PageConstructHero::LeaveForMainPage() {
-  if (Modules::containMainGame) Modules::containMainGame->SetActive(true);
-  engine::GameObject* root = Modules::containHeroConstruct ? Modules::containHeroConstruct.Get() : Owner().Parent();
-  if (root && root != Modules::containMainGame.Get()) root->SetActive(false);
-}
-
 void PageConstructHero::ButtonPlayClick() {
   PlayButtonSound();
-  Modules::autoTapPlay = true;
-  PageMainGame* main = FindPageMainGame();
-  LeaveForMainPage();
-  if (!main) {
-    engine::Log::Warning("the character page found no main page to start a run on");
-    return;
-  }
-  // A new choice (or the crash of the last run) needs the menu rebuilt before the run starts.
-  if (Modules::statusGame == StatusGame::over)
-    main->ResetGame();
-  else
-    main->CheckTapNow();
+  ReturnToMainPage(Modules::containHeroConstruct, Owner(), true, "character page");
 }
 
 void PageConstructHero::ButtonGoHomeClick() {
   PlayButtonSound();
-  PageMainGame* main = FindPageMainGame();
-  LeaveForMainPage();
-  if (main && Modules::statusGame == StatusGame::over) main->ResetGame();
+  ReturnToMainPage(Modules::containHeroConstruct, Owner(), false, "character page");
 }
 
 void PageConstructHero::ButtonRankClick() {

@@ -90,7 +90,6 @@ class PageConstructHero final : public engine::Component {
 
  private:
   void ShowTab(bool skis);
-  void LeaveForMainPage();
   void AddRowHero(int index);
   void AddRowSkis(int index);
   void FinishRow(const ObjectRef& content, const std::vector<float>& scroll, int index, bool& warned, const char* what);

@@ -24,4 +24,20 @@ void HandOverPage(const ObjectRef& to, const ObjectRef& from, const char* what) 
   main->ResetGame();
 }
 
+void ReturnToMainPage(const ObjectRef& from, engine::GameObject& page, bool play, const char* what) {
+  if (play) Modules::autoTapPlay = true;
+  PageMainGame* main = FindPageMainGame();
+  if (Modules::containMainGame) Modules::containMainGame->SetActive(true);
+  engine::GameObject* root = from ? from.Get() : page.Parent();
+  if (root && root != Modules::containMainGame.Get()) root->SetActive(false);
+  if (!main) {
+    if (play) engine::Log::Warningf("the %s found no main page to start a run on", what);
+    return;
+  }
+  if (Modules::statusGame == StatusGame::over)
+    main->ResetGame();
+  else if (play)
+    main->CheckTapNow();
+}
+
 }  // namespace game

@@ -139,33 +139,14 @@ void PageShopItems::ButtonUpgradesClick() {
   ShowTab(true);
 }
 
-void PageShopItems::LeaveForMainPage() {
-  if (Modules::containMainGame) Modules::containMainGame->SetActive(true);
-  engine::GameObject* root = Modules::containShopItem ? Modules::containShopItem.Get() : Owner().Parent();
-  if (root && root != Modules::containMainGame.Get()) root->SetActive(false);
-}
-
 void PageShopItems::ButtonPlayClick() {
   Modules::PlayAudioClipFree(Modules::audioTapPlay, false);
-  Modules::autoTapPlay = true;
-  PageMainGame* main = FindPageMainGame();
-  LeaveForMainPage();
-  if (!main) {
-    engine::Log::Warning("the shop found no main page to start a run on");
-    return;
-  }
-  // After a run the world still holds the crash: the reset clears it and then starts the run.
-  if (Modules::statusGame == StatusGame::over)
-    main->ResetGame();
-  else
-    main->CheckTapNow();
+  ReturnToMainPage(Modules::containShopItem, Owner(), true, "shop");
 }
 
 void PageShopItems::ButtonGoHomeClick() {
   PlayButtonSound();
-  PageMainGame* main = FindPageMainGame();
-  LeaveForMainPage();
-  if (main && Modules::statusGame == StatusGame::over) main->ResetGame();
+  ReturnToMainPage(Modules::containShopItem, Owner(), false, "shop");
 }
 
 void PageShopItems::ButtonRankClick() {

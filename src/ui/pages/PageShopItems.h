@@ -53,7 +53,6 @@ class PageShopItems final : public engine::Component {
 
  private:
   void ShowTab(bool upgrades);
-  void LeaveForMainPage();
 };
 
 }  // namespace game

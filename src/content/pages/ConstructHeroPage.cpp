@@ -6,6 +6,7 @@
 #include "content/mainpage/MainPagePalette.h"
 #include "content/mainpage/MainPageParts.h"
 #include "content/pages/ConstructHeroRows.h"
+#include "content/pages/PageHeader.h"
 #include "content/pages/PageStage.h"
 #include "content/sound/HeroVoices.h"
 #include "platform/anim/Animator.h"
@@ -22,7 +23,6 @@
 #include "state/GameLayers.h"
 #include "ui/pages/PageConstructHero.h"
 #include "ui/widgets/AutoScaleUILabel.h"
-#include "ui/widgets/EffectUpScore.h"
 
 namespace game::heropage {
 namespace {
@@ -46,23 +46,8 @@ constexpr Color kNoteBack{0.03f, 0.06f, 0.16f, 0.7f};
 constexpr Color kRefusal{1, 0.3f, 0.28f, 1};
 constexpr float kTabsTop = 70, kPanelsTop = 124, kButtonsHeight = 96;
 
-engine::ui::Text* Counter(engine::Engine& engine, engine::GameObject* bar, const char* name, Vector2 anchor, float x,
-                          float width, MainPageIcon icon) {
-  engine::GameObject* chip = mainpage::Plain(engine, name, bar, At(anchor, {x, 0}, {width, 44}), mainpage::kChip);
-  mainpage::Picture(engine, "Icon", chip, At({0, 0.5f}, {8, 0}, {32, 32}), icon, mainpage::kWhite);
-  engine::ui::Text* number = mainpage::Caption(engine, "Number", chip, Stretch({0.5f, 0.5f}, {22, 0}, {-52, 0}), 24,
-                                               TextAnchor::MiddleCenter, mainpage::kWhite, "0");
-  number->SetHorizontalOverflow(engine::text::HorizontalOverflow::Wrap);
-  number->SetBestFit(true, 12, 24);
-  return number;
-}
-
 void BuildHeader(engine::Engine& engine, engine::GameObject* canvas, PageConstructHero& page) {
-  engine::GameObject* bar = mainpage::Rect(engine, "TopBar", canvas, TopStrip(-10, 50));
-  page.textHighScore = Counter(engine, bar, "HighScore", {0, 0.5f}, 12, 144, MainPageIcon::Star);
-  page.textHighScore->Owner().AddComponent<EffectUpScore>();
-  page.textKey = Counter(engine, bar, "KeyCounter", {1, 0.5f}, -168, 124, MainPageIcon::Key);
-  page.textCoin = Counter(engine, bar, "CoinCounter", {1, 0.5f}, -12, 148, MainPageIcon::Coin);
+  BuildPageHeader(engine, canvas, page.textHighScore, page.textKey, page.textCoin);
 }
 
 engine::GameObject* TabButton(engine::Engine& engine, engine::GameObject* row, const char* name, PageConstructHero& page,

@@ -5,6 +5,7 @@
 #include "content/mainpage/MainPageIcons.h"
 #include "content/mainpage/MainPagePalette.h"
 #include "content/mainpage/MainPageParts.h"
+#include "content/pages/PageHeader.h"
 #include "content/pages/PageStage.h"
 #include "content/pages/ShopRows.h"
 #include "platform/core/Engine.h"
@@ -18,7 +19,6 @@
 #include "state/AllLanguages.h"
 #include "ui/pages/PageShopItems.h"
 #include "ui/widgets/AutoScaleUILabel.h"
-#include "ui/widgets/EffectUpScore.h"
 
 namespace game::shoppage {
 namespace {
@@ -40,22 +40,8 @@ constexpr Color kTabOff{0.16f, 0.28f, 0.5f, 1};
 constexpr float kTabsTop = 70, kPanelsTop = 124, kButtonsHeight = 96;
 constexpr float kTitleHeight = 38;
 
-engine::ui::Text* Counter(engine::Engine& engine, engine::GameObject* bar, const char* name, Vector2 anchor, float x,
-                          float width, MainPageIcon icon) {
-  engine::GameObject* chip = mainpage::Plain(engine, name, bar, At(anchor, {x, 0}, {width, 44}), mainpage::kChip);
-  mainpage::Picture(engine, "Icon", chip, At({0, 0.5f}, {24, 0}, {32, 32}), icon, mainpage::kWhite);
-  engine::ui::Text* number = mainpage::Caption(engine, "Number", chip, Stretch({0.5f, 0.5f}, {18, 0}, {-46, 0}), 24,
-                                               TextAnchor::MiddleCenter, mainpage::kWhite, "0");
-  number->SetBestFit(true, 12, 24);
-  return number;
-}
-
 void BuildHeader(engine::Engine& engine, engine::GameObject* canvas, PageShopItems& page) {
-  engine::GameObject* bar = mainpage::Rect(engine, "TopBar", canvas, TopStrip(-10, 50));
-  page.textHighScore = Counter(engine, bar, "HighScore", {0, 0.5f}, 14, 170, MainPageIcon::Star);
-  page.textHighScore->Owner().AddComponent<EffectUpScore>();
-  page.textKey = Counter(engine, bar, "KeyCounter", {1, 0.5f}, -166, 110, MainPageIcon::Key);
-  page.textCoin = Counter(engine, bar, "CoinCounter", {1, 0.5f}, -14, 144, MainPageIcon::Coin);
+  BuildPageHeader(engine, canvas, page.textHighScore, page.textKey, page.textCoin);
 }
 
 engine::GameObject* TabButton(engine::Engine& engine, engine::GameObject* row, const char* name, PageShopItems& page,

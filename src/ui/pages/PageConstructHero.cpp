@@ -9,24 +9,12 @@
 #include "ui/boxes/BackKeyRouter.h"
 #include "ui/boxes/MessageBoxCalls.h"
 #include "ui/pages/PageHandover.h"
+#include "ui/pages/PageTabs.h"
 #include "ui/pages/PageMainGame.h"
 #include "ui/pages/PageParts.h"
 #include "ui/widgets/EffectUpScore.h"
 
 namespace game {
-namespace {
-
-// The tab buttons' faces: lit for the tab shown.
-// Dark enough that the white label reads on it.
-constexpr engine::Color kHeroTabOn{0.72f, 0.3f, 0.02f, 1};
-constexpr engine::Color kHeroTabOff{0.16f, 0.28f, 0.5f, 1};
-
-void LightHeroTab(const ObjectRef& button, bool lit) {
-  if (auto* face = button ? button->GetComponent<engine::ui::Image>() : nullptr)
-    face->SetColor(lit ? kHeroTabOn : kHeroTabOff);
-}
-
-}  // namespace
 
 void PageConstructHero::BindMethods(engine::MethodTable& t) {
   t.Bind<&PageConstructHero::CallStart>("CallStart");
@@ -85,8 +73,8 @@ bool PageConstructHero::SkisShown() const { return panelBuySkis && panelBuySkis-
 void PageConstructHero::ShowTab(bool skis) {
   SetShown(panelBuyHero, !skis);
   SetShown(panelBuySkis, skis);
-  LightHeroTab(buttonBuyHero, !skis);
-  LightHeroTab(buttonBuySkis, skis);
+  LightPageTab(buttonBuyHero, !skis);
+  LightPageTab(buttonBuySkis, skis);
 }
 
 void PageConstructHero::ButtonBuyHeroClick(bool playAudio) {

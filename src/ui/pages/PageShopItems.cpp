@@ -10,6 +10,7 @@
 #include "ui/boxes/MessageBoxCalls.h"
 #include "ui/language/LanguageAssets.h"
 #include "ui/pages/PageHandover.h"
+#include "ui/pages/PageTabs.h"
 #include "ui/pages/PageMainGame.h"
 #include "ui/pages/PageParts.h"
 #include "ui/shop/BuyItemController.h"
@@ -19,18 +20,10 @@
 namespace game {
 namespace {
 
-// The tab buttons' faces: lit for the tab shown.
-constexpr engine::Color kTabOn{0.98f, 0.55f, 0.12f, 1};
-constexpr engine::Color kTabOff{0.16f, 0.28f, 0.5f, 1};
-
 void Label(const PageShopItems::TextRef& text, engine::text::Font* font, std::string_view value) {
   if (!text) return;
   text->SetFont(font);
   text->SetText(value);
-}
-
-void LightTab(const ObjectRef& button, bool lit) {
-  if (auto* face = button ? button->GetComponent<engine::ui::Image>() : nullptr) face->SetColor(lit ? kTabOn : kTabOff);
 }
 
 }  // namespace
@@ -125,8 +118,8 @@ bool PageShopItems::UpgradesShown() const { return panelUpgrades && panelUpgrade
 void PageShopItems::ShowTab(bool upgrades) {
   SetShown(panelBuyItem, !upgrades);
   SetShown(panelUpgrades, upgrades);
-  LightTab(buttonBuyItem, !upgrades);
-  LightTab(buttonUpgrades, upgrades);
+  LightPageTab(buttonBuyItem, !upgrades);
+  LightPageTab(buttonUpgrades, upgrades);
 }
 
 void PageShopItems::ButtonBuyItemClick() {

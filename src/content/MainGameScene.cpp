@@ -39,6 +39,8 @@
 #include "state/ServiceNames.h"
 #include "online/race/NetworkMagnager.h"
 #include "content/boxes/FindOpponentBox.h"
+#include "content/boxes/NetworkBox.h"
+#include "online/race/MessageFindOpponent.h"
 #include "content/boxes/ResultOnlineBox.h"
 #include "online/LoadListEnemy.h"
 #include "platform/core/Engine.h"
@@ -227,6 +229,8 @@ void BuildMainGameScene(engine::Engine& engine) {
     race->pageMainGame = ObjectRef(pageObject);
     race->cameraRender = ObjectRef(BuildLiveViewCamera(engine, *camera));
     page->findOpponentsBox = BuildFindOpponentBox(engine, messages, *race);
+    if (auto* quickMatch = page->findOpponentsBox->GetComponent<MessageFindOpponent>())
+      quickMatch->networkBox = engine::Ref<engine::GameObject>(BuildNetworkBox(engine, messages, *race));
     page->resultOnlineBox = BuildResultOnlineBox(engine, messages, *page);
     BuildGoalBoxes(engine, messages, *page);
     BuildRecorder(engine, *page, BuildShareVideoBox(engine, messages));

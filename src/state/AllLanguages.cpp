@@ -124,6 +124,21 @@ std::vector<LangRow> AllLanguages::AllRows() {
     rows.push_back(std::move(invite));
   }
   PLIMBURY_ROW(menuFindOpponents);
+  PLIMBURY_ROW(onlineTitle);
+  PLIMBURY_ROW(onlineRooms);
+  PLIMBURY_ROW(onlineRanking);
+  PLIMBURY_ROW(onlinePlayerName);
+  PLIMBURY_ROW(onlineRoomName);
+  PLIMBURY_ROW(onlineCreate);
+  PLIMBURY_ROW(onlineJoin);
+  PLIMBURY_ROW(onlineJoinAny);
+  PLIMBURY_ROW(onlineCompetitor);
+  PLIMBURY_ROW(onlineKick);
+  PLIMBURY_ROW(onlineStart);
+  PLIMBURY_ROW(onlineClose);
+  PLIMBURY_ROW(onlineRoomExists);
+  PLIMBURY_ROW(onlineNoRoom);
+  PLIMBURY_ROW(onlineRaceStarted);
   PLIMBURY_ROW(menuRate);
   PLIMBURY_ROW(menuButtonRate);
   PLIMBURY_ROW(menuNoteRate);

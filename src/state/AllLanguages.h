@@ -56,6 +56,11 @@ class AllLanguages {
       menuQuitGame, menuInforDetail, menuInforStart, menuInforEnd, menuMessageInvite, menuTitleInvite;
   static const InviteNoteText menuNoteInvite;
 
+  // ---- the online dialog and the room box ----
+  static const LangText onlineTitle, onlineRooms, onlineRanking, onlinePlayerName, onlineRoomName, onlineCreate,
+      onlineJoin, onlineJoinAny, onlineCompetitor, onlineKick, onlineStart, onlineClose, onlineRoomExists,
+      onlineNoRoom, onlineRaceStarted;
+
   // ---- the run ----
   static const LangText playBonus, playRoad, playYouWin, playYouLose, playCoins, playWinXTimes,
       playBonusTitle, playBonusButton, playBonusContent, playHighScore, playSwipeLeft, playSwipeRight,

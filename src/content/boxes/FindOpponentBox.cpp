@@ -68,8 +68,15 @@ engine::GameObject* BuildFindOpponentBox(engine::Engine& engine, engine::GameObj
   box->numLoading = mainpage::Caption(engine, "NumLoading", panel, At({0.5f, 0.5f}, {0, 0}, {90, 90}), 64,
                                       TextAnchor::MiddleCenter, mainpage::kWhite, "3");
   box->numLoading->Owner().SetActive(false);
-  mainpage::Caption(engine, "Versus", panel, At({0.5f, 0}, {0, 70}, {120, 50}), 34, TextAnchor::MiddleCenter,
+  mainpage::Caption(engine, "Versus", panel, At({0.5f, 0}, {0, 84}, {120, 50}), 34, TextAnchor::MiddleCenter,
                     mainpage::kGold, "VS");
+
+  // The online dialog, for a named room instead of any one.
+  engine::GameObject* rooms = mainpage::FaceButton(engine, "ButtonRooms", panel, At({0.5f, 0}, {0, 26}, {160, 40}),
+                                                   mainpage::kBlue, box, "ButtonRooms");
+  box->textRooms = mainpage::Caption(engine, "Text", rooms, Fill(), 22, TextAnchor::MiddleCenter, mainpage::kWhite,
+                                     AllLanguages::onlineRooms[kLangEnglish]);
+  box->textRooms->SetBestFit(true, 12, 22);
 
   AddBoxAnimation(*boxObject);
   boxObject->SetActive(false);

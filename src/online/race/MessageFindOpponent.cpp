@@ -17,6 +17,7 @@ void MessageFindOpponent::BindMethods(engine::MethodTable& t) {
   t.Bind<&MessageFindOpponent::RunCountTime>("RunCountTime");
   t.Bind<&MessageFindOpponent::UpdateAvatarEnemy>("UpdateAvatarEnemy");
   t.Bind<&MessageFindOpponent::ButtonCloseBox>("ButtonCloseBox");
+  t.Bind<&MessageFindOpponent::ButtonRooms>("ButtonRooms");
 }
 
 // A copy listens only once it is shown.
@@ -28,14 +29,19 @@ MessageFindOpponent::MessageFindOpponent(const MessageFindOpponent& other)
       iconLoading(other.iconLoading),
       numLoading(other.numLoading),
       textTitle(other.textTitle),
-      networkManager(other.networkManager) {}
+      networkManager(other.networkManager),
+      networkBox(other.networkBox),
+      textRooms(other.textRooms) {}
 
 engine::net::RoomsClient* MessageFindOpponent::Client() const {
   engine::net::RoomsSystem* rooms = engine::net::RoomsSystem::Find();
   return rooms ? &rooms->Client() : nullptr;
 }
 
-void MessageFindOpponent::StartShowMessage() { SetLangText(textTitle, AllLanguages::menuFindOpponents); }
+void MessageFindOpponent::StartShowMessage() {
+  SetLangText(textTitle, AllLanguages::menuFindOpponents);
+  SetLangText(textRooms, AllLanguages::onlineRooms);
+}
 
 void MessageFindOpponent::CallStart() {
   StartShowMessage();
@@ -123,6 +129,15 @@ void MessageFindOpponent::ButtonCloseBox() {
   }
   Modules::PlayAudioClipFree(Modules::audioButton, false);
   CloseMessageBox(Owner());
+}
+
+void MessageFindOpponent::ButtonRooms() {
+  if (isClose) return;
+  ButtonCloseBox();
+  if (engine::GameObject* dialog = networkBox.Get()) {
+    OpenMessageBox(dialog);
+    dialog->SendMessage("CallStart");
+  }
 }
 
 void MessageFindOpponent::OnRandomJoinFailed(const engine::net::RoomsFailure&) {

@@ -22,6 +22,9 @@ class MessageFindOpponent final : public engine::Component, public engine::net::
   engine::Ref<engine::GameObject> iconLoading;
   engine::Ref<engine::ui::Text> numLoading, textTitle;
   engine::Ref<NetworkMagnager> networkManager;
+  // The online dialog its rooms button opens in its place.
+  engine::Ref<engine::GameObject> networkBox;
+  engine::Ref<engine::ui::Text> textRooms;
   bool randomRoom = false;
   int countTime = kCountFrom;
   bool isClose = false;
@@ -37,6 +40,7 @@ class MessageFindOpponent final : public engine::Component, public engine::net::
   void RunCountTime();
   void UpdateAvatarEnemy();
   void ButtonCloseBox();
+  void ButtonRooms();
 
   void OnEnable() override;
   void OnDisable() override;
@@ -46,7 +50,7 @@ class MessageFindOpponent final : public engine::Component, public engine::net::
   void OnRandomJoinFailed(const engine::net::RoomsFailure& failure) override;
 
   static void BindMethods(engine::MethodTable& t);
-  void VisitRefs(engine::RefVisitor& v) override { v(myAvatar, enemyAvatar, iconLoading, numLoading, textTitle, networkManager); }
+  void VisitRefs(engine::RefVisitor& v) override { v(myAvatar, enemyAvatar, iconLoading, numLoading, textTitle, networkManager, networkBox, textRooms); }
 
  private:
   engine::net::RoomsClient* Client() const;

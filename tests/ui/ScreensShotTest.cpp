@@ -80,6 +80,18 @@ void ShootScreens(const std::filesystem::path& shots, int width, int height, con
       rate->SetActive(false);
       step(0.1f);
     }
+    // The online dialog and the room box, as they open without a service.
+    for (const char* name : {"NetworkBox", "RoomBox"}) {
+      engine::GameObject* box =
+          engine.Find(std::string(game::kPageMainGame) + "/MainCamera/" + game::kMessageCanvas + "/" + name, true);
+      if (!box) continue;
+      box->SetActive(true);
+      box->SendMessage("StartShowMessage");
+      step(0.8f);
+      shot(name);
+      box->SetActive(false);
+      step(0.1f);
+    }
     // The two reward boxes, waiting and ready.
     page->ButtonKeyMenuClick();
     step(0.8f);

@@ -165,8 +165,8 @@ TEST_F(OnlineDialogTest, JoinsATappedRoomAndTheCreatorKicksAJoiner) {
   EXPECT_EQ(roomBox->nameCompetitor->GetText(), "Host");
   EXPECT_FALSE(roomBox->butKick->Interactable()) << "only the creator may kick";
   roomBox->ButtonClose();
-  ASSERT_TRUE(PumpUntil([&] { return !Client().InRoom(); }));
-  game->StepSeconds(0.6f);
+  // Back in the lobby and the box's closing played out before the next room.
+  ASSERT_TRUE(PumpUntil([&] { return Client().InsideLobby() && !roomBox->Owner().ActiveSelf(); }));
 
   // Now the game makes the room and a second player joins it.
   dialog->inputNameRoom->SetText("GameRoom");

@@ -1,6 +1,8 @@
 #include <stb_image_write.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "online/AvatarDownload.h"
@@ -90,7 +92,14 @@ TEST_F(AvatarTest, WhatCannotBeShownLeavesTheImageAsItWas) {
     Load(c.url);
     EXPECT_FALSE(image->HasSprite()) << c.url;
     EXPECT_EQ(pictures, 0) << c.url;
-    EXPECT_EQ(server.Recorded().size() > before, c.fetched) << c.url;
+    // The server logs a request once its answer is written, so one the game cut off short may be
+    // logged a moment after the game gave up on it.
+    bool asked = server.Recorded().size() > before;
+    for (int wait = 0; c.fetched && !asked && wait < 200; ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      asked = server.Recorded().size() > before;
+    }
+    EXPECT_EQ(asked, c.fetched) << c.url;
     if (c.logged) {
       EXPECT_TRUE(log.Contains(c.logged)) << c.url;
     }

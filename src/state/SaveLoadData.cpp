@@ -158,9 +158,14 @@ std::string SaveLoadData::LoadData(const std::string& key, bool verify) {
   if (!store) return {};
   std::string plain = store->GetString(key);
   if (!verify) return plain;
-  std::string scrambled = store->GetString(key + std::string(kVerifySuffix));
-  if (plain.empty() || scrambled.empty()) return {};
-  return GiaiMaVigenere(scrambled, khoaBiMat()) == plain ? plain : std::string();
+  const std::string verifyKey = key + std::string(kVerifySuffix);
+  if (plain.empty() || !store->HasKey(verifyKey)) return {};
+  // Scrambling the text again and comparing checks every character the alphabet can write; what it
+  // cannot (spaces, accents, other scripts) is left out of the scramble, so a goal or a name with a
+  // space survives a restart while a digit or letter edited by hand still reads as missing.
+  static thread_local std::string expected;
+  MaHoaVigenereInto(plain, khoaBiMat(), expected);
+  return store->GetString(verifyKey) == expected ? plain : std::string();
 }
 
 void SaveLoadData::DeleteVar(const std::string& key) {

@@ -24,7 +24,8 @@ class SaveLoadData {
 
   // Stores the text (and with verify its scramble); makes the store durable.
   static void SaveData(const std::string& key, const std::string& text, bool verify);
-  // The stored text; with verify, only when its scrambled copy agrees, else the empty text.
+  // The stored text; with verify, only when its scrambled copy agrees (on every character the
+  // alphabet can write), else the empty text.
   static std::string LoadData(const std::string& key, bool verify);
   // Deletes the key and its scrambled copy; makes the store durable.
   static void DeleteVar(const std::string& key);

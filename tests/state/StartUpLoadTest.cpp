@@ -130,6 +130,30 @@ TEST_F(StartUpLoadTest, ValuesEditedByHandOrFromAnotherDeviceFallBack) {
   EXPECT_EQ(Modules::listSkisUnlock, (StringList{"001", "002"}));
 }
 
+// Texts from players and the score server carry spaces, accents and other scripts the scrambler
+// cannot write; they must come back after a restart, while an edited letter still falls back.
+TEST_F(StartUpLoadTest, TextsWithSpacesAndAccentsSurviveARestart) {
+  GameHarness harness;
+  Launched(harness);
+  Modules::namePlayOnline = "Tu\u1ea5n";
+  Modules::SaveNetworkNamePlay();
+  Modules::nameRoomOnline = "\u90e8\u5c4b";  // nothing the alphabet can write
+  Modules::SaveNetworkNameRoom();
+  Modules::dataMissionsUse = "Coins;Pick up coins in one run;0;50;0;500";
+  Modules::SaveDataMissions();
+  harness.Restart();
+  Launched(harness);
+  EXPECT_EQ(Modules::namePlayOnline, "Tu\u1ea5n");
+  EXPECT_EQ(Modules::nameRoomOnline, "\u90e8\u5c4b");
+  EXPECT_EQ(Verified("SaveDataMissions"), "Coins;Pick up coins in one run;0;50;0;500");
+
+  harness.Store().SetString("SaveDataMissions", "Coins;Pick up coins in one run;0;90;0;500");
+  harness.Store().Save();
+  harness.Restart();
+  Launched(harness);
+  EXPECT_EQ(Verified("SaveDataMissions"), "");
+}
+
 TEST_F(StartUpLoadTest, ShortDeviceIdentifierKeysWithTheFallbackIdentifier) {
   HarnessOptions options;
   options.device.uniqueIdentifier = "ab";

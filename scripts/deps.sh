@@ -14,8 +14,8 @@ packages=(
   libsdl2-dev libepoxy-dev libbullet-dev libopenal-dev
   libfreetype-dev libharfbuzz-dev libfribidi-dev libfontconfig-dev fonts-noto-core fonts-noto-cjk
   libstb-dev libturbojpeg0-dev libcurl4-openssl-dev libpugixml-dev
-  # score server (HTTP server and client of the tests)
-  libcpp-httplib-dev
+  # score server (HTTP server and client of the tests; password hashing and tokens of the social service)
+  libcpp-httplib-dev libsodium-dev
   # the services beside the game: the rooms service (Node.js with its npm packages, Redis for scaling
   # out) and the game's rooms client; the geocoding stand-in (Node.js) and device location
   nodejs npm redis-server libboost-dev libmsgpack-cxx-dev libgeoclue-2-dev

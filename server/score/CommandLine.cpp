@@ -8,7 +8,7 @@ namespace plimbury_score {
 
 const char* const kUsage =
     "usage: plimbury-score --port P --db FILE [--listen ADDR] [--goals FILE] [--rate-limit N]\n"
-    "                      [--tz ZONE] [--threads N] [--no-default-goals]\n"
+    "                      [--tz ZONE] [--threads N] [--no-default-goals] [--token-days N]\n"
     "       plimbury-score goals add --kind mission|challenge --db FILE \"<goal string>\"\n"
     "       plimbury-score goals list --db FILE\n"
     "  --port P        port to listen on, 0 picks a free one (printed on the first line)\n"
@@ -18,7 +18,8 @@ const char* const kUsage =
     "  --rate-limit N  requests per second per client address, 0 for none (default 50)\n"
     "  --tz ZONE       time zone of the goal of the day (default: the system's)\n"
     "  --threads N     connections served at once (default 64)\n"
-    "  --no-default-goals  serve no goal of a kind the operator added none of (default: the built-in list)\n";
+    "  --no-default-goals  serve no goal of a kind the operator added none of (default: the built-in list)\n"
+    "  --token-days N  days a social access token stays valid, 1 to 3650 (default 60)\n";
 
 namespace {
 
@@ -124,6 +125,12 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         return std::nullopt;
       }
       serve.threads = static_cast<int>(number);
+    } else if (flag == "--token-days") {
+      if (!ParseInt(value, 1, 3650, number)) {
+        error = "--token-days must be 1 to 3650";
+        return std::nullopt;
+      }
+      serve.tokenDays = static_cast<int>(number);
     } else if (flag == "--tz") {
       if (!IsKnownTimeZone(value)) {
         error = "unknown time zone: " + value;

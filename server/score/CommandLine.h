@@ -17,6 +17,7 @@ struct ServeCommand {
   int threads = 64;
   std::string tz;  // empty: the system's
   bool defaultGoals = true;  // off with --no-default-goals
+  int tokenDays = 60;        // how long a social access token stays valid
 };
 
 struct GoalsCommand {

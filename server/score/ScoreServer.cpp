@@ -9,6 +9,9 @@
 #include "score/FormFields.h"
 #include "score/RateLimiter.h"
 #include "score/ScoreHandlers.h"
+#include "score/SocialHandlers.h"
+#include "score/SocialRoutes.h"
+#include "score/PictureCodec.h"
 
 namespace plimbury_score {
 
@@ -31,12 +34,17 @@ void WriteToStderr(const std::string& line) {
 }  // namespace
 
 struct ScoreServer::Impl {
-  Impl(ScoreStore& store, ServerOptions options)
-      : options(std::move(options)),
-        limiter(this->options.rateLimit),
-        handlers(store, this->options.fileGoals, this->options.today, this->options.log) {
-    if (!this->options.log) this->options.log = WriteToStderr;
-    handlers.SetDefaultGoals(this->options.defaultGoals);
+  Impl(ScoreStore& store, SocialStore& social, ServerOptions given)
+      : options(WithLog(std::move(given))),
+        limiter(options.rateLimit),
+        handlers(store, options.fileGoals, options.today, options.log),
+        socialHandlers(social, {options.tokenDays, options.nowSeconds, options.log}) {
+    handlers.SetDefaultGoals(options.defaultGoals);
+  }
+
+  static ServerOptions WithLog(ServerOptions given) {
+    if (!given.log) given.log = WriteToStderr;
+    return given;
   }
 
   void Configure();
@@ -47,6 +55,7 @@ struct ScoreServer::Impl {
   ServerOptions options;
   RateLimiter limiter;
   ScoreHandlers handlers;
+  SocialHandlers socialHandlers;
   httplib::Server http;
   std::atomic<bool> stopped{false};
   std::atomic<bool> serving{false};
@@ -55,14 +64,27 @@ struct ScoreServer::Impl {
 void ScoreServer::Impl::Configure() {
   const int threads = options.threads > 0 ? options.threads : 1;
   http.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
-  http.set_payload_max_length(kMaxBodyBytes);
+  // Pictures are the largest bodies; each path caps its own body below that.
+  http.set_payload_max_length(kMaxUploadBytes);
   http.set_keep_alive_max_count(kKeepAliveRequests);
   http.set_tcp_nodelay(true);
 
-  http.set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
+  http.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
     requestStart = Clock::now();
+    // Every path the server knows is short; a long one is refused before any pattern looks at it.
+    if (request.path.size() > kMaxPathBytes) {
+      response.status = 414;
+      response.set_header("Connection", "close");
+      if (IsGraphPath(request.path)) SetGraphError(response);
+      else response.set_content("path too long", kTextType);
+      return httplib::Server::HandlerResponse::Handled;
+    }
     return httplib::Server::HandlerResponse::Unhandled;
   });
+
+  AddSocialRoutes(http, socialHandlers,
+                  {[this](const httplib::Request& request, httplib::Response& response) { return Admit(request, response); },
+                   options.log});
 
   http.Get("/", [this](const httplib::Request& request, httplib::Response& response) {
     if (!Admit(request, response)) return;
@@ -99,6 +121,11 @@ void ScoreServer::Impl::Configure() {
       return;
     }
     if (!read || !Admit(request, response)) return;
+    if (IsGraphPath(request.path)) {
+      response.status = 404;
+      SetGraphError(response);
+      return;
+    }
     if (!ScoreHandlers::IsScript(request.path)) {
       response.status = 404;
       response.set_content("no such script", kTextType);
@@ -121,11 +148,13 @@ void ScoreServer::Impl::Configure() {
                                     std::exception_ptr) {
     options.log("unexpected failure on " + request.path);
     response.status = 500;
+    if (IsGraphPath(request.path)) return SetGraphError(response);
     response.set_content("server error", kTextType);
   });
 
-  http.set_error_handler([](const httplib::Request&, httplib::Response& response) {
+  http.set_error_handler([](const httplib::Request& request, httplib::Response& response) {
     if (!response.body.empty()) return;
+    if (IsGraphPath(request.path)) return SetGraphError(response);
     const char* text = response.status == 413 ? "request too large"
                        : response.status == 404 ? "not found"
                                                 : "refused";
@@ -162,8 +191,8 @@ void ScoreServer::Impl::Log(const httplib::Request& request, const httplib::Resp
   options.log(line);
 }
 
-ScoreServer::ScoreServer(ScoreStore& store, ServerOptions options)
-    : impl_(std::make_unique<Impl>(store, std::move(options))) {
+ScoreServer::ScoreServer(ScoreStore& scores, SocialStore& social, ServerOptions options)
+    : impl_(std::make_unique<Impl>(scores, social, std::move(options))) {
   impl_->Configure();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The HTTP side of plimbury-score: listens, refuses what is too big or too frequent, hands forms to
-// the scripts and logs one line per request.
+// the scripts and the social service, and logs one line per request.
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,10 +8,12 @@
 
 #include "score/GoalFile.h"
 #include "score/ScoreStore.h"
+#include "score/SocialStore.h"
+#include "score/SqliteScoreStore.h"
 
 namespace plimbury_score {
 
-inline constexpr size_t kMaxBodyBytes = 16 * 1024;
+inline constexpr size_t kMaxBodyBytes = 16 * 1024;  // a script's form
 
 struct ServerOptions {
   std::string listenAddress = "127.0.0.1";
@@ -24,11 +26,14 @@ struct ServerOptions {
   bool defaultGoals = true;
   std::function<int64_t()> today;                  // local day number; default: the clock in TZ
   std::function<void(const std::string&)> log;     // one line, no line feed; default: stderr
+  int tokenDays = 60;                              // how long a social access token stays valid
+  std::function<int64_t()> nowSeconds;             // unix time of the social service; default: the clock
 };
 
 class ScoreServer {
  public:
-  ScoreServer(ScoreStore& store, ServerOptions options);
+  ScoreServer(ScoreStore& scores, SocialStore& social, ServerOptions options);
+  ScoreServer(SqliteScoreStore& store, ServerOptions options) : ScoreServer(store, store, std::move(options)) {}
   ~ScoreServer();
   ScoreServer(const ScoreServer&) = delete;
   ScoreServer& operator=(const ScoreServer&) = delete;

@@ -1,5 +1,7 @@
 #include "score/SqliteScoreStore.h"
 
+#include "score/SqliteConnection.h"
+
 #include <sqlite3.h>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -10,7 +12,6 @@ namespace plimbury_score {
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 5000;
 constexpr auto kCheckpointEvery = std::chrono::milliseconds(500);
 
 // The indexes make every board a walk of at most limit index entries, whatever the player count.
@@ -75,55 +76,6 @@ constexpr const char* kGoals = "SELECT text FROM goals WHERE kind = ?1 ORDER BY 
 
 }  // namespace
 
-struct SqliteScoreStore::Connection {
-  explicit Connection(const std::string& path)
-      : db(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLITE_OPEN_NOMUTEX, kBusyTimeoutMs) {
-    // In WAL mode NORMAL loses no data when the process dies, only on a power cut.
-    db.exec("PRAGMA synchronous = NORMAL");
-  }
-
-  // Each statement is compiled once per connection and reset before every use.
-  SQLite::Statement& Prepared(std::optional<SQLite::Statement>& slot, const char* sql) {
-    if (!slot) {
-      slot.emplace(db, sql);
-    } else {
-      slot->reset();
-      slot->clearBindings();
-    }
-    return *slot;
-  }
-
-  SQLite::Database db;
-  std::optional<SQLite::Statement> post, import, world, country, multiplayer, find, count, addGoal, goals;
-};
-
-// A reader connection borrowed from the idle list for one operation.
-class SqliteScoreStore::Lease {
- public:
-  explicit Lease(SqliteScoreStore& store) : store_(store) {
-    {
-      std::lock_guard lock(store_.idleMutex_);
-      if (!store_.idle_.empty()) {
-        connection_ = std::move(store_.idle_.back());
-        store_.idle_.pop_back();
-      }
-    }
-    if (!connection_) connection_ = store_.Open();
-  }
-  ~Lease() {
-    std::lock_guard lock(store_.idleMutex_);
-    store_.idle_.push_back(std::move(connection_));
-  }
-  Lease(const Lease&) = delete;
-  Lease& operator=(const Lease&) = delete;
-
-  Connection* operator->() { return connection_.get(); }
-
- private:
-  SqliteScoreStore& store_;
-  std::unique_ptr<Connection> connection_;
-};
-
 namespace {
 
 void ReadBoard(SQLite::Statement& query, std::vector<BoardRow>& rows) {
@@ -139,11 +91,6 @@ void ReadBoard(SQLite::Statement& query, std::vector<BoardRow>& rows) {
   }
 }
 
-// Text bound without a copy: every caller keeps the string alive until the statement has run,
-// and the next use clears the bindings before anything else.
-void BindText(SQLite::Statement& statement, int index, const std::string& text) {
-  statement.bindNoCopy(index, text);
-}
 
 }  // namespace
 
@@ -152,6 +99,7 @@ SqliteScoreStore::SqliteScoreStore(std::string path) : path_(std::move(path)) {
   writer_->db.exec("PRAGMA journal_mode = WAL");
   writer_->db.exec("PRAGMA wal_autocheckpoint = 0");
   writer_->db.exec(kSchema);
+  CreateSocialTables(writer_->db);
   checkpointer_ = std::thread([this] { CheckpointLoop(); });
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The score store in one SQLite file (WAL): one writer at a time, readers in parallel, each on a
+// The score and social store in one SQLite file (WAL): one writer at a time, readers in parallel, each on a
 // connection of its own with its statements prepared once, and checkpoints off the request path.
 #include <condition_variable>
 #include <memory>
@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "score/ScoreStore.h"
+#include "score/SocialStore.h"
 
 namespace plimbury_score {
 
-class SqliteScoreStore final : public ScoreStore {
+class SqliteScoreStore final : public ScoreStore, public SocialStore {
  public:
   // Opens or creates the file and its tables; throws when it cannot.
   explicit SqliteScoreStore(std::string path);
@@ -28,12 +29,36 @@ class SqliteScoreStore final : public ScoreStore {
   bool AddGoal(GoalKind kind, std::string_view text) override;
   std::vector<std::string> Goals(GoalKind kind) override;
 
+  // The social half, in SqliteSocialStore.cpp.
+  bool CreateAccount(const Account& account, std::string_view nameKey) override;
+  std::optional<Account> FindAccountByName(std::string_view nameKey) override;
+  std::optional<Account> FindAccount(uint64_t id) override;
+  void AddToken(std::string_view tokenHash, uint64_t user, int64_t expires, int64_t now) override;
+  std::optional<uint64_t> TokenUser(std::string_view tokenHash, int64_t now) override;
+  void RevokeToken(std::string_view tokenHash) override;
+  void SetUploadedPicture(uint64_t user, const std::string& png) override;
+  void SetBuiltInPicture(uint64_t user, int avatar) override;
+  std::optional<std::string> UploadedPicture(uint64_t user) override;
+  void SetAppScore(uint64_t user, int64_t score, int64_t at) override;
+  std::optional<SocialScore> AppScore(uint64_t user) override;
+  std::vector<SocialScore> AppScores(uint64_t user, int limit) override;
+  FriendState Friendship(uint64_t user, uint64_t other) override;
+  FriendState RequestFriend(uint64_t user, uint64_t other) override;
+  bool AcceptFriend(uint64_t user, uint64_t other) override;
+  std::vector<FriendEntry> Friends(uint64_t user) override;
+  void RecordShare(const ShareRecord& share) override;
+  void RecordAppRequest(const AppRequestRecord& request) override;
+  std::vector<AppRequestRecord> AppRequestsOn(uint64_t from, std::string_view day) override;
+  std::vector<ShareRecord> SharesOn(uint64_t from, std::string_view day) override;
+
   struct Connection;
 
  private:
   class Lease;
   std::unique_ptr<Connection> Open() const;
   void CheckpointLoop();
+  // Tells the checkpoint thread there is something to fold back; called with writeMutex_ held.
+  void MarkWritten();
 
   std::string path_;
   std::mutex writeMutex_;

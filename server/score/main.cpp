@@ -1,4 +1,4 @@
-// plimbury-score: the score boards and daily goals of the game, over HTTP form posts.
+// plimbury-score: the score boards, daily goals and social service of the game, over HTTP.
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
@@ -12,6 +12,7 @@
 
 #include "score/CommandLine.h"
 #include "score/GoalFile.h"
+#include "score/Passwords.h"
 #include "score/ScoreServer.h"
 #include "score/SqliteScoreStore.h"
 
@@ -60,6 +61,7 @@ int Serve(const ServeCommand& command) {
   options.rateLimit = command.rateLimit;
   options.threads = command.threads;
   options.defaultGoals = command.defaultGoals;
+  options.tokenDays = command.tokenDays;
   if (!command.goals.empty()) {
     GoalFileContents contents;
     std::string error;
@@ -103,6 +105,10 @@ int main(int argc, char** argv) {
   if (!line) {
     std::cerr << "plimbury-score: " << error << '\n' << kUsage;
     return 2;
+  }
+  if (!StartCrypto()) {
+    std::cerr << "plimbury-score: the cryptography library cannot start\n";
+    return 1;
   }
   try {
     switch (line->mode) {

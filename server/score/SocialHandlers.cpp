@@ -98,6 +98,7 @@ SocialHandlers::SocialHandlers(SocialStore& store, SocialOptions options)
   }
   if (!options_.log) options_.log = [](const std::string&) {};
   if (options_.tokenDays < 1) options_.tokenDays = 1;
+  if (!StartCrypto()) throw std::runtime_error("the cryptography library cannot start");
   decoyHash_ = HashPassword("a password no account has");
   BuiltInAvatar(1);  // draws all of them now rather than during a player's first request
 }

@@ -99,8 +99,12 @@ SocialHandlers::SocialHandlers(SocialStore& store, SocialOptions options)
   if (!options_.log) options_.log = [](const std::string&) {};
   if (options_.tokenDays < 1) options_.tokenDays = 1;
   if (!StartCrypto()) throw std::runtime_error("the cryptography library cannot start");
-  decoyHash_ = HashPassword("a password no account has");
-  BuiltInAvatar(1);  // draws all of them now rather than during a player's first request
+}
+
+const std::string& SocialHandlers::DecoyHash() {
+  // Made at the first login for an unknown name, so starting the server costs no hashing.
+  std::call_once(decoyMade_, [this] { decoyHash_ = HashPassword("a password no account has"); });
+  return decoyHash_;
 }
 
 void SocialHandlers::Refuse(SocialAnswer& answer, int status, std::string_view code, std::string_view message) {
@@ -196,7 +200,7 @@ void SocialHandlers::Login(const SocialRequest& request, SocialAnswer& answer) {
   const bool plausible = name && password.size() >= kMinPasswordBytes && password.size() <= kMaxPasswordBytes;
   const auto account = plausible ? store_.FindAccountByName(key) : std::nullopt;
   // An unknown name costs the same check as a known one, so the answer's time tells nothing.
-  const bool verified = plausible && VerifyPassword(account ? account->passwordHash : decoyHash_, password);
+  const bool verified = plausible && VerifyPassword(account ? account->passwordHash : DecoyHash(), password);
   if (!account || !verified) {
     if (name) failures_.Failed(key, Now());
     return Refuse(answer, 401, "wrong_login", "unknown name or wrong password");

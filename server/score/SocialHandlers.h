@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,11 +77,13 @@ class SocialHandlers {
   int64_t Now() const { return options_.now(); }
   std::string Today() const;
   int64_t NextStamp();
+  const std::string& DecoyHash();
 
   SocialStore& store_;
   SocialOptions options_;
   LoginFailures failures_;
   // Checked against when a name is unknown, so that answer takes as long as a wrong password.
+  std::once_flag decoyMade_;
   std::string decoyHash_;
   std::atomic<int64_t> lastStamp_{0};
 };

@@ -1,5 +1,7 @@
 #include "score/SocialRoutes.h"
 
+#include <cctype>
+
 #include "score/PictureCodec.h"
 
 namespace plimbury_score {
@@ -27,8 +29,9 @@ void Run(SocialHandlers& handlers, Operation operation, const SocialRequest& req
 }
 
 bool IsUpload(const httplib::Request& request) {
-  const std::string type = request.get_header_value("Content-Type");
-  return type.starts_with("image/png") || type.starts_with("image/jpeg");
+  std::string type = request.get_header_value("Content-Type");
+  for (char& c : type) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return type.starts_with("image/");
 }
 
 }  // namespace

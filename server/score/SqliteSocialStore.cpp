@@ -1,5 +1,6 @@
 // The social half of the SQLite store: accounts, tokens, pictures, the game's scores, friendships,
-// shares and invitations. Ids are the server's random numbers, kept as SQLite integers.
+// shares and invitations. Ids are the server's random numbers, kept as SQLite integers; shares and
+// invitations also keep a sequence number, so a day's list reads in the order sent.
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "score/SqliteConnection.h"
@@ -33,7 +34,8 @@ CREATE TABLE IF NOT EXISTS friendships(
   PRIMARY KEY(fromId, toId)) WITHOUT ROWID;
 CREATE INDEX IF NOT EXISTS friendshipsTo ON friendships(toId, fromId);
 CREATE TABLE IF NOT EXISTS shares(
-  id INTEGER PRIMARY KEY,
+  seq INTEGER PRIMARY KEY,
+  id INTEGER NOT NULL UNIQUE,
   fromId INTEGER NOT NULL,
   day TEXT NOT NULL,
   link TEXT NOT NULL,
@@ -41,7 +43,8 @@ CREATE TABLE IF NOT EXISTS shares(
   description TEXT NOT NULL);
 CREATE INDEX IF NOT EXISTS sharesByDay ON shares(fromId, day);
 CREATE TABLE IF NOT EXISTS appRequests(
-  id INTEGER PRIMARY KEY,
+  seq INTEGER PRIMARY KEY,
+  id INTEGER NOT NULL UNIQUE,
   fromId INTEGER NOT NULL,
   day TEXT NOT NULL,
   message TEXT NOT NULL,
@@ -89,13 +92,13 @@ ORDER BY 2)sql";
 constexpr const char* kSqlAddShare =
     "INSERT INTO shares(id, fromId, day, link, title, description) VALUES(?1, ?2, ?3, ?4, ?5, ?6)";
 constexpr const char* kSqlSharesOn =
-    "SELECT id, fromId, day, link, title, description FROM shares WHERE fromId = ?1 AND day = ?2 ORDER BY rowid";
+    "SELECT id, fromId, day, link, title, description FROM shares WHERE fromId = ?1 AND day = ?2 ORDER BY seq";
 constexpr const char* kSqlAddAppRequest =
     "INSERT INTO appRequests(id, fromId, day, message, title) VALUES(?1, ?2, ?3, ?4, ?5)";
 constexpr const char* kSqlAddRecipient =
     "INSERT OR IGNORE INTO appRequestRecipients(requestId, toId) VALUES(?1, ?2)";
 constexpr const char* kSqlAppRequestsOn =
-    "SELECT id, fromId, day, message, title FROM appRequests WHERE fromId = ?1 AND day = ?2 ORDER BY rowid";
+    "SELECT id, fromId, day, message, title FROM appRequests WHERE fromId = ?1 AND day = ?2 ORDER BY seq";
 constexpr const char* kSqlRecipients =
     "SELECT toId FROM appRequestRecipients WHERE requestId = ?1";
 

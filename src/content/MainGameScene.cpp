@@ -42,6 +42,7 @@
 #include "content/boxes/NetworkBox.h"
 #include "online/race/MessageFindOpponent.h"
 #include "content/boxes/ResultOnlineBox.h"
+#include "content/boxes/ResultOnlineScene.h"
 #include "online/LoadListEnemy.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -232,6 +233,7 @@ void BuildMainGameScene(engine::Engine& engine) {
     if (auto* quickMatch = page->findOpponentsBox->GetComponent<MessageFindOpponent>())
       quickMatch->networkBox = engine::Ref<engine::GameObject>(BuildNetworkBox(engine, messages, *race));
     page->resultOnlineBox = BuildResultOnlineBox(engine, messages, *page);
+    BuildResultOnlineScene(engine, *page);
     BuildGoalBoxes(engine, messages, *page);
     BuildRecorder(engine, *page, BuildShareVideoBox(engine, messages));
     BuildRewardBoxes(engine, messages, *page);

@@ -20,6 +20,8 @@ using mainpage::Fill;
 using engine::text::TextAnchor;
 
 constexpr float kResultWidth = 420, kResultHeight = 360;
+// Below the middle, leaving the top of the screen to the hero on the result scene.
+constexpr engine::Vector2 kResultOffset{0, -140};
 constexpr engine::Color kResultPanel{0.1f, 0.19f, 0.35f, 0.97f};
 constexpr engine::Color kResultFrame{0.45f, 0.62f, 0.95f, 1};
 
@@ -28,7 +30,8 @@ constexpr engine::Color kResultFrame{0.45f, 0.62f, 0.95f, 1};
 engine::GameObject* BuildResultOnlineBox(engine::Engine& engine, engine::GameObject* parent, PageMainGame& page) {
   engine::GameObject* boxObject =
       Widget(engine, kResultOnlineBoxName, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  boxObject->AddComponent<engine::ui::Image>()->SetColor({0, 0, 0, 0.55f});
+  // A light veil: the result scene with the hero shows behind the box.
+  boxObject->AddComponent<engine::ui::Image>()->SetColor({0, 0, 0, 0.2f});
   auto* box = boxObject->AddComponent<MessageResultOnline>();
   box->pageMainGame = ObjectRef(&page.Owner());
   if (engine::GameObject* panelView = page.panelViewEnemy.Get()) {
@@ -36,9 +39,9 @@ engine::GameObject* BuildResultOnlineBox(engine::Engine& engine, engine::GameObj
     if (box->effect) box->effect->resultOnlineBox = ObjectRef(boxObject);
   }
 
-  mainpage::Plain(engine, "Frame", boxObject, At({0.5f, 0.5f}, {0, 0}, {kResultWidth + 6, kResultHeight + 6}), kResultFrame);
+  mainpage::Plain(engine, "Frame", boxObject, At({0.5f, 0.5f}, kResultOffset, {kResultWidth + 6, kResultHeight + 6}), kResultFrame);
   engine::GameObject* panel = mainpage::Plain(engine, "Panel", boxObject,
-                                              At({0.5f, 0.5f}, {0, 0}, {kResultWidth, kResultHeight}), kResultPanel, true);
+                                              At({0.5f, 0.5f}, kResultOffset, {kResultWidth, kResultHeight}), kResultPanel, true);
   box->textResult = mainpage::Caption(engine, "TextResult", panel, At({0.5f, 1}, {0, -60}, {kResultWidth - 40, 80}), 44,
                                       TextAnchor::MiddleCenter, mainpage::kWhite, AllLanguages::playYouWin[kLangEnglish]);
   box->textTitle = mainpage::Caption(engine, "TextTitle", panel, At({0.5f, 0.5f}, {0, 20}, {kResultWidth - 40, 50}), 24,

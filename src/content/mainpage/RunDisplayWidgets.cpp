@@ -56,6 +56,8 @@ void BuildScoreToBeat(engine::Engine& engine, engine::GameObject* layer, PageMai
   engine::GameObject* live = mainpage::Plain(engine, "ImageLive", view, At({0.5f, 0.5f}, {0, 0}, {90, 120}),
                                              {0.15f, 0.15f, 0.2f, 1});
   effect->imageShowLive = live->GetComponent<engine::ui::Image>();
+  effect->backMessage = mainpage::Plain(engine, "BackMessage", view, At({0.5f, 0.5f}, {0, 0}, {96, 74}), {0.02f, 0.03f, 0.08f, 0.82f});
+  effect->backMessage->SetActive(false);
   effect->textMessage = mainpage::Caption(engine, "TextMessage", view, Fill(), 26, TextAnchor::MiddleCenter, kWhite, "");
   effect->textMessage->Owner().SetActive(false);
   view->SetActive(false);

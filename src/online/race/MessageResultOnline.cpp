@@ -51,7 +51,9 @@ void MessageResultOnline::ButtonOkayClick() {
   if (closing_) return;
   closing_ = true;
   Modules::PlayAudioClipFree(Modules::audioButton, false);
-  // The race's run counts like any run: its best score and its coins are kept.
+  // The race's run counts like any run: an advert's turn, the track's place, its best score and its coins.
+  Modules::CheckShowAds();
+  Modules::UpdateIndexRunTerrain();
   if (Modules::scorePlayer > Modules::totalScore) {
     Modules::totalScore = Modules::scorePlayer;
     Modules::SaveScore();

@@ -1,10 +1,29 @@
 #include "online/race/RunEffectViewEnemy.h"
 
+#include "misc/ColorBGWinLose.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/ui/Sprite.h"
+#include "runner/hero/HeroController.h"
 #include "state/AllLanguages.h"
 #include "ui/language/LanguageAssets.h"
 
 namespace game {
+namespace {
+
+// The hero template whose code is the chosen hero's, else the first one.
+const HeroController* ChosenResultHero() {
+  const HeroController* first = nullptr;
+  for (const ObjectRef& ref : Modules::listHeroUse) {
+    const auto* hero = ref ? ref->GetComponent<HeroController>() : nullptr;
+    if (!hero) continue;
+    if (!first) first = hero;
+    if (hero->idHero == Modules::codeHeroUse) return hero;
+  }
+  return first;
+}
+
+}  // namespace
 
 void RunEffectViewEnemy::BindMethods(engine::MethodTable& t) {
   t.Bind<&RunEffectViewEnemy::ResetView>("ResetView");
@@ -17,6 +36,7 @@ void RunEffectViewEnemy::ResetView() {
   // The opponent's picture shows from the race's first moment.
   Owner().SetActive(true);
   if (textMessage) textMessage->Owner().SetActive(false);
+  if (backMessage) backMessage->SetActive(false);
   if (engine::ui::Image* image = imageShowLive.Get()) {
     image->SetSprite(nullptr);
     image->SetColor({0.15f, 0.15f, 0.2f, 1});
@@ -37,6 +57,7 @@ void RunEffectViewEnemy::StartView(const RaceResult& result) {
   stringTitle = result.stringTitle;
   bonusCoins = result.bonusCoins;
   Owner().SetActive(true);
+  if (backMessage) backMessage->SetActive(true);
   if (engine::ui::Text* text = textMessage.Get()) {
     text->Owner().SetActive(true);
     text->SetText(result.win ? "YOU\nWIN" : "YOU\nLOSE");
@@ -50,13 +71,52 @@ void RunEffectViewEnemy::HideEffect() {
   if (!showing_) return;
   showing_ = false;
   Owner().SetActive(false);
+  if (Modules::panelHighScoreNow) Modules::panelHighScoreNow->SetActive(true);
+  if (containUIPlay) containUIPlay->SetActive(false);
   // A winner's hero stops where it is; a loser's has already crashed.
   if (mesWin && Modules::mainCharacter) Modules::mainCharacter->SendMessage("SetStopGame");
+  ShowResultScene(mesWin);
   if (engine::GameObject* box = resultOnlineBox.Get()) {
     box->SetActive(true);
     box->SendMessage("ShowMessageBox");
   }
   Modules::startViewOnline = false;
+}
+
+engine::GameObject* RunEffectViewEnemy::ResultModelFor(bool win) {
+  const HeroController* hero = ChosenResultHero();
+  if (!hero) {
+    engine::Log::Warning("no hero template to show on the race result");
+    return nullptr;
+  }
+  for (const ResultModel& kept : resultModels_)
+    if (kept.idHero == hero->idHero && kept.win == win && kept.model) return kept.model.Get();
+  engine::GameObject* source = (win ? hero->modelIdelWin : hero->modelIdelLose).Get();
+  engine::GameObject* holder = pointResultModel ? pointResultModel.Get() : parentResultOnline.Get();
+  if (!source || !holder) {
+    engine::Log::Warningf("hero \"%s\" has no %s model for the race result", hero->idHero.c_str(), win ? "win" : "lose");
+    return nullptr;
+  }
+  engine::GameObject* copy = engine::Engine::Get().Instantiate(*source, holder);
+  resultModels_.push_back({hero->idHero, win, ObjectRef(copy)});
+  return copy;
+}
+
+void RunEffectViewEnemy::ShowResultScene(bool win) {
+  engine::GameObject* scene = parentResultOnline.Get();
+  if (!scene) return;
+  if (engine::GameObject* old = modelResultOnline.Get()) old->SetActive(false);
+  modelResultOnline.Reset();
+  if (engine::GameObject* model = ResultModelFor(win)) {
+    engine::Transform& transform = model->GetTransform();
+    transform.SetLocalPosition({0, 0, 0});
+    transform.SetLocalEulerAngles({0, 0, 0});
+    transform.SetLocalScale({1, 1, 1});
+    model->SetActive(true);
+    modelResultOnline = ObjectRef(model);
+  }
+  if (auto* colours = scene->GetComponent<ColorBGWinLose>()) colours->SetColor(win);
+  scene->SetActive(true);
 }
 
 }  // namespace game

@@ -9,6 +9,12 @@
 #include <vector>
 
 #include "content/GameBoot.h"
+#include "content/boxes/ResultOnlineScene.h"
+#include "misc/ColorBGWinLose.h"
+#include "online/race/RunEffectViewEnemy.h"
+#include "platform/render/Material.h"
+#include "track/TerrainController.h"
+#include "track/TerrainInformation.h"
 #include "online/race/MessageFindOpponent.h"
 #include "online/race/MessageResultOnline.h"
 #include "online/race/NetworkMagnager.h"
@@ -142,6 +148,37 @@ class RaceManagerTest : public ::testing::Test {
     ASSERT_TRUE(PumpUntil([&] { return peer.GotMethod("SendStartGame"); }));
   }
 
+  game::TerrainController* Chain() {
+    engine::GameObject* camera = game->Find("MainCamera");
+    return camera ? camera->GetComponent<game::TerrainController>() : nullptr;
+  }
+  static std::vector<std::string> LaidCodes(const game::TerrainController& chain) {
+    std::vector<std::string> codes;
+    for (const auto& segment : chain.listShowTerrain) codes.push_back(segment->codeTerrain);
+    return codes;
+  }
+  // The result scene behind the box: the chosen hero's pose for the result, the colours for it, and
+  // no in-run display or opponent panel over it.
+  void ExpectResultScene(bool win) {
+    engine::GameObject* scene = Modules::parentResultOnline.Get();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(scene->ActiveSelf());
+    auto* effect = Modules::panelViewEnemy->GetComponent<game::RunEffectViewEnemy>();
+    ASSERT_NE(effect, nullptr);
+    engine::GameObject* model = effect->modelResultOnline.Get();
+    ASSERT_NE(model, nullptr);
+    EXPECT_TRUE(model->ActiveInHierarchy());
+    EXPECT_NE(model->Name().find(win ? "ModelIdleWin" : "ModelIdleLose"), std::string::npos) << model->Name();
+    EXPECT_EQ(model->GetTransform().LocalPosition(), engine::Vector3(0, 0, 0));
+    const auto* colours = scene->GetComponent<game::ColorBGWinLose>();
+    ASSERT_NE(colours, nullptr);
+    EXPECT_EQ(colours->matBackground->Color(), win ? game::kResultWinBackground : game::kResultLoseBackground);
+    EXPECT_EQ(colours->matGlow->Color(), win ? game::kResultWinGlow : game::kResultLoseGlow);
+    EXPECT_FALSE(Modules::panelViewEnemy->ActiveSelf());
+    EXPECT_FALSE(effect->containUIPlay->ActiveSelf());
+    EXPECT_TRUE(Modules::panelHighScoreNow->ActiveSelf());
+  }
+
   std::unique_ptr<RoomsService> service;
   std::unique_ptr<GameHarness> game;
   NetworkMagnager* manager = nullptr;
@@ -213,6 +250,8 @@ TEST_F(RaceManagerTest, AJoinerTakesTheCreatorsListAndStartsOnItsSeed) {
   EXPECT_EQ(result->textBonus->GetText(), std::string("+1000 ") + game::AllLanguages::playCoins[0]);
   EXPECT_TRUE(result->textTitle->Owner().ActiveSelf());
   EXPECT_FALSE(Modules::startViewOnline);
+  EXPECT_EQ(Modules::statusGame, game::StatusGame::stop) << "the winner's hero stops";
+  ExpectResultScene(true);
   result->ButtonOkayClick();
   EXPECT_TRUE(PumpUntil([&] { return Modules::statusGame == game::StatusGame::menu && !resultBox->ActiveSelf(); }));
 }
@@ -266,6 +305,8 @@ TEST_F(RaceManagerTest, TheCreatorsHandshakeStartsItsRunAndACrashLosesOnce) {
   GameHostsPeer();
   GameStartsRace();
   EXPECT_TRUE(PumpUntil([&] { return Modules::statusGame != game::StatusGame::menu; })) << "the run starts";
+  // Far enough along for the track to have moved on.
+  PumpFor(2);
   // Both crash in the same frame: each leaves, each side counts one result.
   manager->CancelRoom();
   peer.client.LeaveRoom();
@@ -279,6 +320,37 @@ TEST_F(RaceManagerTest, TheCreatorsHandshakeStartsItsRunAndACrashLosesOnce) {
   auto* result = resultBox->GetComponent<game::MessageResultOnline>();
   EXPECT_EQ(result->textResult->GetText(), game::AllLanguages::playYouLose[0]);
   EXPECT_FALSE(result->textBonus->Owner().ActiveSelf());
+  ExpectResultScene(false);
+
+  // OK does a left run's bookkeeping once, however often it is tapped.
+  game::TerrainController* chain = Chain();
+  ASSERT_NE(chain, nullptr);
+  const engine::Vector4 point = chain->GetPointRunTerrain();
+  const std::string chainCodes = chain->listCodeTerrain;
+  Modules::runTimeShowInterstitial = 0;
+  Modules::totalScore = 40;
+  Modules::scorePlayer = 95;
+  Modules::coinPlayer = 12;
+  Modules::autoTapPlay = true;
+  const int coinsBefore = Modules::totalCoin;
+  engine::GameObject* okay = resultBox->FindDescendant("ButtonOkay");
+  ASSERT_NE(okay, nullptr);
+  okay->GetComponent<engine::ui::Button>()->Click();
+  okay->GetComponent<engine::ui::Button>()->Click();
+  EXPECT_EQ(Modules::runTimeShowInterstitial, 1) << "one end of run counted for the adverts";
+  EXPECT_EQ(Modules::totalScore, 95);
+  EXPECT_EQ(game::SaveLoadData::LoadData("SaveScore", true), "95");
+  EXPECT_EQ(Modules::totalCoin, coinsBefore + 12);
+  EXPECT_EQ(game::SaveLoadData::LoadData("SaveCoin", true), std::to_string(coinsBefore + 12));
+  EXPECT_EQ(Modules::indexRunTerrain, engine::RoundToInt(point.y));
+  EXPECT_EQ(game::SaveLoadData::LoadData("SaveCodeRunTerrain", true), chainCodes);
+  EXPECT_FALSE(Modules::autoTapPlay);
+  ASSERT_TRUE(PumpUntil([&] { return Modules::statusGame == game::StatusGame::menu && !resultBox->ActiveSelf(); }));
+  EXPECT_FALSE(Modules::parentResultOnline->ActiveSelf()) << "the menu hides the result scene";
+  // The next run goes on from where the race stopped, not from the track's start.
+  EXPECT_GT(engine::RoundToInt(point.y), 0) << "the race ran past the first segment";
+  EXPECT_EQ(engine::RoundToInt(chain->GetPointRunTerrain().y), engine::RoundToInt(point.y));
+  EXPECT_NE(LaidCodes(*chain).front(), "RY01");
 }
 
 TEST_F(RaceManagerTest, AStartTheOtherPlayerNeverAnswersLeavesTheRoomAfterTenSeconds) {

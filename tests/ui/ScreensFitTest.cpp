@@ -11,7 +11,9 @@
 #include "content/GameBoot.h"
 #include "content/MainGameScene.h"
 #include "content/hero/HeroSkeleton.h"
+#include "content/boxes/ResultOnlineBox.h"
 #include "content/boxes/ShareVideoBox.h"
+#include "online/race/RunEffectViewEnemy.h"
 #include "ui/boxes/MessageShareVideo.h"
 #include "content/mainpage/MainPageContent.h"
 #include "content/mainpage/RunDisplayWidgets.h"
@@ -131,6 +133,16 @@ TEST_P(ScreensFit, MenuRunAndThePagesAfterItInEveryLanguage) {
       }
       box->SetActive(false);
     }
+    // The race's result box as a loss shows it (the loop above showed it as a win with a milestone).
+    engine::GameObject* raceResult = messages->Find(game::kResultOnlineBoxName);
+    ASSERT_NE(raceResult, nullptr);
+    if (auto* effect = Modules::panelViewEnemy->GetComponent<game::RunEffectViewEnemy>()) effect->mesWin = false;
+    raceResult->SetActive(true);
+    raceResult->SendMessage("ShowMessageBox");
+    harness->StepSeconds(0.8f);
+    Audit("the race result, lost", raceResult);
+    raceResult->SetActive(false);
+
     // The sharing box with a long file name, and as it tells of a recording that had to stop.
     engine::GameObject* shareBox = messages->Find(game::kShareVideoBoxName);
     ASSERT_NE(shareBox, nullptr);

@@ -22,7 +22,7 @@ using engine::Vector3;
 // Far below the track, clear of the other pages' stages.
 constexpr Vector3 kResultStage{0, -3000, 1200};
 // The hero stands in the upper part of the screen, above the result box.
-constexpr Vector3 kResultEye{0, -0.45f, -6};
+constexpr Vector3 kResultEye{0, -0.55f, -6.8f};
 
 std::shared_ptr<engine::render::Material> BackdropMaterial() {
   auto made = std::make_shared<engine::render::Material>("ResultBackdrop", engine::render::ShaderKind::Unlit);
@@ -71,7 +71,7 @@ engine::GameObject* BuildResultOnlineScene(engine::Engine& engine, PageMainGame&
   engine::GameObject* backdrop = pages::Model(engine, "Background", scene, BackdropMesh(), colours->matBackground);
   backdrop->GetTransform().SetLocalPosition({0, 0, 24});
   engine::GameObject* glow = pages::Model(engine, "Glow", scene,
-                                          pages::RayBurst(16, 14, {0.75f, 0.75f, 0.75f, 1}, {0.22f, 0.22f, 0.22f, 1}),
+                                          pages::RayBurst(16, 14, {0.6f, 0.6f, 0.6f, 1}, {0.14f, 0.14f, 0.14f, 1}),
                                           colours->matGlow);
   glow->GetTransform().SetLocalPosition({0, 1.2f, 16});
   glow->AddComponent<engine::Animator>()->SetController(pages::TurnController("", 2, 30));

@@ -33,7 +33,7 @@ void MessageResultOnline::ShowMessageBox() {
   const RunEffectViewEnemy* shown = effect.Get();
   const bool win = shown ? shown->mesWin : false;
   SetLangText(textResult, win ? AllLanguages::playYouWin : AllLanguages::playYouLose);
-  if (engine::ui::Text* text = textResult.Get()) text->SetColor(win ? engine::Color{0.3f, 1, 0.3f, 1} : engine::Color{1, 0.35f, 0.3f, 1});
+  if (engine::ui::Text* text = textResult.Get()) text->SetColor(win ? engine::Color{0.3f, 1, 0.3f, 1} : engine::Color{1, 0.5f, 0.45f, 1});
   const bool bonus = shown && shown->bonusCoins >= 1 && !shown->stringTitle.empty();
   if (engine::ui::Text* title = textTitle.Get()) {
     title->Owner().SetActive(bonus);

@@ -73,8 +73,10 @@ void RunEffectViewEnemy::HideEffect() {
   Owner().SetActive(false);
   if (Modules::panelHighScoreNow) Modules::panelHighScoreNow->SetActive(true);
   if (containUIPlay) containUIPlay->SetActive(false);
-  // A winner's hero stops where it is; a loser's has already crashed.
-  if (mesWin && Modules::mainCharacter) Modules::mainCharacter->SendMessage("SetStopGame");
+  // A winner's hero stops where it is. A loser's stops too: one that lost on a dropped connection
+  // still runs (or is in its intro), and one that crashed as the race was decided still has its
+  // continue offer coming; either would end up over the result.
+  if (Modules::mainCharacter && Modules::statusGame != StatusGame::stop) Modules::mainCharacter->SendMessage("SetStopGame");
   ShowResultScene(mesWin);
   if (engine::GameObject* box = resultOnlineBox.Get()) {
     box->SetActive(true);

@@ -90,6 +90,8 @@ void PageMainGame::RunIntro(float dt) {
 
 void PageMainGame::EndIntro() {
   mesAniStart = false;
+  // A race decided during the intro has stopped the run already: it does not start behind the result.
+  if (Modules::statusGame != StatusGame::start) return;
   if (HeroController* hero = MainHero()) hero->GetTransform().SetPosition(pointHeroTarget);
   Modules::statusGame = StatusGame::play;
   if (containUIPlay) containUIPlay->SetActive(true);

@@ -375,6 +375,14 @@ TEST_F(RaceManagerTest, ALostConnectionMidRaceCountsBrokenOffAndLost) {
   ASSERT_TRUE(PumpUntil([&] { return !Client().IsConnected() && peer.otherLeft; }, 15));
   EXPECT_EQ(Modules::failNow, 1);
   EXPECT_EQ(Modules::loseNow, 1);
+  // The hero that lost without crashing stops at the result, so no crash behind the box offers a continue.
+  engine::GameObject* resultBox = Modules::resultOnlineBox.Get();
+  ASSERT_TRUE(PumpUntil([&] { return resultBox->ActiveSelf(); }));
+  EXPECT_EQ(Modules::statusGame, game::StatusGame::stop);
+  PumpFor(2);
+  EXPECT_TRUE(resultBox->ActiveSelf());
+  EXPECT_FALSE(Modules::mesSaveMeBox->ActiveSelf());
+  ExpectResultScene(false);
 }
 
 TEST_F(RaceManagerTest, QuickMatchMakesARoomCountsDownAndStartsTheRace) {

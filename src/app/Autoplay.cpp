@@ -153,7 +153,8 @@ void Autoplay::Frame(engine::Engine& engine) {
         waitUntil_ = now + kMenuPause;
         break;
       }
-      if (options_.online) {
+      // A bot that crashes its race on purpose races once.
+      if (options_.online && !(options_.raceCrashAfter >= 0 && raceEntered_)) {
         if (engine::GameObject* online = page->buttonOnline.Get(); online && online->ActiveInHierarchy()) {
           const engine::ui::Rect bounds = online->GetComponent<engine::ui::RectTransform>()->PixelBounds();
           TapAt(*input, {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
@@ -318,9 +319,33 @@ void Autoplay::Send(engine::input::InputSystem& input, Gesture gesture) {
   busyUntil_ = input.FrameIndex() + (gesture == Gesture::DoubleTap ? 6 : 4);
 }
 
+void Autoplay::SteerIntoTrain(const game::HeroController& hero, engine::input::InputSystem& input) {
+  // Far enough ahead to be in its lane before it arrives: a train met from the side only pushes back.
+  constexpr float kLeadDepth = 8;
+  const float heroZ = hero.GetTransform().Position().z;
+  const TrackObstacle* aim = nullptr;
+  for (const TrackObstacle& obstacle : track_.Obstacles()) {
+    if (obstacle.kind != ObstacleKind::Wall && obstacle.kind != ObstacleKind::MovingTrain) continue;
+    if (obstacle.nearZ < heroZ + kLeadDepth) continue;
+    if (!aim || obstacle.nearZ < aim->nearZ) aim = &obstacle;
+  }
+  if (!aim || !hero.doneMoveLeftRight || aim->lane == hero.numberLaneNew) return;
+  Send(input, aim->lane < hero.numberLaneNew ? Gesture::Left : Gesture::Right);
+}
+
 void Autoplay::PlayRun(engine::Engine& engine, engine::input::InputSystem& input) {
   game::HeroController* hero = Hero();
   if (!hero || !track_.Read(engine)) return;
+  if (!Modules::startViewOnline) {
+    raceRunSince_ = -1;
+  } else {
+    if (raceRunSince_ < 0) raceRunSince_ = engine.Time().time;
+    raceEntered_ = true;
+    if (options_.raceCrashAfter >= 0 && engine.Time().time - raceRunSince_ >= options_.raceCrashAfter) {
+      SteerIntoTrain(*hero, input);
+      return;
+    }
+  }
   if (InLapse(engine.Time().time)) {
     if (strayPending_ && hero->doneMoveLeftRight) {
       strayPending_ = false;

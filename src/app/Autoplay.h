@@ -25,6 +25,7 @@ namespace engine::input {
 class InputSystem;
 }
 namespace game {
+class HeroController;
 class PageMainGame;
 }
 
@@ -37,6 +38,9 @@ struct AutoplayOptions {
   float lapseSeconds = 2.0f;  // how long a lapse lasts
   bool takeContinue = true;   // buy a continue when the keys allow it, else decline the offer
   bool online = false;        // from the menu, race through the quick-match box instead of running alone
+  // With online: race once, this many seconds into the race's run steer into the next train (the
+  // hero crashes), and run alone after that race. Negative: steer every race through.
+  float raceCrashAfter = -1;
 };
 
 class Autoplay {
@@ -54,6 +58,8 @@ class Autoplay {
   enum class Gesture { Left, Right, Up, Down, DoubleTap };
 
   void PlayRun(engine::Engine& engine, engine::input::InputSystem& input);
+  // Takes the lane of the next train far enough ahead and stays in it: the hero runs into it.
+  void SteerIntoTrain(const game::HeroController& hero, engine::input::InputSystem& input);
   void Tutorial(engine::Engine& engine, engine::input::InputSystem& input, float dangerZ);
   void LeaveScreens(engine::Engine& engine, engine::input::InputSystem& input);
   // (AutoplayAdverts.cpp) Closes a full-screen advert once it can, sits a rewarded video out to its
@@ -108,6 +114,8 @@ class Autoplay {
   double lastHeroTime_ = 0;  // play time of lastHeroY_
   float fallRate_ = 24;  // how fast the hero falls, height a second (last seen)
   std::string lookedAtGoal_[2];  // the mission and challenge offers already looked at
+  double raceRunSince_ = -1;     // play time the race's run started; negative: not racing
+  bool raceEntered_ = false;     // a race has started in this session
   int crashesSeen_ = 0;
   std::map<std::string, int> crashKindsSeen_;
 };

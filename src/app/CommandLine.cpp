@@ -36,6 +36,7 @@ constexpr unsigned long long kSmallestWindowSide = 120, kLargestWindowSide = 768
 const char* UsageText() {
   return "usage: plimbury [--headless] [--paced] [--data-dir DIR] [--seed N] [--fixed-dt S] [--seconds S]\n"
          "                [--autoplay] [--autoplay-continue yes|no] [--autoplay-lapses S] [--autoplay-online quick]\n"
+         "                [--autoplay-race-crash S]\n"
          "                [--report FILE] [--screenshot FILE] [--window-size WxH] [--score-server URL]\n"
          "                [--rooms-server URL] [--notify ID]"
          " [--lang CODE] [--help]";
@@ -125,6 +126,14 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         return std::nullopt;
       }
       line.autoplayLapses = number;
+    } else if (flag == "--autoplay-race-crash") {
+      float number = 0;
+      if (!value(text)) return std::nullopt;
+      if (!ParseFloat(text, number) || number < 0) {
+        error = "--autoplay-race-crash takes a number of seconds into the race, not '" + text + "'";
+        return std::nullopt;
+      }
+      line.autoplayRaceCrash = number;
     } else if (flag == "--fixed-dt" || flag == "--seconds") {
       float number = 0;
       if (!value(text)) return std::nullopt;

@@ -13,6 +13,9 @@ struct CommandLine {
   bool autoplayContinue = true;     // the bot buys continues when it has the keys
   float autoplayLapses = 15;        // mean seconds of play between the bot's lapses; 0: never
   bool autoplayOnline = false;      // the bot races through quick match instead of running alone
+  // The bot races once and this many seconds into the race steers into the next train, so it
+  // crashes; runs alone after that race. Empty: it steers every race through.
+  std::optional<float> autoplayRaceCrash;
   std::string dataDir;              // empty: the user's data folder
   std::optional<unsigned long long> seed;
   std::optional<float> fixedDt;     // seconds per frame; empty: real frame time

@@ -85,7 +85,8 @@ GameSession::GameSession(const CommandLine& line) : line_(line) {
     autoplay_ = std::make_unique<Autoplay>(AutoplayOptions{.seed = services.seed,
                                                            .lapseEvery = line.autoplayLapses,
                                                            .takeContinue = line.autoplayContinue,
-                                                           .online = line.autoplayOnline});
+                                                           .online = line.autoplayOnline,
+                                                           .raceCrashAfter = line.autoplayRaceCrash.value_or(-1)});
 
   started_ = std::chrono::steady_clock::now();
 }

@@ -69,6 +69,7 @@ nlohmann::json BuildSessionReport(const engine::Engine& engine, double wallSecon
   report["picturesReceived"] = stats.picturesReceived;
   report["raceSeconds"] = stats.raceSeconds;
   report["raceBytesSent"] = stats.raceBytesSent;
+  report["raceSegments"] = stats.RaceSegments();
   report["frameWorkMsMean"] = stats.framesWorked > 0 ? 1000 * stats.frameWorkSeconds / static_cast<double>(stats.framesWorked) : 0.0;
   report["purchases"] = stats.purchases;
   report["advertsShown"] = stats.advertsShown;

@@ -46,6 +46,20 @@ int RunStats::SegmentsLaidInWindow() const {
   return segmentsLaid - segmentsBySecond[static_cast<size_t>(then % (kSegmentWindow + 1))];
 }
 
+void RunStats::NoteRaceSegment(std::string_view code) {
+  if (raceSegmentCount >= kRaceSegmentMemory) return;
+  std::array<char, kRaceSegmentCodeSize>& slot = raceSegments[static_cast<size_t>(raceSegmentCount++)];
+  const size_t length = std::min(code.size(), kRaceSegmentCodeSize - 1);
+  std::copy_n(code.data(), length, slot.data());
+  slot[length] = '\0';
+}
+
+std::vector<std::string> RunStats::RaceSegments() const {
+  std::vector<std::string> codes;
+  for (int i = 0; i < raceSegmentCount; ++i) codes.emplace_back(raceSegments[static_cast<size_t>(i)].data());
+  return codes;
+}
+
 void RunStats::NoteSegment(std::string_view code) {
   // Codes are hashed so that noting one never allocates; 0 stands for "none".
   const std::uint64_t id = std::hash<std::string_view>{}(code) | 1;

@@ -79,6 +79,14 @@ struct RunStats {
   // Notes a design laid after the ones before it; BreakSegments() starts a new chain (a reset track).
   void NoteSegment(std::string_view code);
   void BreakSegments() { lastSegments = {}; }
+  // The codes of the segments laid in the last race from its start (the first kRaceSegmentMemory),
+  // so two racers' tracks can be compared. Fixed slots: noting one never allocates.
+  static constexpr int kRaceSegmentMemory = 256;
+  static constexpr size_t kRaceSegmentCodeSize = 16;
+  std::array<std::array<char, kRaceSegmentCodeSize>, kRaceSegmentMemory> raceSegments{};
+  int raceSegmentCount = 0;
+  void NoteRaceSegment(std::string_view code);
+  std::vector<std::string> RaceSegments() const;
   // Window sessions only.
   double fpsMean = 0;
 

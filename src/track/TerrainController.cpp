@@ -58,6 +58,17 @@ void TerrainController::HideChain() {
 }
 
 void TerrainController::ResetTerrain() {
+  useRaceDraws_ = false;
+  LayFromResumePoint();
+}
+
+void TerrainController::ResetTerrainOnSeed(uint64_t seed) {
+  raceDraws_.Seed(seed);
+  useRaceDraws_ = true;
+  LayFromResumePoint();
+}
+
+void TerrainController::LayFromResumePoint() {
   CancelInvoke("UpdateSpeedBack");
   CancelInvoke("UpdateSpeedMap");
   oldIndexScenesNow = -1;
@@ -92,6 +103,8 @@ void TerrainController::ResetTerrain() {
   for (int i = 0; i < maxShowTerrainFront; ++i) AddNewTerrain(i != 0);
   Invoke("UpdateSpeedMap", timeChangeSpeed);
 }
+
+engine::Random& TerrainController::LayDraws() { return useRaceDraws_ ? raceDraws_ : engine::Engine::Get().Rand(); }
 
 bool TerrainController::IsSlotReserved(int candidate, int slot, int count) const {
   // The slots the chain lays next, wrapped as AddNewTerrain wraps them: an alternate taken from
@@ -142,7 +155,7 @@ TerrainInformation* TerrainController::ChooseAlternate(TerrainInformation& defau
   // The first segment of an empty chain is laid around the hero's own spot: the slot's own design
   // is the one made to stand there.
   if (listShowTerrain.empty()) return nullptr;
-  engine::Random& random = engine::Engine::Get().Rand();
+  engine::Random& random = LayDraws();
   int draw = random.Range(0, 100);
   if (alternates.empty() || draw >= defaultInstance.percentRan) return nullptr;
   // The draw is among the alternates that can be laid now: one shown in the chain or kept for the
@@ -224,6 +237,7 @@ void TerrainController::AddNewTerrain(bool handleSafe) {
     Stats().BreakSegments();
   else
     Stats().NoteSegment(segment->codeTerrain);
+  if (Modules::startViewOnline) Stats().NoteRaceSegment(segment->codeTerrain);
 }
 
 void TerrainController::LateUpdate() {

@@ -19,6 +19,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/MethodTable.h"
+#include "platform/core/Random.h"
 #include "platform/core/Ref.h"
 #include "platform/core/RefVisitor.h"
 #include "platform/core/Routine.h"
@@ -97,6 +98,10 @@ class TerrainController final : public engine::Component {
 
   // Rebuilds the chain at the saved resume point and starts the speed ramp.
   void ResetTerrain();
+  // ResetTerrain for a race: until the next ResetTerrain the chain draws (alternates, scenes) from
+  // its own generator started on seed, so two games given the same seed and start lay the same
+  // segments whatever else draws in each.
+  void ResetTerrainOnSeed(uint64_t seed);
   // Lays the next segment; with handleSafe its objects are re-armed a few per frame.
   void AddNewTerrain(bool handleSafe);
   // Replaces the chain by a bonus scene that stands still, then streams backwards until it turns.
@@ -118,6 +123,13 @@ class TerrainController final : public engine::Component {
   TerrainInformation* DefaultInstance(int scene, int slot) const;
 
  private:
+  // A race's draws, apart from the engine's: other systems draw at their own times, which would
+  // shift the track from one player's game to the other's. Otherwise the engine's.
+  engine::Random& LayDraws();
+  void LayFromResumePoint();
+  engine::Random raceDraws_;
+  bool useRaceDraws_ = false;
+
   CreatePoolTerrains* Pool();
   void HideChain();
   // True when the slot is one of the next maxShowTerrainFront slots the chain will lay from `slot`.

@@ -24,7 +24,7 @@ void TerrainController::SetBonusScene() {
   HideChain();
 
   oldIndexScenesNow = indexScenesNow;
-  engine::Random& random = engine::Engine::Get().Rand();
+  engine::Random& random = LayDraws();
   indexScenesNow =
       listIndexScenesBonus[static_cast<size_t>(random.Range(0, static_cast<int>(listIndexScenesBonus.size())))];
   pointCodeTerrain = 0;
@@ -62,7 +62,7 @@ void TerrainController::SetNewScene(int indexScene) {
       // With a single normal scene there is nothing else to draw; keep it rather than loop for ever.
       engine::Log::Warning("only one normal track scene; the scene change keeps it");
     } else {
-      engine::Random& random = engine::Engine::Get().Rand();
+      engine::Random& random = LayDraws();
       int size = static_cast<int>(listIndexScenesNormal.size());
       do {
         indexScenesNow = listIndexScenesNormal[static_cast<size_t>(random.Range(0, size))];

@@ -11,7 +11,7 @@ TEST(CommandLine, ReadsEveryFlag) {
                                      "--seconds", "30", "--report", "r.json", "--autoplay", "--lang", "JP",
                                      "--screenshot", "s.png", "--score-server", "http://127.0.0.1:1",
                                      "--autoplay-continue", "no", "--autoplay-lapses", "0", "--window-size", "1080x1920",
-                                     "--notify", "1"},
+                                     "--notify", "1", "--autoplay-race-crash", "4.5"},
                                     error);
   ASSERT_TRUE(line) << error;
   EXPECT_TRUE(line->headless);
@@ -28,6 +28,7 @@ TEST(CommandLine, ReadsEveryFlag) {
   EXPECT_EQ(line->windowWidth, 1080);
   EXPECT_EQ(line->windowHeight, 1920);
   EXPECT_EQ(line->notifyId, 1);
+  EXPECT_FLOAT_EQ(*line->autoplayRaceCrash, 4.5f);
 }
 
 TEST(CommandLine, RefusesUnknownAndMalformedFlags) {
@@ -37,7 +38,7 @@ TEST(CommandLine, RefusesUnknownAndMalformedFlags) {
       {"--autoplay-continue", "maybe"}, {"--autoplay-lapses", "-2"}, {"--fixed-dt", "0.0009"}, {"--fixed-dt", "1e-9"},
       {"--window-size", "1080"}, {"--window-size", "1080x"}, {"--window-size", "x1920"}, {"--window-size", "100x800"},
       {"--window-size", "480x9000"}, {"--window-size", "-480x800"}, {"--notify", "0"}, {"--notify", "one"},
-      {"--notify"},
+      {"--notify"}, {"--autoplay-race-crash", "-1"}, {"--autoplay-race-crash", "soon"},
   };
   for (const auto& args : bad) {
     std::string error;

@@ -12,6 +12,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Sprite.h"
 #include "state/RunStats.h"
+#include "ui/pages/PageMainGame.h"
 
 namespace game {
 namespace {
@@ -269,21 +270,30 @@ void NetworkMagnager::SendStartGame(const RemoteCall& call) {
   }
   EndHandshake();
   // Both players run the track the creator's seed draws.
+  bool seeded = false;
   if (const std::string* seed = TextOf(call)) {
     try {
       raceSeed_ = std::stoull(*seed);
       engine::Engine::Get().Rand().Seed(raceSeed_);
+      seeded = true;
     } catch (const std::exception&) {
-      engine::Log::Warning("race: the start carried no usable track seed; this run draws its own track");
     }
   }
+  if (!seeded) engine::Log::Warning("race: the start carried no usable track seed; this run draws its own track");
   statusRun = false;
   if (RunEffectViewEnemy* effect = Effect()) effect->ResetView();
   if (cameraRender) cameraRender->SetActive(true);
   Modules::startViewOnline = true;
   if (syncWrite_) InvokeRepeating("UpdateSendImage", SendViewEnemyNew::kCaptureSeconds, SendViewEnemyNew::kCaptureSeconds);
-  if (engine::GameObject* page = pageMainGame.Get()) page->SendMessage("ClickPlayGame", false, true);
-  else engine::Log::Error("race: no main page is set on the race manager; the race cannot start a run");
+  engine::GameObject* page = pageMainGame.Get();
+  if (!page) {
+    engine::Log::Error("race: no main page is set on the race manager; the race cannot start a run");
+  } else {
+    // The race's segments are noted from the first one laid on the seed.
+    Stats().raceSegmentCount = 0;
+    if (auto* main = page->GetComponent<PageMainGame>(); main && seeded) main->LayRaceTrack(raceSeed_);
+    page->SendMessage("ClickPlayGame", false, true);
+  }
   HideFindBox();
 }
 

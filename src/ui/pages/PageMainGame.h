@@ -123,6 +123,9 @@ class PageMainGame final : public engine::Component {
 
   // ---- menu and run ----
   void ResetGame();
+  // A race's start: both racers' menus lay the track again from the same start with the same draws
+  // (their saved resume points differ), so the two tracks match from the first metre.
+  void LayRaceTrack(uint64_t seed);
   void CheckTapNow();
   void ClickPlayGame(bool playAudio);
   void StartMainGame();

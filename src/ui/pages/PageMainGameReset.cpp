@@ -124,6 +124,26 @@ void PageMainGame::ResetGame() {
   CheckTapNow();
 }
 
+void PageMainGame::LayRaceTrack(uint64_t seed) {
+  engine::GameObject* camera = mainCamera.Get();
+  auto* chain = camera ? camera->GetComponent<TerrainController>() : nullptr;
+  if (!chain || chain->listIndexScenesNormal.empty()) {
+    engine::Log::Warning("race: no segment chain to lay the race's track on; this game keeps its own");
+    return;
+  }
+  // The start of the first town, as on a fresh install. Nothing is saved: the race's end saves its
+  // own place as any run's end does.
+  Modules::indexTypeTerrain = chain->listIndexScenesNormal.front();
+  Modules::indexRunTerrain = 0;
+  Modules::pointRunTerrain = 0;
+  Modules::pointHeroTerrain = 0;
+  Modules::listCodeTerrain.clear();
+  // The tutorial loops its first segments; a race runs without it on both sides.
+  Modules::gameGuide = "NO";
+  chain->ResetTerrainOnSeed(seed);
+  CreateCharacters();
+}
+
 void PageMainGame::CreateCharacters() {
   engine::Engine& engine = engine::Engine::Get();
   if (parentCam) parentCam->GetTransform().SetPosition(engine::Vector3(0, Modules::pointHeroTerrain, 0));

@@ -1,8 +1,10 @@
 // Two game programs race each other through the real rooms service, as two players on two machines:
 // quick match brings them together, both run, each sees the other's live pictures, and killing one
-// process mid-race makes the other the winner.
+// process mid-race makes the other the winner; both crashing at once gives each one result, on the
+// same track.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -85,6 +87,51 @@ TEST(TwoGamesRace, QuickMatchRacesTwoProgramsAndAKilledOneLosesToTheOther) {
   EXPECT_EQ(report.value("racesFailed", -1), 0);
   EXPECT_GE(report.value("picturesSent", 0), 5);
   EXPECT_GE(report.value("picturesReceived", 0), 5);
+}
+
+nlohmann::json ReportOf(const std::filesystem::path& dir) {
+  std::ifstream in(dir / "report.json");
+  return in ? nlohmann::json::parse(in) : nlohmann::json();
+}
+
+// Both bots steer into the next train two seconds into the race: on the same track, with the same
+// lanes taken, the heroes hit the same train within a frame of each other, each crash leaving the
+// room while the other's leave is on its way.
+TEST(TwoGamesRace, BothCrashingAtOnceGivesEachOneResultOnTheSameTrack) {
+  if (!HaveProgram("node")) GTEST_SKIP() << "node is not installed: the rooms service cannot run";
+  RoomsService service;
+  ASSERT_FALSE(service.Url().empty());
+  TempDir dirA, dirB;
+  std::vector<std::string> argsA = RacerArgs(service.Url(), dirA.Path(), 1, 22);
+  std::vector<std::string> argsB = RacerArgs(service.Url(), dirB.Path(), 2, 21);
+  for (auto* args : {&argsA, &argsB}) args->insert(args->end(), {"--autoplay-race-crash", "2"});
+  ChildProcess a(PLIMBURY_GAME_PROGRAM, argsA);
+  ASSERT_TRUE(a.Started());
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  ChildProcess b(PLIMBURY_GAME_PROGRAM, argsB);
+  ASSERT_TRUE(b.Started());
+  EXPECT_EQ(a.Wait(40000), 0) << a.ErrorText();
+  EXPECT_EQ(b.Wait(40000), 0) << b.ErrorText();
+  EXPECT_TRUE(a.ErrorLines().empty()) << a.ErrorText();
+  EXPECT_TRUE(b.ErrorLines().empty()) << b.ErrorText();
+
+  const nlohmann::json reportA = ReportOf(dirA.Path()), reportB = ReportOf(dirB.Path());
+  ASSERT_FALSE(reportA.is_null() || reportB.is_null()) << "no report";
+  for (const nlohmann::json* report : {&reportA, &reportB}) {
+    SCOPED_TRACE(report == &reportA ? "the room's maker" : "the joiner");
+    EXPECT_EQ(report->value("racesWon", -1) + report->value("racesLost", -1), 1) << "one result, one counter moved";
+    EXPECT_EQ(report->value("racesFailed", -1), 0);
+    EXPECT_GE(report->value("crashes", 0), 1) << "its hero ran into the train";
+  }
+
+  // Both laid the same track from the race's first segment.
+  const auto codesA = reportA.value("raceSegments", std::vector<std::string>());
+  const auto codesB = reportB.value("raceSegments", std::vector<std::string>());
+  const size_t common = std::min(codesA.size(), codesB.size());
+  // The chain laid at the start and those laid on the way to the crash, alternates drawn among them.
+  ASSERT_GE(common, 5u) << "the race laid too few segments to compare";
+  EXPECT_EQ(std::vector<std::string>(codesA.begin(), codesA.begin() + static_cast<long>(common)),
+            std::vector<std::string>(codesB.begin(), codesB.begin() + static_cast<long>(common)));
 }
 
 }  // namespace

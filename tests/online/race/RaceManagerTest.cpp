@@ -25,6 +25,7 @@
 #include "platform/net/rooms/RoomsSystem.h"
 #include "state/AllLanguages.h"
 #include "state/Modules.h"
+#include "state/RunStats.h"
 #include "state/SaveLoadData.h"
 #include "support/GameHarness.h"
 #include "support/LogCapture.h"
@@ -201,9 +202,19 @@ TEST_F(RaceManagerTest, AJoinerTakesTheCreatorsListAndStartsOnItsSeed) {
   ASSERT_TRUE(PumpUntil([&] { return peer.Got("SendSyncClient") && !peer.copies.empty(); }));
   EXPECT_EQ(peer.copies[0].name, "PreSyncClient(Clone)");
   ASSERT_NE(manager->SyncRead(), nullptr) << "the creator's copy is read";
+  // This player's menu stands at its own resume point, in the harbour; the race lays the creator's track.
+  game::TerrainController* chain = Chain();
+  ASSERT_NE(chain, nullptr);
+  Modules::indexTypeTerrain = 2;
+  Modules::indexRunTerrain = 5;
+  chain->ResetTerrain();
   ASSERT_TRUE(peer.client.Call(1, "SendStartGame", CallTarget::All, std::string("4242")));
   ASSERT_TRUE(PumpUntil([&] { return Modules::startViewOnline && Modules::statusGame != game::StatusGame::menu; }));
   EXPECT_EQ(manager->RaceSeed(), 4242u);
+  EXPECT_EQ(chain->indexScenesNow, chain->listIndexScenesNormal.front());
+  const std::vector<std::string> raceCodes = game::Stats().RaceSegments();
+  ASSERT_FALSE(raceCodes.empty());
+  EXPECT_EQ(raceCodes.front(), "RY01") << "the race starts at the first town's start";
   // Nobody steers this hero: its crash must not decide the race this test decides.
   Modules::networkManager = game::ObjectRef();
 
@@ -437,8 +448,12 @@ TEST_F(RaceManagerTest, ARoomMadeAfterTheQuickMatchBoxClosedIsLeftButTheOnlineDi
 TEST_F(RaceManagerTest, ASlowConnectionStopsThePicturesButNotTheRace) {
   GameHostsPeer();
   GameStartsRace();
-  // Nobody steers this hero: its crash must not end the race before the check is done.
+  // Nobody steers this hero: its crash must not end the race before the check is done, nor the
+  // watchdog end the crashed run that then waits.
   Modules::networkManager = game::ObjectRef();
+  engine::GameObject* watchdog = game->Find("RunWatchdog");
+  ASSERT_NE(watchdog, nullptr);
+  watchdog->SetActive(false);
   ASSERT_TRUE(PumpUntil([&] { return peer.frames.size() >= 3; }));
   // Everything the game receives comes 700 ms late: its round trip goes over 500 ms.
   ASSERT_TRUE(peer.client.TestDelay(Client().LocalActor(), 700));

@@ -1,5 +1,7 @@
 #include "online/ScoreExchanges.h"
 
+#include <memory>
+
 #include "platform/core/Log.h"
 #include "platform/net/WaitRequest.h"
 #include "platform/net/WebSystem.h"
@@ -33,25 +35,64 @@ engine::Routine WaitForFormRequest(engine::net::WebRequestHandle request) {
   co_await engine::net::WaitRequest{request};
 }
 
+// Not file-local: a routine's frame keeps one (unity builds would otherwise warn).
+namespace score_post {
+
+// The score post last sent. Its answer is taken by whoever sees it first, even when the routine that
+// sent it is gone with its owner, so the race counts it carried are taken off exactly once.
+struct PostInFlight {
+  engine::net::WebRequestHandle request;
+  RaceCounts sent;
+  bool settled = false;
+  bool acknowledged = false;
+};
+
+std::shared_ptr<PostInFlight>& LatestPost() {
+  static std::shared_ptr<PostInFlight> latest;
+  return latest;
+}
+
+void Settle(PostInFlight& post) {
+  if (post.settled || !post.request || !post.request->Done()) return;
+  post.settled = true;
+  post.acknowledged = post.request->Succeeded() && post.request->Body() == "Done";
+  if (post.acknowledged) {
+    SubtractReported(post.sent);
+  } else if (post.request->Succeeded()) {
+    engine::Log::Warningf("score post not acknowledged: the server answered %zu bytes other than \"Done\"",
+                          post.request->Body().size());
+  } else {
+    engine::Log::Warningf("score post not acknowledged: %s", post.request->Error().c_str());
+  }
+}
+
+}  // namespace score_post
+
+using score_post::LatestPost;
+using score_post::PostInFlight;
+using score_post::Settle;
+
 engine::Routine PostScoreRoutine(PostScoreCallback onResult) {
+  // One post at a time: the next one is built only once the one out has its answer, so it sends
+  // the best score as it is then and no race count that the first already carried.
+  for (std::shared_ptr<PostInFlight> out = LatestPost(); out; out = LatestPost()) {
+    Settle(*out);
+    if (out->settled) break;
+    co_await WaitForFormRequest(out->request);
+  }
   const PostScoreValues values = CurrentPostScoreValues();
   if (values.idUser == kNullText) {
     // A device without an identifier posts nothing, and the boards may still load.
     if (onResult) onResult(true);
     co_return;
   }
-  engine::net::WebRequestHandle request = engine::net::PostForm(Modules::linkPost, PostScoreForm(values));
-  co_await WaitForFormRequest(request);
-  const bool acknowledged = request->Succeeded() && request->Body() == "Done";
-  if (acknowledged) {
-    SubtractReported(values.counts);
-  } else if (request->Succeeded()) {
-    engine::Log::Warningf("score post not acknowledged: the server answered %zu bytes other than \"Done\"",
-                          request->Body().size());
-  } else {
-    engine::Log::Warningf("score post not acknowledged: %s", request->Error().c_str());
-  }
-  if (onResult) onResult(acknowledged);
+  auto post = std::make_shared<PostInFlight>();
+  post->request = engine::net::PostForm(Modules::linkPost, PostScoreForm(values));
+  post->sent = values.counts;
+  LatestPost() = post;
+  co_await WaitForFormRequest(post->request);
+  Settle(*post);
+  if (onResult) onResult(post->acknowledged);
 }
 
 engine::Routine PostScoreRoutine(bool& statusPost) {

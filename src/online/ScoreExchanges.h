@@ -25,7 +25,8 @@ engine::Routine WaitForFormRequest(engine::net::WebRequestHandle request);
 
 // Posts the best score with the race counts. acknowledged: the body was exactly "Done" (the
 // counts sent are then taken off winNow / loseNow / failNow), or the device identifier is "Null"
-// (nothing is sent).
+// (nothing is sent). Posts go one at a time: while another owner's post is out, this one waits for
+// its answer before it reads the values it sends, so no race count reaches the server twice.
 engine::Routine PostScoreRoutine(PostScoreCallback onResult);
 // The same, writing the flag: true on acknowledgement, false otherwise. The flag must outlive the
 // routine (a field of the owner).

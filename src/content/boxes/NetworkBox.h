@@ -1,6 +1,7 @@
 #pragma once
 // The online dialog: a dimmed full-screen box with the two name fields, the room list, Create and
-// Join any, a short message strip and a close button; and the room box above it. Both are built
+// Join any, a short message strip and a close button, with a second tab for the multiplayer ranking;
+// and the room box above it. Both are built
 // hidden under the message canvas; the quick-match box's rooms button opens the dialog.
 namespace engine {
 class Engine;

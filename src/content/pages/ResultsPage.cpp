@@ -5,23 +5,20 @@
 #include "content/mainpage/MainPageIcons.h"
 #include "content/mainpage/MainPagePalette.h"
 #include "content/mainpage/MainPageParts.h"
+#include "content/ui/BoardTemplate.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LinearLayoutGroup.h"
-#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "ui/widgets/EffectUpScore.h"
 #include "state/AllLanguages.h"
 #include "state/GameLayers.h"
-#include "state/TextLoading.h"
 #include "ui/widgets/AutoScaleUILabel.h"
 #include "ui/pages/PageAchievement.h"
 #include "ui/widgets/TextEllipsis.h"
@@ -47,49 +44,6 @@ constexpr Color kRowText{0.1f, 0.12f, 0.2f, 1};
 constexpr float kRowHeight = 46;
 constexpr float kTitleHeight = 36;
 
-
-// A board panel: a masked scroll list whose "Content" stacks copies of its "Item" row.
-engine::GameObject* BoardTemplate(engine::Engine& engine, const char* name, float top) {
-  engine::GameObject* panel = mainpage::Plain(engine, name, &engine.TemplateRoot(),
-                                              Stretch({0.5f, 1}, {0, 0}, {-12, -top - 6}), {0, 0, 0, 0.18f}, true);
-  panel->AddComponent<engine::ui::RectMask>();
-  auto* scroll = panel->AddComponent<engine::ui::ScrollRect>();
-
-  engine::GameObject* content = mainpage::Rect(engine, "Content", panel, TopStrip(0, 0));
-  auto* rows = content->AddComponent<engine::ui::VerticalLayoutGroup>();
-  rows->padding = {4, 4, 4, 4};
-  rows->spacing = 3;
-  content->AddComponent<engine::ui::ContentSizeFitter>();
-  scroll->SetContent(content->GetComponent<engine::ui::RectTransform>());
-  scroll->horizontal = false;
-
-  engine::GameObject* row = mainpage::Plain(engine, "Item", content, TopStrip(0, kRowHeight), {1, 1, 1, 1});
-  row->AddComponent<engine::ui::LayoutElement>()->SetPreferredHeight(kRowHeight);
-  mainpage::Caption(engine, "Index", row, Place{{0, 0}, {0, 1}, {0, 0.5f}, {6, 0}, {38, 0}}, 20,
-                    TextAnchor::MiddleCenter, kRowText, "1", false);
-  mainpage::Picture(engine, "Avatar", row, At({0, 0.5f}, {50, 0}, {38, 38}), MainPageIcon::Avatar, {1, 1, 1, 1});
-  // A long name is cut to its column with an ellipsis rather than run into the score.
-  mainpage::Caption(engine, "Name", row, Place{{0, 0}, {1, 1}, {0, 0.5f}, {96, 0}, {-96 - 120, 0}}, 20,
-                    TextAnchor::MiddleLeft, kRowText, "", false)
-      ->Owner()
-      .AddComponent<TextEllipsis>();
-  mainpage::Caption(engine, "Score", row, Place{{1, 0}, {1, 1}, {1, 0.5f}, {-10, 0}, {104, 0}}, 20,
-                    TextAnchor::MiddleRight, kRowText, "0", false);
-  engine::GameObject* item = content->Find("Item");
-  item->SetActive(true);
-  panel->SetActive(false);
-  return panel;
-}
-
-// A loading text with its dots, centred in its tab page.
-engine::GameObject* LoadingText(engine::Engine& engine, engine::GameObject* tabPage, float top,
-                                engine::Ref<engine::ui::Text>& label) {
-  label = mainpage::Caption(engine, "TextLoading", tabPage, Stretch({0.5f, 0.5f}, {0, -top / 2}, {-20, -top}), 24,
-                            TextAnchor::MiddleCenter, mainpage::kWhite, AllLanguages::topLoading[0]);
-  engine::GameObject* object = &label->Owner();
-  object->AddComponent<TextLoading>();
-  return object;
-}
 
 struct TabPage {
   engine::GameObject* page;
@@ -229,20 +183,20 @@ void BuildBoards(engine::Engine& engine, engine::GameObject* canvas, PageAchieve
 
   constexpr float kBoardTop = kTitleHeight + 4;
   constexpr float kFriendsTop = kBoardTop + kRowHeight + 6;
-  page.listTempFriend = BoardTemplate(engine, "ListTempFriend", kFriendsTop);
-  page.listTempCountry = BoardTemplate(engine, "ListTempCountry", kBoardTop);
-  page.listTempWorld = BoardTemplate(engine, "ListTempWorld", kBoardTop);
-  page.listTempMultiplayer = BoardTemplate(engine, "ListTempMultiplayer", kBoardTop);
+  page.listTempFriend = BuildBoardTemplate(engine, "ListTempFriend", kFriendsTop);
+  page.listTempCountry = BuildBoardTemplate(engine, "ListTempCountry", kBoardTop);
+  page.listTempWorld = BuildBoardTemplate(engine, "ListTempWorld", kBoardTop);
+  page.listTempMultiplayer = BuildBoardTemplate(engine, "ListTempMultiplayer", kBoardTop);
   page.pointListFriend = {0, -kFriendsTop};
   page.pointListCountry = {0, -kBoardTop};
   page.pointListWorld = {0, -kBoardTop};
   page.pointListMultiplayer = {0, -kBoardTop};
 
   BuildFriendsExtras(engine, friends.page, page);
-  page.panelLoadingA = LoadingText(engine, friends.page, kFriendsTop, page.textLoadingA);
-  page.panelLoadingB = LoadingText(engine, world.page, kBoardTop, page.textLoadingB);
-  page.panelLoadingC = LoadingText(engine, country.page, kBoardTop, page.textLoadingC);
-  page.panelLoadingD = LoadingText(engine, multiplayer.page, kBoardTop, page.textLoadingD);
+  page.panelLoadingA = BuildBoardLoadingText(engine, friends.page, kFriendsTop, page.textLoadingA);
+  page.panelLoadingB = BuildBoardLoadingText(engine, world.page, kBoardTop, page.textLoadingB);
+  page.panelLoadingC = BuildBoardLoadingText(engine, country.page, kBoardTop, page.textLoadingC);
+  page.panelLoadingD = BuildBoardLoadingText(engine, multiplayer.page, kBoardTop, page.textLoadingD);
   page.panelLoadingA->SetActive(false);
 
   friends.page->SetActive(false);

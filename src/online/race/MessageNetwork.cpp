@@ -1,11 +1,15 @@
 #include "online/race/MessageNetwork.h"
 
+#include "online/BoardRows.h"
+#include "online/ScoreExchanges.h"
 #include "online/race/NetworkMagnager.h"
+#include "platform/ui/Image.h"
 #include "platform/net/rooms/RoomsSystem.h"
 #include "state/AllLanguages.h"
 #include "state/Modules.h"
 #include "ui/boxes/BackKeyRouter.h"
 #include "ui/boxes/MessageBoxCalls.h"
+#include "ui/widgets/BoardPanel.h"
 
 namespace game {
 
@@ -25,6 +29,9 @@ void MessageNetwork::BindMethods(engine::MethodTable& t) {
   t.Bind<&MessageNetwork::ReturnColorPlay>("ReturnColorPlay");
   t.Bind<&MessageNetwork::ReturnColorRoom>("ReturnColorRoom");
   t.Bind<&MessageNetwork::ButtonCloseBox>("ButtonCloseBox");
+  t.Bind<&MessageNetwork::ButtonNetwork>("ButtonNetwork");
+  t.Bind<&MessageNetwork::ButtonRanking>("ButtonRanking");
+  t.Bind<&MessageNetwork::PostDataMultiplayer>("PostDataMultiplayer");
 }
 
 // A copy listens only once it is shown.
@@ -46,12 +53,27 @@ MessageNetwork::MessageNetwork(const MessageNetwork& other)
       textRooms(other.textRooms),
       roomBox(other.roomBox),
       networkManager(other.networkManager),
-      lines(other.lines) {}
+      lines(other.lines),
+      panelNetwork(other.panelNetwork),
+      panelRanking(other.panelRanking),
+      buttonTabNetwork(other.buttonTabNetwork),
+      buttonTabRanking(other.buttonTabRanking),
+      textTabRanking(other.textTabRanking),
+      textLoadingB(other.textLoadingB),
+      colorTabOn(other.colorTabOn),
+      colorTabOff(other.colorTabOff),
+      contentFullB(other.contentFullB),
+      loadingTextB(other.loadingTextB),
+      listTempMultiPlayer(other.listTempMultiPlayer),
+      pointListMultiPlayer(other.pointListMultiPlayer),
+      avatarDefault(other.avatarDefault) {}
 
 void MessageNetwork::VisitRefs(engine::RefVisitor& v) {
   v(inputNamePlay, inputNameRoom, placeholderPlay, placeholderRoom, contentFullA, loadingTextA, contentListRoom,
     quickMessageBox, textContentMessage, textTitle, textCreate, textJoinAny, textRooms, roomBox, networkManager);
   for (engine::Ref<ButtonRoom>& line : lines) v(line);
+  v(panelNetwork, panelRanking, buttonTabNetwork, buttonTabRanking, textTabRanking, textLoadingB, contentFullB,
+    loadingTextB, listTempMultiPlayer, panelTopMultiPlayer);
 }
 
 engine::net::RoomsClient* MessageNetwork::Client() const {
@@ -80,6 +102,8 @@ void MessageNetwork::StartShowMessage() {
   SetLangText(loadingTextA.Get() ? engine::Ref<engine::ui::Text>(loadingTextA->GetComponent<engine::ui::Text>())
                                  : engine::Ref<engine::ui::Text>(),
               AllLanguages::menuPleaseWait);
+  SetLangText(textTabRanking, AllLanguages::onlineRanking);
+  SetLangText(textLoadingB, AllLanguages::topLoading);
 }
 
 void MessageNetwork::CallStart() {
@@ -96,6 +120,7 @@ void MessageNetwork::CallStart() {
   shownRooms_ = 0;
   isClose_ = false;
   CancelInvoke();
+  ShowTab(false);
   InvokeRepeating("UpdateRooms", 0, kRefreshSeconds);
 }
 
@@ -199,6 +224,68 @@ void MessageNetwork::ButtonCloseBox() {
   HideQuickMessage();
   Modules::PlayAudioClipFree(Modules::audioButton, false);
   CloseMessageBox(Owner());
+}
+
+// ---------------------------------------------------------------- the tabs and the ranking
+
+void MessageNetwork::ShowTab(bool ranking) {
+  if (panelNetwork) panelNetwork->SetActive(!ranking);
+  if (panelRanking) panelRanking->SetActive(ranking);
+  auto tint = [](const engine::Ref<engine::GameObject>& button, const engine::Color& color) {
+    if (auto* image = button ? button->GetComponent<engine::ui::Image>() : nullptr) image->SetColor(color);
+  };
+  tint(buttonTabNetwork, ranking ? colorTabOff : colorTabOn);
+  tint(buttonTabRanking, ranking ? colorTabOn : colorTabOff);
+}
+
+bool MessageNetwork::RankingShown() const { return panelRanking && panelRanking->ActiveSelf(); }
+
+void MessageNetwork::ShowLoadingB(bool shown) { ShowBoardLoading(loadingTextB, shown); }
+
+void MessageNetwork::ButtonNetwork() {
+  ShowTab(false);
+  Modules::PlayAudioClipFree(Modules::audioButton, false);
+}
+
+void MessageNetwork::ButtonRanking() {
+  ShowTab(true);
+  if (contentFullB) contentFullB->SetActive(false);
+  ShowLoadingB(true);
+  StartLoadRanking();
+  Modules::PlayAudioClipFree(Modules::audioButton, false);
+}
+
+void MessageNetwork::StartLoadRanking() {
+  statusPost = false;
+  CancelInvoke("PostDataMultiplayer");
+  // A post still out (this tab's or another owner's) is waited for, not sent again.
+  PostScoreExchange(*this, statusPost);
+  PostDataMultiplayer();
+}
+
+void MessageNetwork::PostDataMultiplayer() {
+  if (!statusPost) {
+    Invoke("PostDataMultiplayer", 1);
+    return;
+  }
+  GetDataMultiplayer();
+}
+
+void MessageNetwork::GetDataMultiplayer() {
+  GetBoard(*this, BoardKind::Multiplayer, [this](const BoardAnswer& answer) {
+    BoardSlots slots;
+    slots.panel = &panelTopMultiPlayer;
+    slots.templ = &listTempMultiPlayer;
+    slots.parent = &contentFullB;
+    slots.point = pointListMultiPlayer;
+    slots.avatars = &listAvatarMultiPlayer;
+    slots.generation = &boardGeneration_;
+    slots.avatarDefault = avatarDefault;
+    // "null", an empty answer or no answer: the loading text and its dots stay.
+    if (!FillBoardPanel(*this, slots, answer, !isClose_)) return;
+    if (contentFullB) contentFullB->SetActive(true);
+    ShowLoadingB(false);
+  });
 }
 
 // A named room the dialog asked for: the room box shows it.

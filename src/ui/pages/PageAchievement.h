@@ -155,7 +155,6 @@ class PageAchievement final : public engine::Component {
   void ShowTab(AchievementTab tab);
   void ShowFriendsSide();
   void LeavePage(const ObjectRef& to);
-  void StartAvatar(AchievementTab tab, size_t slot, const std::string& address, engine::ui::Image* target);
 
   AchievementTab currentTab_ = AchievementTab::country;
   // Bumped at each fill of a tab, so a picture arriving for an older board is dropped.

@@ -139,6 +139,7 @@ std::vector<LangRow> AllLanguages::AllRows() {
   PLIMBURY_ROW(onlineRoomExists);
   PLIMBURY_ROW(onlineNoRoom);
   PLIMBURY_ROW(onlineRaceStarted);
+  PLIMBURY_ROW(onlineNoAnswer);
   PLIMBURY_ROW(menuRate);
   PLIMBURY_ROW(menuButtonRate);
   PLIMBURY_ROW(menuNoteRate);

@@ -59,7 +59,7 @@ class AllLanguages {
   // ---- the online dialog and the room box ----
   static const LangText onlineTitle, onlineRooms, onlineRanking, onlinePlayerName, onlineRoomName, onlineCreate,
       onlineJoin, onlineJoinAny, onlineCompetitor, onlineKick, onlineStart, onlineClose, onlineRoomExists,
-      onlineNoRoom, onlineRaceStarted;
+      onlineNoRoom, onlineRaceStarted, onlineNoAnswer;
 
   // ---- the run ----
   static const LangText playBonus, playRoad, playYouWin, playYouLose, playCoins, playWinXTimes,

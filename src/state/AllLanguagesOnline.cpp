@@ -100,4 +100,18 @@ constinit const LangText AllLanguages::onlineRaceStarted{
     "Phòng này đã bắt đầu cuộc đua, hãy chọn phòng khác!",
 };
 
+constinit const LangText AllLanguages::onlineNoAnswer{
+    "The other player did not answer the start. Please try again!",
+    "Соперник не ответил на старт. Попробуйте ещё раз!",
+    "L'autre joueur n'a pas répondu au départ. Réessayez !",
+    "Der andere Spieler hat nicht auf den Start reagiert. Versuch es noch einmal!",
+    "El otro jugador no respondió a la salida. ¡Inténtalo de nuevo!",
+    "O outro jogador não respondeu à largada. Tente novamente!",
+    "لم يستجب اللاعب الآخر لبدء السباق. يرجى المحاولة مرة أخرى!",
+    "相手がスタートに応答しませんでした。もう一度お試しください！",
+    "상대가 출발에 응답하지 않았습니다. 다시 시도하세요!",
+    "对方没有响应比赛开始，请再试一次！",
+    "Người chơi kia không phản hồi khi bắt đầu. Hãy thử lại!",
+};
+
 }  // namespace game

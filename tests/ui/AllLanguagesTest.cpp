@@ -85,8 +85,8 @@ TEST(AllLanguagesTest, EveryKeyIsListedOnceWithElevenTexts) {
       EXPECT_GT(std::string_view(row.texts[i]).size(), 0u) << Where(row, i);
     }
   }
-  // 144 text keys, plus 7 character, 10 board and 2 x 5 prize descriptions.
-  EXPECT_EQ(keys.size(), 144u + 7u + 10u + 10u);
+  // 145 text keys, plus 7 character, 10 board and 2 x 5 prize descriptions.
+  EXPECT_EQ(keys.size(), 145u + 7u + 10u + 10u);
 }
 
 TEST(AllLanguagesTest, TranslationsKeepTagsLineBreaksAndFigures) {

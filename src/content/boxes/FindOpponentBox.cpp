@@ -78,6 +78,19 @@ engine::GameObject* BuildFindOpponentBox(engine::Engine& engine, engine::GameObj
                                      AllLanguages::onlineRooms[kLangEnglish]);
   box->textRooms->SetBestFit(true, 12, 22);
 
+  // The short message strip, over the avatars.
+  engine::GameObject* strip = mainpage::Plain(engine, "QuickMessageBox", panel,
+                                              At({0.5f, 0.5f}, {0, 0}, {kFindPanelWidth - 20, 130}), kFindFrame);
+  engine::GameObject* stripBack =
+      mainpage::Plain(engine, "Back", strip, At({0.5f, 0.5f}, {0, 0}, {kFindPanelWidth - 26, 124}), kFindPanel);
+  box->textContentMessage = mainpage::Caption(engine, "TextContentMessage", stripBack,
+                                              At({0.5f, 0.5f}, {0, 0}, {kFindPanelWidth - 50, 116}), 24,
+                                              TextAnchor::MiddleCenter, mainpage::kWhite, "", false);
+  box->textContentMessage->SetHorizontalOverflow(engine::text::HorizontalOverflow::Wrap);
+  box->textContentMessage->SetBestFit(true, 12, 24);
+  box->quickMessageBox = engine::Ref<engine::GameObject>(strip);
+  strip->SetActive(false);
+
   AddBoxAnimation(*boxObject);
   boxObject->SetActive(false);
   manager.messageFindBox = ObjectRef(boxObject);

@@ -18,6 +18,7 @@ void MessageFindOpponent::BindMethods(engine::MethodTable& t) {
   t.Bind<&MessageFindOpponent::UpdateAvatarEnemy>("UpdateAvatarEnemy");
   t.Bind<&MessageFindOpponent::ButtonCloseBox>("ButtonCloseBox");
   t.Bind<&MessageFindOpponent::ButtonRooms>("ButtonRooms");
+  t.Bind<&MessageFindOpponent::HideQuickMessage>("HideQuickMessage");
 }
 
 // A copy listens only once it is shown.
@@ -31,7 +32,9 @@ MessageFindOpponent::MessageFindOpponent(const MessageFindOpponent& other)
       textTitle(other.textTitle),
       networkManager(other.networkManager),
       networkBox(other.networkBox),
-      textRooms(other.textRooms) {}
+      textRooms(other.textRooms),
+      quickMessageBox(other.quickMessageBox),
+      textContentMessage(other.textContentMessage) {}
 
 engine::net::RoomsClient* MessageFindOpponent::Client() const {
   engine::net::RoomsSystem* rooms = engine::net::RoomsSystem::Find();
@@ -55,6 +58,7 @@ void MessageFindOpponent::CallStart() {
   UpdateAvatarEnemy();
   isClose = false;
   CancelInvoke();
+  HideQuickMessage();
   BackToSearching();
   CheckRooms();
 }
@@ -138,6 +142,25 @@ void MessageFindOpponent::ButtonRooms() {
     OpenMessageBox(dialog);
     dialog->SendMessage("CallStart");
   }
+}
+
+void MessageFindOpponent::ShowQuickMessage(const std::string& messageInput, float timeHide) {
+  CancelInvoke("HideQuickMessage");
+  if (textContentMessage) textContentMessage->SetText(messageInput);
+  if (quickMessageBox) quickMessageBox->SetActive(true);
+  Invoke("HideQuickMessage", timeHide);
+}
+
+void MessageFindOpponent::HideQuickMessage() {
+  if (quickMessageBox) quickMessageBox->SetActive(false);
+}
+
+void MessageFindOpponent::HandshakeFailed() {
+  if (isClose) return;
+  CancelInvoke();
+  ShowQuickMessage(AllLanguages::onlineNoAnswer[Modules::indexLanguage], kNoAnswerSeconds);
+  BackToSearching();
+  Invoke("CheckRooms", 1);
 }
 
 void MessageFindOpponent::OnRandomJoinFailed(const engine::net::RoomsFailure&) {

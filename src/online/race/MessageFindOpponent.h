@@ -2,6 +2,8 @@
 // The quick-match box, opened by the main page's online button: connects, joins any open room or
 // makes one, shows both players' avatars once a second player is in, and counts 3, 2, 1, 0 a second
 // apart before the race manager starts the race.
+#include <string>
+
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/net/rooms/RoomsClient.h"
@@ -17,6 +19,8 @@ class MessageFindOpponent final : public engine::Component, public engine::net::
   ENGINE_COMPONENT(MessageFindOpponent)
  public:
   static constexpr int kCountFrom = 3;
+  // Long enough to read the two lines of the unanswered start.
+  static constexpr float kNoAnswerSeconds = 3;
 
   engine::Ref<engine::ui::Image> myAvatar, enemyAvatar;
   engine::Ref<engine::GameObject> iconLoading;
@@ -25,6 +29,9 @@ class MessageFindOpponent final : public engine::Component, public engine::net::
   // The online dialog its rooms button opens in its place.
   engine::Ref<engine::GameObject> networkBox;
   engine::Ref<engine::ui::Text> textRooms;
+  // A short message over the box, such as a start the other player never answered.
+  engine::Ref<engine::GameObject> quickMessageBox;
+  engine::Ref<engine::ui::Text> textContentMessage;
   bool randomRoom = false;
   int countTime = kCountFrom;
   bool isClose = false;
@@ -41,6 +48,10 @@ class MessageFindOpponent final : public engine::Component, public engine::net::
   void UpdateAvatarEnemy();
   void ButtonCloseBox();
   void ButtonRooms();
+  void ShowQuickMessage(const std::string& messageInput, float timeHide);
+  void HideQuickMessage();
+  // The race's start was not answered in time and the room was left: says so and looks again.
+  void HandshakeFailed();
 
   void OnEnable() override;
   void OnDisable() override;
@@ -50,7 +61,7 @@ class MessageFindOpponent final : public engine::Component, public engine::net::
   void OnRandomJoinFailed(const engine::net::RoomsFailure& failure) override;
 
   static void BindMethods(engine::MethodTable& t);
-  void VisitRefs(engine::RefVisitor& v) override { v(myAvatar, enemyAvatar, iconLoading, numLoading, textTitle, networkManager, networkBox, textRooms); }
+  void VisitRefs(engine::RefVisitor& v) override { v(myAvatar, enemyAvatar, iconLoading, numLoading, textTitle, networkManager, networkBox, textRooms, quickMessageBox, textContentMessage); }
 
  private:
   engine::net::RoomsClient* Client() const;

@@ -27,10 +27,11 @@ engine::net::RoomsClient* RoomBoxClient() {
 
 }  // namespace
 
-std::string MessageRoom::RoomName() const {
+const std::string& MessageRoom::RawRoomName() const {
+  static const std::string none;
   engine::net::RoomsClient* client = RoomBoxClient();
   const engine::net::CurrentRoom* room = client ? client->GetCurrentRoom() : nullptr;
-  return room ? NetworkMagnager::CleanName(room->name) : std::string();
+  return room ? room->name : none;
 }
 
 void MessageRoom::StartShowMessage() {
@@ -38,19 +39,20 @@ void MessageRoom::StartShowMessage() {
   SetLangText(textStart, AllLanguages::onlineStart);
   SetLangText(textClose, AllLanguages::onlineClose);
   shownNames_.clear();
-  shownRoom_.clear();
+  shownRawRoom_.clear();
   UpdateStatus();
 }
 
 void MessageRoom::ResetDefault() {
-  if (textTitleMessage) textTitleMessage->SetText(RoomName() + " (1/2)");
+  if (textTitleMessage) textTitleMessage->SetText(NetworkMagnager::CleanName(RawRoomName()) + " (1/2)");
   SetLangText(nameCompetitor, AllLanguages::onlineCompetitor);
   if (butKick) butKick->SetInteractable(false);
 }
 
 void MessageRoom::UpdateStatus() {
   shownNames_ = Modules::listNamePlayer;
-  shownRoom_ = RoomName();
+  shownRawRoom_ = RawRoomName();
+  shownRoom_ = NetworkMagnager::CleanName(shownRawRoom_);
   if (Modules::listNamePlayer.size() < 2) {
     ResetDefault();
     return;
@@ -105,7 +107,8 @@ void MessageRoom::Update() {
     ButtonClose();
     return;
   }
-  if (Modules::listNamePlayer != shownNames_ || RoomName() != shownRoom_) UpdateStatus();
+  // Compared as they are, so an unchanged room costs nothing a frame.
+  if (Modules::listNamePlayer != shownNames_ || RawRoomName() != shownRawRoom_) UpdateStatus();
 }
 
 }  // namespace game

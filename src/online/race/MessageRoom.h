@@ -38,13 +38,14 @@ class MessageRoom final : public engine::Component {
   }
 
  private:
-  std::string RoomName() const;
+  // The current room's name as the service has it (empty outside a room).
+  const std::string& RawRoomName() const;
   bool closing_ = false;
   // Set once the player is seen in the room: leaving it afterwards closes the box.
   bool wasInRoom_ = false;
   // The list as last shown, so the box is redrawn only when it changes.
   StringList shownNames_;
-  std::string shownRoom_;
+  std::string shownRawRoom_, shownRoom_;  // as the service has it, and as shown
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "online/race/MessageFindOpponent.h"
+#include "online/race/MessageNetwork.h"
 #include "online/race/RaceOutcome.h"
 #include "online/race/RunEffectViewEnemy.h"
 #include "platform/core/Engine.h"
@@ -11,6 +13,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Sprite.h"
+#include "state/AllLanguages.h"
 #include "state/RunStats.h"
 #include "ui/pages/PageMainGame.h"
 
@@ -315,7 +318,21 @@ void NetworkMagnager::HandshakeExpired() {
   if (!handshakeUnderWay_) return;
   engine::Log::Info("race: the other player did not answer the start within 10 s; the room is left");
   EndHandshake();
+  engine::net::RoomsClient* client = Client();
+  const bool leaving = client && client->InRoom();
   CancelRoom();
+  // Say so where the player started: the online dialog, or the quick-match box, which stays open
+  // and looks for another opponent.
+  const std::string& text = AllLanguages::onlineNoAnswer[Modules::indexLanguage];
+  auto* quickMatch = messageFindBox ? messageFindBox->GetComponent<MessageFindOpponent>() : nullptr;
+  if (quickMatch && messageFindBox->ActiveSelf() && !quickMatch->isClose) {
+    keepFindBox_ = leaving;
+    quickMatch->HandshakeFailed();
+    return;
+  }
+  engine::GameObject* dialogObject = quickMatch ? quickMatch->networkBox.Get() : nullptr;
+  auto* dialog = dialogObject ? dialogObject->GetComponent<MessageNetwork>() : nullptr;
+  if (dialog && dialogObject->ActiveSelf()) dialog->ShowQuickMessage(text, MessageFindOpponent::kNoAnswerSeconds);
 }
 
 void NetworkMagnager::MakeWriter(const char* templateName) {
@@ -452,7 +469,9 @@ void NetworkMagnager::ResetRoom() {
   Modules::listNamePlayer.clear();
   quickMatchRoom_ = false;
   if (Modules::startViewOnline) StartView(false);
-  HideFindBox();
+  // After an unanswered start the quick-match box stays to look for another opponent.
+  if (!keepFindBox_) HideFindBox();
+  keepFindBox_ = false;
 }
 
 void NetworkMagnager::StartView(bool gameWin) {

@@ -121,6 +121,7 @@ class NetworkMagnager final : public engine::Component, public engine::net::Room
   engine::net::RoomsClient* bound_ = nullptr;
   bool quickMatchRoom_ = false, quickMatchClosed_ = false;
   bool handshakeUnderWay_ = false;
+  bool keepFindBox_ = false;  // the room is being left after an unanswered start
   bool enemyAvatarKnown_ = false;
   std::unique_ptr<SendViewEnemyNew> syncWrite_, syncRead_;
   std::shared_ptr<engine::render::Texture> receiveImage_;

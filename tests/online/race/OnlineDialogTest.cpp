@@ -19,6 +19,7 @@
 #include "platform/ui/Button.h"
 #include "state/AllLanguages.h"
 #include "state/Modules.h"
+#include "support/AllocationCounter.h"
 #include "support/GameHarness.h"
 
 namespace plimbury_test {
@@ -193,6 +194,34 @@ TEST_F(OnlineDialogTest, JoinsATappedRoomAndTheCreatorKicksAJoiner) {
       if (room.name == "GameRoom") return false;
     return joiner.client.InsideLobby();
   }));
+}
+
+TEST_F(OnlineDialogTest, AnUnansweredStartClosesTheRoomBoxAndSaysSoInTheDialog) {
+  OpenDialog();
+  dialog->inputNameRoom->SetText("QuietRoom");
+  dialog->ButtonCreateRoom();
+  ASSERT_TRUE(PumpUntil([&] { return Client().InRoom() && roomBox->Owner().ActiveSelf(); }));
+  game->StepFrames(2);
+  // Open, unchanged: the box does nothing a frame that needs memory.
+  const long before = AllocationCount();
+  for (int i = 0; i < 200; ++i) roomBox->Update();
+  EXPECT_EQ(AllocationCount() - before, 0);
+  EXPECT_EQ(roomBox->textTitleMessage->GetText(), "QuietRoom (1/2)");
+
+  Player& joiner = AddPlayer("Joiner");
+  ASSERT_TRUE(joiner.client.JoinRoom("QuietRoom"));
+  ASSERT_TRUE(PumpUntil([&] { return joiner.client.InRoom(); }));
+  ASSERT_TRUE(joiner.client.Call(1, "AskJoinRoom", CallTarget::Master, std::string("Joiner")));
+  ASSERT_TRUE(PumpUntil([&] { return roomBox->textTitleMessage->GetText() == "QuietRoom (2/2)"; }));
+  // Start; the joiner never answers.
+  Tap(*roomBox->butStart);
+  ASSERT_TRUE(PumpUntil([&] { return joiner.GotMethod("SendSyncServer"); }));
+  game->StepSeconds(10.5f);
+  ASSERT_TRUE(PumpUntil([&] { return !Client().InRoom() && !roomBox->Owner().ActiveInHierarchy(); }));
+  EXPECT_TRUE(dialog->Owner().ActiveSelf());
+  EXPECT_TRUE(dialog->quickMessageBox->ActiveSelf());
+  EXPECT_EQ(dialog->textContentMessage->GetText(), game::AllLanguages::onlineNoAnswer[game::kLangEnglish]);
+  EXPECT_FALSE(Modules::startViewOnline);
 }
 
 }  // namespace

@@ -419,6 +419,31 @@ TEST_F(RaceManagerTest, QuickMatchMakesARoomCountsDownAndStartsTheRace) {
   ASSERT_TRUE(PumpUntil([&] { return Modules::startViewOnline && !manager->messageFindBox->ActiveSelf(); }));
 }
 
+TEST_F(RaceManagerTest, AQuickMatchStartLeftUnansweredSaysSoAndLooksAgain) {
+  PressOnline();
+  ASSERT_TRUE(PumpUntil([&] { return Client().InRoom(); }));
+  const std::string firstRoom = Client().GetCurrentRoom()->name;
+  ASSERT_TRUE(peer.client.JoinRandomRoom());
+  ASSERT_TRUE(PumpUntil([&] { return peer.client.InRoom(); }));
+  ASSERT_TRUE(peer.client.Call(1, "AskJoinRoom", CallTarget::Master, std::string("Peer")));
+  // The count-down runs out and the start goes to a peer that never answers it.
+  ASSERT_TRUE(PumpUntil([&] { return peer.Got("SendSyncServer"); }, 10));
+  game::MessageFindOpponent* box = FindBox();
+  EXPECT_FALSE(box->quickMessageBox->ActiveSelf());
+  game->StepSeconds(10.5f);
+  ASSERT_TRUE(PumpUntil([&] { return box->quickMessageBox->ActiveSelf(); }));
+  EXPECT_EQ(box->textContentMessage->GetText(), game::AllLanguages::onlineNoAnswer[game::kLangEnglish]);
+  ASSERT_TRUE(PumpUntil([&] { return !Client().InRoom() || Client().GetCurrentRoom()->name != firstRoom; }));
+  PumpFor(0.3);
+  EXPECT_TRUE(manager->messageFindBox->ActiveSelf()) << "the box stays to look for another opponent";
+  EXPECT_TRUE(box->iconLoading->ActiveSelf());
+  EXPECT_FALSE(box->numLoading->Owner().ActiveSelf());
+  EXPECT_FALSE(Modules::startViewOnline);
+  EXPECT_EQ(Modules::loseNow + Modules::winNow, 0) << "no race, no result";
+  game->StepSeconds(game::MessageFindOpponent::kNoAnswerSeconds + 0.2f);
+  EXPECT_FALSE(box->quickMessageBox->ActiveSelf()) << "the message goes after a while";
+}
+
 TEST_F(RaceManagerTest, TheCountDownStopsWhenTheOpponentLeaves) {
   PressOnline();
   ASSERT_TRUE(PumpUntil([&] { return Client().InRoom(); }));

@@ -38,7 +38,7 @@ GameSession::GameSession(const CommandLine& line) : line_(line) {
   settings_.MarkSecret("save.key");
   settings_.MarkSecret("geocode.key");
   settings_.LoadFile(engine::Settings::DefaultFile());
-  settings_.LoadEnvironment({"score.server", "rooms.server", "promotion.server", "lang", "save.alphabet", "save.key",
+  settings_.LoadEnvironment({"score.server", "rooms.server", "rooms.version", "promotion.server", "lang", "save.alphabet", "save.key",
                              "net.timeout", "links.privacy", "links.store", "app.id", "debug.overlay", "geocode.server",
                              "geocode.key", "location.fixed", "reminders", "ads.house", "ads.interstitial"});
   if (!line.scoreServer.empty()) settings_.Set("score.server", line.scoreServer);

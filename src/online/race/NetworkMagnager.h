@@ -24,6 +24,7 @@ class NetworkMagnager final : public engine::Component, public engine::net::Room
   ENGINE_COMPONENT(NetworkMagnager)
  public:
   static constexpr int kViewId = 1;
+  // The version rooms are made and listed under, unless the "rooms.version" setting names another.
   static constexpr const char* kGameVersion = "v1.0";
   static constexpr const char* kServerTemplate = "PreSyncServer";
   static constexpr const char* kClientTemplate = "PreSyncClient";

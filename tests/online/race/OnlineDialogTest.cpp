@@ -196,6 +196,30 @@ TEST_F(OnlineDialogTest, JoinsATappedRoomAndTheCreatorKicksAJoiner) {
   }));
 }
 
+TEST_F(OnlineDialogTest, AGameOfAnotherVersionSeesNoneOfTheseRooms) {
+  for (const char* name : {"OldA", "OldB"}) {
+    Player& host = AddPlayer(std::string("Host") + name);
+    ASSERT_TRUE(host.client.CreateRoom(name));
+    ASSERT_TRUE(PumpUntil([&] { return host.client.InRoom(); }));
+  }
+  players.push_back(std::make_unique<Player>());
+  engine::net::RoomsClient& newer = players.back()->client;
+  ASSERT_TRUE(newer.Connect(service->Url(), "v1.1", "Newer"));
+  ASSERT_TRUE(PumpUntil([&] { return newer.InsideLobby(); }));
+  ASSERT_TRUE(newer.CreateRoom("NewRoom"));
+  ASSERT_TRUE(PumpUntil([&] { return newer.InRoom(); }));
+
+  game->Settings().Set("rooms.version", "v1.1");
+  OpenDialog();
+  // Two refreshes of the list: only the room of the game's own version is there.
+  ASSERT_TRUE(PumpUntil([&] { return ShownLines().size() == 1; }, 8));
+  game->StepSeconds(3.1f);
+  PumpUntil([] { return false; }, 0.5);
+  ASSERT_EQ(ShownLines().size(), 1u);
+  EXPECT_EQ(ShownLines()[0]->nameRoom, "NewRoom");
+  EXPECT_EQ(Client().RoomList().size(), 1u);
+}
+
 TEST_F(OnlineDialogTest, AnUnansweredStartClosesTheRoomBoxAndSaysSoInTheDialog) {
   OpenDialog();
   dialog->inputNameRoom->SetText("QuietRoom");

@@ -19,7 +19,12 @@ bool RoomsSystem::Connect(engine::Engine& engine, const std::string& gameVersion
     Log::Warning("rooms: no rooms service is set (rooms.server, PLIMBURY_ROOMS_SERVER or --rooms-server)");
     return false;
   }
-  return client_.Connect(url, gameVersion, playerName);
+  return client_.Connect(url, GameVersion(engine, gameVersion), playerName);
+}
+
+std::string RoomsSystem::GameVersion(engine::Engine& engine, const std::string& gameVersion) {
+  const std::string set = engine.GetSettings().Get(kVersionSetting);
+  return set.empty() ? gameVersion : set;
 }
 
 }  // namespace engine::net

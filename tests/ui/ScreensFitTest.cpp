@@ -14,6 +14,11 @@
 #include "content/boxes/ResultOnlineBox.h"
 #include "content/boxes/ShareVideoBox.h"
 #include "online/race/RunEffectViewEnemy.h"
+#include "content/boxes/FindOpponentBox.h"
+#include "content/boxes/NetworkBox.h"
+#include "online/BoardRows.h"
+#include "online/race/MessageFindOpponent.h"
+#include "online/race/MessageNetwork.h"
 #include "ui/boxes/MessageShareVideo.h"
 #include "content/mainpage/MainPageContent.h"
 #include "content/mainpage/RunDisplayWidgets.h"
@@ -154,6 +159,34 @@ TEST_P(ScreensFit, MenuRunAndThePagesAfterItInEveryLanguage) {
     harness->StepSeconds(0.8f);
     Audit("the sharing box, stopped", shareBox);
     shareBox->SetActive(false);
+
+    // The online dialog's ranking tab while it loads (no score server here) and with a board of
+    // long names and wide counts; its message strip and the quick-match box's with the longest text.
+    auto* network = messages->Find(game::kNetworkBoxName)->GetComponent<game::MessageNetwork>();
+    ASSERT_NE(network, nullptr);
+    network->Owner().SetActive(true);
+    network->CallStart();
+    network->ButtonRanking();
+    harness->StepSeconds(0.8f);
+    Audit("the ranking tab, loading", &network->Owner());
+    network->FillRanking(game::ParseBoardRows("MAXIMILIANO WOLFESCHLEGEL;Null;99999\nAnna;Null;1500\nNull;Null;7\n"));
+    harness->StepSeconds(0.2f);
+    Audit("the ranking tab", &network->Owner());
+    network->ButtonNetwork();
+    network->ShowQuickMessage(game::AllLanguages::onlineNoAnswer[language], 5);
+    harness->StepSeconds(0.2f);
+    Audit("the online dialog's message", &network->Owner());
+    network->ButtonCloseBox();
+    auto* quickMatch = messages->Find(game::kFindOpponentBoxName)->GetComponent<game::MessageFindOpponent>();
+    ASSERT_NE(quickMatch, nullptr);
+    quickMatch->Owner().SetActive(true);
+    quickMatch->StartShowMessage();
+    quickMatch->ShowQuickMessage(game::AllLanguages::onlineNoAnswer[language], 5);
+    harness->StepSeconds(0.8f);
+    Audit("the quick-match box's message", &quickMatch->Owner());
+    quickMatch->HideQuickMessage();
+    quickMatch->Owner().SetActive(false);
+    harness->StepSeconds(0.5f);
 
     // The goal boxes empty, then with a goal taken: the widest count and reward, and a long word.
     for (game::GoalDialog* dialog : GoalDialogs(*page)) {

@@ -13,6 +13,8 @@
 #include "content/MainGameScene.h"
 #include "content/mainpage/MainPageContent.h"
 #include "content/pages/HighScorePage.h"
+#include "online/BoardRows.h"
+#include "online/race/MessageNetwork.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Settings.h"
 #include "platform/device/Clock.h"
@@ -89,6 +91,22 @@ void ShootScreens(const std::filesystem::path& shots, int width, int height, con
       box->SendMessage("StartShowMessage");
       step(0.8f);
       shot(name);
+      // The ranking tab as it waits for the score server, then with a board.
+      if (auto* dialog = box->GetComponent<game::MessageNetwork>()) {
+        dialog->CallStart();
+        dialog->ButtonRanking();
+        step(0.8f);
+        shot("ranking-loading");
+        dialog->FillRanking(game::ParseBoardRows(
+            "MAXIMILIANO WOLFESCHLEGEL;Null;99999\nAnna;Null;1500\nBob;Null;120\nNull;Null;7\nCleo;Null;3\n"));
+        step(0.3f);
+        shot("ranking");
+        dialog->ButtonNetwork();
+        dialog->ShowQuickMessage(game::AllLanguages::onlineNoAnswer[Modules::indexLanguage], 5);
+        step(0.3f);
+        shot("NetworkBox-message");
+        dialog->HideQuickMessage();
+      }
       box->SetActive(false);
       step(0.1f);
     }

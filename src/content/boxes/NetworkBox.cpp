@@ -114,6 +114,7 @@ engine::GameObject* BuildNetworkBox(engine::Engine& engine, engine::GameObject* 
   dialog->buttonTabRanking = engine::Ref<engine::GameObject>(TabButton(engine, "ButtonTabRanking", panel, 102, dialog,
                                                                        "ButtonRanking", dialog->textTabRanking,
                                                                        AllLanguages::onlineRanking[kLangEnglish]));
+  dialog->buttonTabNetwork->GetComponent<engine::ui::Image>()->SetColor(dialog->colorTabOn);
   engine::GameObject* rooms = mainpage::Rect(engine, "PanelNetwork", panel, Fill());
   dialog->panelNetwork = engine::Ref<engine::GameObject>(rooms);
 

@@ -272,20 +272,27 @@ void MessageNetwork::PostDataMultiplayer() {
 }
 
 void MessageNetwork::GetDataMultiplayer() {
-  GetBoard(*this, BoardKind::Multiplayer, [this](const BoardAnswer& answer) {
-    BoardSlots slots;
-    slots.panel = &panelTopMultiPlayer;
-    slots.templ = &listTempMultiPlayer;
-    slots.parent = &contentFullB;
-    slots.point = pointListMultiPlayer;
-    slots.avatars = &listAvatarMultiPlayer;
-    slots.generation = &boardGeneration_;
-    slots.avatarDefault = avatarDefault;
-    // "null", an empty answer or no answer: the loading text and its dots stay.
-    if (!FillBoardPanel(*this, slots, answer, !isClose_)) return;
-    if (contentFullB) contentFullB->SetActive(true);
-    ShowLoadingB(false);
-  });
+  GetBoard(*this, BoardKind::Multiplayer, [this](const BoardAnswer& answer) { FillRanking(answer); });
+}
+
+void MessageNetwork::FillRanking(const BoardAnswer& answer) {
+  BoardSlots slots;
+  slots.panel = &panelTopMultiPlayer;
+  slots.templ = &listTempMultiPlayer;
+  slots.parent = &contentFullB;
+  slots.point = pointListMultiPlayer;
+  slots.avatars = &listAvatarMultiPlayer;
+  slots.generation = &boardGeneration_;
+  slots.avatarDefault = avatarDefault;
+  // "null", an empty answer or no answer: the loading text and its dots stay. The panel is laid
+  // out in a shown content, so its rows start at its top.
+  const bool wasShown = contentFullB && contentFullB->ActiveSelf();
+  if (contentFullB) contentFullB->SetActive(true);
+  if (!FillBoardPanel(*this, slots, answer, !isClose_)) {
+    if (contentFullB) contentFullB->SetActive(wasShown);
+    return;
+  }
+  ShowLoadingB(false);
 }
 
 // A named room the dialog asked for: the room box shows it.

@@ -17,6 +17,7 @@
 
 namespace game {
 
+struct BoardAnswer;
 class NetworkMagnager;
 class MessageNetwork;
 
@@ -85,6 +86,8 @@ class MessageNetwork final : public engine::Component, public engine::net::Rooms
   void StartLoadRanking();
   void PostDataMultiplayer();
   void GetDataMultiplayer();
+  // Builds the ranking from a board answer; "null" or no rows keep the loading text.
+  void FillRanking(const BoardAnswer& answer);
   bool RankingShown() const;
 
   // What a typed name keeps: no ";", no control characters, no spaces.

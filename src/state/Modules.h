@@ -82,6 +82,12 @@ class Modules {
   // Re-reads the server links from the settings (the process may start before the settings exist).
   static void RefreshServerLinks();
 
+  // ---- the share reward ----
+  // Opens the share of the game through the social controller; its answer unlocks codeHeroReward.
+  static void ClickShareFB();
+  // True when listHeroUnlock holds codeHeroReward.
+  static bool CheckReceivedFB();
+
   // ---- persistence ----
   static void LoadDataSave();
   // Run before anything is written at start-up: sets the device's scrambling key and, when saved

@@ -72,6 +72,9 @@ class Device {
   LocationStatus GetLocationStatus();
   LocationFix LastLocationFix() const;
 
+  // The install's data folder (saves, kept identifiers, the social login).
+  const std::filesystem::path& DataFolder() const { return dataDir_; }
+
   // Opens an http or https address in the browser, without a shell; anything else is refused.
   bool OpenUrl(const std::string& url);
   // Only these addresses are ever opened: http and https.

@@ -5,10 +5,14 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace engine::net {
 
 enum class WebMethod { Get, PostForm };
+
+// Extra request header lines ("Name: value"). They may carry credentials, so nothing logs them.
+using WebHeaders = std::vector<std::string>;
 
 // Caps of one request.
 struct WebRequestLimits {

@@ -21,6 +21,7 @@ struct WebSystem::Transfer {
   double timeoutSeconds = kDefaultTimeoutSeconds;
   bool overCap = false;
   bool finished = false;
+  curl_slist* headers = nullptr;
   char errorText[CURL_ERROR_SIZE] = {};
 };
 
@@ -63,6 +64,7 @@ WebSystem::~WebSystem() {
   for (auto& transfer : transfers_) {
     if (multi) curl_multi_remove_handle(multi, transfer->easy);
     curl_easy_cleanup(transfer->easy);
+    curl_slist_free_all(transfer->headers);
     transfer->request->Finish(0, {}, "the web system stopped");
   }
   transfers_.clear();
@@ -85,8 +87,15 @@ WebRequestHandle WebSystem::Get(const std::string& url, WebRequestLimits limits)
   return Start(WebMethod::Get, url, nullptr, limits);
 }
 
+WebRequestHandle WebSystem::Send(const std::string& url, const WebForm* form, const WebHeaders& headers,
+                                 WebRequestLimits limits) {
+  if (!form) return Start(WebMethod::Get, url, nullptr, limits, &headers);
+  const std::string body = form->Encode();
+  return Start(WebMethod::PostForm, url, &body, limits, &headers);
+}
+
 WebRequestHandle WebSystem::Start(WebMethod method, const std::string& url, const std::string* formBody,
-                                  WebRequestLimits limits) {
+                                  WebRequestLimits limits, const WebHeaders* headers) {
   if (!IsWebAddress(url)) {
     engine::Log::Warningf("web: %s refused: \"%s\" is not an http or https address", MethodName(method),
                           LoggedAddress(url).c_str());
@@ -116,11 +125,15 @@ WebRequestHandle WebSystem::Start(WebMethod method, const std::string& url, cons
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
   curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
   curl_easy_setopt(easy, CURLOPT_USERAGENT, "plimbury/0.1");
+  if (headers)
+    for (const std::string& line : *headers) transfer->headers = curl_slist_append(transfer->headers, line.c_str());
+  // A request with headers (a credential, say) follows no redirect, so they never reach another host.
+  if (transfer->headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
   if (method == WebMethod::PostForm) {
     // Copied by libcurl; sent as application/x-www-form-urlencoded.
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(formBody->size()));
     curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, formBody->c_str());
-  } else {
+  } else if (!transfer->headers) {
     // Picture hosts commonly answer with a redirect to a CDN; stay on http(s) and give up after a few.
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 3L);
@@ -128,6 +141,7 @@ WebRequestHandle WebSystem::Start(WebMethod method, const std::string& url, cons
 
   if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
     curl_easy_cleanup(easy);
+    curl_slist_free_all(transfer->headers);
     engine::Log::Errorf("web: %s %s could not be queued", MethodName(method), LoggedAddress(url).c_str());
     return FailedRequest(method, url, "libcurl could not queue the transfer");
   }
@@ -152,6 +166,7 @@ void WebSystem::Poll() {
     if (!transfer->finished) return false;
     curl_multi_remove_handle(multi, transfer->easy);
     curl_easy_cleanup(transfer->easy);
+    curl_slist_free_all(transfer->headers);
     return true;
   });
 }
@@ -211,6 +226,13 @@ WebRequestHandle Get(const std::string& url, WebRequestLimits limits) {
   if (WebSystem* web = WebSystem::Find()) return web->Get(url, limits);
   engine::Log::Errorf("web: no web system runs; GET %s not sent", LoggedAddress(url).c_str());
   return FailedRequest(WebMethod::Get, url, "no web system");
+}
+
+WebRequestHandle Send(const std::string& url, const WebForm* form, const WebHeaders& headers, WebRequestLimits limits) {
+  if (WebSystem* web = WebSystem::Find()) return web->Send(url, form, headers, limits);
+  const WebMethod method = form ? WebMethod::PostForm : WebMethod::Get;
+  engine::Log::Errorf("web: no web system runs; %s %s not sent", MethodName(method), LoggedAddress(url).c_str());
+  return FailedRequest(method, url, "no web system");
 }
 
 }  // namespace engine::net

@@ -32,6 +32,9 @@ class WebSystem final : public engine::EngineSystem {
   WebRequestHandle PostForm(const std::string& url, const WebForm& form, WebRequestLimits limits = {});
   // A plain GET; the body is kept as bytes (text or a picture).
   WebRequestHandle Get(const std::string& url, WebRequestLimits limits = {});
+  // Either of the two with extra headers (form null: a GET).
+  WebRequestHandle Send(const std::string& url, const WebForm* form, const WebHeaders& headers,
+                        WebRequestLimits limits = {});
 
   // Advances every transfer now and finishes those that ended (PollInput does this each frame).
   void Poll();
@@ -40,7 +43,7 @@ class WebSystem final : public engine::EngineSystem {
  private:
   struct Transfer;
   WebRequestHandle Start(WebMethod method, const std::string& url, const std::string* formBody,
-                         WebRequestLimits limits);
+                         WebRequestLimits limits, const WebHeaders* headers = nullptr);
   void FinishTransfer(Transfer& transfer, int curlCode);
   static size_t WriteBody(char* data, size_t size, size_t count, void* user);
 
@@ -52,6 +55,8 @@ class WebSystem final : public engine::EngineSystem {
 // comes back already failed, with a log line.
 WebRequestHandle PostForm(const std::string& url, const WebForm& form, WebRequestLimits limits = {});
 WebRequestHandle Get(const std::string& url, WebRequestLimits limits = {});
+WebRequestHandle Send(const std::string& url, const WebForm* form, const WebHeaders& headers,
+                      WebRequestLimits limits = {});
 // A handle that is already finished as failed.
 WebRequestHandle FailedRequest(WebMethod method, const std::string& url, std::string error);
 

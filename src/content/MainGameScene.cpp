@@ -11,6 +11,7 @@
 #include "content/boxes/GoalBoxes.h"
 #include "content/boxes/PauseBox.h"
 #include "content/boxes/RateBox.h"
+#include "content/boxes/SocialBoxes.h"
 #include "content/boxes/RewardBoxes.h"
 #include "content/boxes/SaveMeBox.h"
 #include "content/boxes/SettingsBox.h"
@@ -242,6 +243,7 @@ void BuildMainGameScene(engine::Engine& engine) {
   WireTrack(*camera, *pageObject);
   PageAchievement* results = BuildResultsPage(engine, *roots.achievement);
   results->requestRewardBasedVideo = RequestRewardedVideo;
+  BuildSocial(engine, messages, *page, *results);
   BuildHighScorePage(engine, *roots.highScore);
   BuildMysteryBoxPage(engine, *roots.openBox);
   BuildShopPage(engine, *roots.shopItem);

@@ -61,6 +61,9 @@ class AllLanguages {
       onlineJoin, onlineJoinAny, onlineCompetitor, onlineKick, onlineStart, onlineClose, onlineRoomExists,
       onlineNoRoom, onlineRaceStarted, onlineNoAnswer;
 
+  // ---- the account, friends and invitations ----
+  static const LangText socialTitle, socialName, socialPassword, socialLogIn, socialCreate, socialLogOut, socialLoggedInAs, socialWrongLogin, socialNameTaken, socialBadName, socialBadPassword, socialNoConnection, socialSlowDown, socialFailed, socialFriends, socialAdd, socialAccept, socialRequested, socialNowFriends, socialNotFound, socialSelf, socialIncoming, socialInviteNames, socialCoinsReceived, socialNoOneInvited, socialLogInFirst, socialWait;
+
   // ---- the run ----
   static const LangText playBonus, playRoad, playYouWin, playYouLose, playCoins, playWinXTimes,
       playBonusTitle, playBonusButton, playBonusContent, playHighScore, playSwipeLeft, playSwipeRight,

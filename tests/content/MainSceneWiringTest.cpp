@@ -30,7 +30,6 @@ namespace {
 const std::set<std::string> kKnownGaps = {
     // Services (social network, adverts): until they exist the buttons that need them stay hidden or
     // cannot be pressed.
-    "PageAchievement.fbLink",
 };
 
 struct Hook {

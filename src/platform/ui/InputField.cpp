@@ -54,6 +54,7 @@ std::string InputField::Clean(std::string_view value, InputContentType type, int
     if (!IsPrintable(c)) continue;
     switch (type) {
       case InputContentType::Standard:
+      case InputContentType::Password:
         kept.push_back(c);
         break;
       case InputContentType::IntegerNumber:
@@ -105,7 +106,17 @@ void InputField::SetCaret(RectTransform* caret) {
 }
 
 void InputField::ShowText() {
-  if (Text* label = textComponent_.Get()) label->SetText(text_);
+  if (Text* label = textComponent_.Get()) {
+    if (contentType == InputContentType::Password) {
+      std::u32string decoded;
+      engine::text::DecodeUtf8(text_, decoded);
+      std::string dots;
+      for (size_t i = 0; i < decoded.size(); ++i) dots += "\u2022";
+      label->SetText(dots);
+    } else {
+      label->SetText(text_);
+    }
+  }
   if (Graphic* placeholder = placeholder_.Get()) placeholder->SetEnabled(text_.empty());
 }
 

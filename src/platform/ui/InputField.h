@@ -22,6 +22,7 @@ enum class InputContentType : uint8_t {
   Standard,       // any printable character
   IntegerNumber,  // digits, with one leading '-'
   Name,           // letters, spaces between words, ' and -; each word starts upper case
+  Password,       // any printable character, shown as dots
 };
 
 class InputField : public Selectable {

@@ -144,6 +144,11 @@ void PageMainGame::ShowRateBox() {
 
 void PageMainGame::ButtonShareFacebook() {
   PlayButtonSound();
+  // Once the share hero is had, the share goes out without the box.
+  if (Modules::CheckReceivedFB()) {
+    Modules::ClickShareFB();
+    return;
+  }
   OpenBox(shareFBBox.Get(), "StartShowMessage");
 }
 
@@ -153,7 +158,8 @@ void PageMainGame::ButtonInviteFacebook() {
     OpenBox(inviteFBBox.Get(), "StartShowMessage");
     return;
   }
-  engine::Log::Info("the invite reward is used up; invites go through the social network's own request");
+  // No invitation coins are left today: a plain invitation, without the box and without reward.
+  if (engine::GameObject* social = Modules::facebookController.Get()) social->SendMessage("InviteFriends");
 }
 
 void PageMainGame::ButtonRecord() {

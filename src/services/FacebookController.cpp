@@ -1,6 +1,8 @@
 #include "services/FacebookController.h"
 
 #include <cstdio>
+#include <set>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +11,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
+#include "platform/device/Clock.h"
+#include "platform/store/PreferencesStore.h"
 #include "services/SocialText.h"
 #include "state/AllLanguages.h"
 #include "ui/pages/PageAchievement.h"
@@ -220,6 +224,39 @@ void FacebookController::InviteFriends() {
     network_->AppRequest("This game is awesome, join me. now.", {}, 0, {}, "Invite your friends to join you", {});
 }
 
+namespace {
+
+constexpr const char* kInvitedTodayKey = "SocialInvitedToday";
+
+std::string Today() {
+  const engine::LocalDateTime now = engine::Engine::Get().GetClock().Now();
+  char day[16];
+  std::snprintf(day, sizeof day, "%04d-%02d-%02d", now.year, now.month, now.day);
+  return day;
+}
+
+// The ids paid for today, kept as "day;id,id": a player invited twice in a day pays once.
+std::set<std::string> PaidToday() {
+  const std::string kept = engine::Engine::Get().Store().GetString(kInvitedTodayKey, "");
+  std::set<std::string> ids;
+  const std::string today = Today();
+  if (kept.compare(0, today.size() + 1, today + ";") != 0) return ids;
+  std::istringstream list(kept.substr(today.size() + 1));
+  for (std::string id; std::getline(list, id, ',');)
+    if (!id.empty()) ids.insert(id);
+  return ids;
+}
+
+void KeepPaidToday(const std::set<std::string>& ids) {
+  std::string text = Today() + ";";
+  for (const std::string& id : ids) text += id + ",";
+  engine::PreferencesStore& store = engine::Engine::Get().Store();
+  store.SetString(kInvitedTodayKey, text);
+  store.Save();
+}
+
+}  // namespace
+
 void FacebookController::InvitePlayers(const std::vector<std::string>& names, std::function<void(int coins)> done) {
   if (!network_ || !network_->IsLoggedIn()) {
     if (done) done(-1);
@@ -237,9 +274,13 @@ void FacebookController::InvitePlayers(const std::vector<std::string>& names, st
                          if (answer.is_object() && answer.value("to", nlohmann::json()).is_string())
                            to = answer["to"].get<std::string>();
                          int coins = 0;
-                         if (!to.empty()) {
-                           long long pieces = 1;
-                           for (char c : to) pieces += c == ',';
+                         std::set<std::string> paid = PaidToday();
+                         long long pieces = 0;
+                         std::istringstream ids(to);
+                         for (std::string id; std::getline(ids, id, ',');)
+                           if (!id.empty() && paid.insert(id).second) ++pieces;
+                         if (pieces > 0) {
+                           KeepPaidToday(paid);
                            const long long owed = pieces * Modules::coinBonusInvite;
                            coins = static_cast<int>(std::clamp<long long>(owed, 0, std::max(0, Modules::coinMaxInvite)));
                            Modules::totalCoin = engine::AddClamped(Modules::totalCoin, coins);

@@ -180,9 +180,10 @@ TEST(FacebookController, InvitationsPayPerInvitedIdUpToWhatIsLeftToday) {
     const char* to;
     int left, paid, leftAfter;
   } cases[] = {{"1,2,3", 5000, 900, 4100},
-               {"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20", 5000, 5000, 0},
+               {"1,2,4", 4100, 300, 3800},  // 1 and 2 were paid for today already
+               {"11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30", 5000, 5000, 0},
                {"", 5000, 0, 5000},
-               {"1", 0, 0, 0}};
+               {"31", 0, 0, 0}};
   SocialRig rig;
   ASSERT_NE(rig.controller, nullptr);
   rig.network->loggedIn = true;

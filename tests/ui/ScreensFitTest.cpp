@@ -39,6 +39,10 @@
 #include "content/pages/MysteryBoxPage.h"
 #include "content/pages/HighScorePage.h"
 #include "ui/pages/PageMainGame.h"
+#include "content/boxes/SocialBoxes.h"
+#include "services/FacebookController.h"
+#include "support/FakeSocialNetwork.h"
+#include "ui/boxes/SocialBoxes.h"
 
 namespace plimbury_test {
 namespace {
@@ -87,6 +91,24 @@ class ScreensFit : public ::testing::TestWithParam<ScreenSize> {
   std::unique_ptr<GameHarness> harness;
 };
 
+// A logged-in player with long names among their friends and on their board.
+void InstallLongSocial() {
+  game::FacebookController* social = game::SocialController();
+  ASSERT_NE(social, nullptr);
+  auto fake = std::make_shared<FakeSocialNetwork>();
+  fake->loggedIn = true;
+  fake->userName = "MAXIMILIANO WOLFESCHLEGEL";
+  std::string friends = R"({"data":[{"id":"1","name":"MAXIMILIANO WOLFESCHLEGEL","status":"incoming"})";
+  for (int i = 2; i <= 7; ++i)
+    friends += ",{\"id\":\"" + std::to_string(i) + "\",\"name\":\"WOLFESCHLEGEL" + std::to_string(i) + "\",\"status\":\"" +
+               (i == 7 ? "outgoing" : "friends") + "\"}";
+  fake->Answer("/me/friends", friends + "]}");
+  fake->Answer("/app/scores?fields=score,user.limit(30)",
+               R"({"data":[{"score":9876543,"user":{"name":"MAXIMILIANO WOLFESCHLEGELSTEINHAUSEN","id":"1"}},)"
+               R"({"score":1200,"user":{"name":"Anna Maria Lee","id":"2"}},{"score":900,"user":{"name":"Bob","id":"3"}}]})");
+  social->SetNetwork(fake);
+}
+
 std::vector<game::GoalDialog*> GoalDialogs(game::PageMainGame& page) {
   std::vector<game::GoalDialog*> dialogs;
   for (const auto& component : page.Owner().Components())
@@ -101,6 +123,7 @@ TEST_P(ScreensFit, MenuRunAndThePagesAfterItInEveryLanguage) {
     game::PageMainGame* page = game::FindPageMainGame();
     ASSERT_NE(page, nullptr);
     harness->StepSeconds(2.5f);
+    InstallLongSocial();
     // A wallet a regular player has.
     page->textTotalCoin->SetText("12345");
     // Every menu button a seasoned player sees.
@@ -233,6 +256,7 @@ TEST_P(ScreensFit, MenuRunAndThePagesAfterItInEveryLanguage) {
     harness.reset();
     Boot(language);
     page = game::FindPageMainGame();
+    InstallLongSocial();
 
     page->ClickPlayGame(true);
     ASSERT_TRUE(harness->StepUntil([] { return Modules::statusGame == game::StatusGame::play; }, 8));
@@ -302,6 +326,32 @@ TEST_P(ScreensFit, MenuRunAndThePagesAfterItInEveryLanguage) {
     results->parentListCountry->SetActive(false);
     results->fbName->Owner().Parent()->Parent()->SetActive(true);
     Audit("the results page", harness->Find(game::kPageAchievement));
+    // The friends board the social controller built, its login panel, the account and friends boxes.
+    results->parentListFriend->SetActive(true);
+    results->ButtonTopFacebookClick();
+    ASSERT_TRUE(harness->StepUntil([&] { return results->panelLoadingA && !results->panelLoadingA->ActiveSelf(); }, 4));
+    Audit("the friends board", harness->Find(game::kPageAchievement));
+    results->panelFBLogin->SetActive(true);
+    Audit("the friends tab's login", harness->Find(game::kPageAchievement));
+    results->panelFBLogin->SetActive(false);
+    game::SocialController()->FBlogin();
+    harness->StepSeconds(0.8f);
+    auto* login = harness->Find(game::kPageAchievement)->GetComponentInChildren<game::MessageLoginFB>(false);
+    ASSERT_NE(login, nullptr);
+    login->inputName->SetText("MAXIMILIANO WOLFESCHLEGEL");
+    login->inputPassword->SetText("a long password of mine");
+    login->textMessage->SetText(game::AllLanguages::socialNoConnection[language]);
+    login->textMessage->Owner().SetActive(true);
+    Audit("the account box", &login->Owner());
+    login->Owner().SetActive(false);
+    auto* friendsBox = harness->Find(game::kPageAchievement)->GetComponentInChildren<game::MessageFriendsFB>(true);
+    ASSERT_NE(friendsBox, nullptr);
+    friendsBox->Open();
+    harness->StepSeconds(0.8f);
+    friendsBox->textMessage->SetText(game::AllLanguages::socialNowFriends[language]);
+    friendsBox->textMessage->Owner().SetActive(true);
+    Audit("the friends box", &friendsBox->Owner());
+    friendsBox->Owner().SetActive(false);
     // Our own adverts over it: each full-screen one with its close button, and the rewarded showcase.
     auto* adverts = harness->FindComponent<game::HouseAdverts>("Adverts");
     ASSERT_NE(adverts, nullptr);

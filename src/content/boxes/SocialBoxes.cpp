@@ -15,6 +15,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "services/FacebookController.h"
 #include "state/AllLanguages.h"
@@ -114,7 +115,7 @@ engine::GameObject* BuildLoginBox(engine::Engine& engine, engine::GameObject* pa
                          box->textName, AllLanguages::socialName);
   box->inputPassword = SocialField(engine, "InputPassword", panel, -176, kPasswordChars,
                              engine::ui::InputContentType::Password, box->textPassword, AllLanguages::socialPassword);
-  box->textMessage = SocialMessage(engine, panel, 190, 70);
+  box->textMessage = SocialMessage(engine, panel, 175, 55);
   box->textLogIn = SocialButton(engine, "ButtonLogIn", panel, {0, 110}, 300, mainpage::kGreen, box, "ButtonLogInClick",
                           AllLanguages::socialLogIn);
   box->textCreate = SocialButton(engine, "ButtonCreate", panel, {0, 40}, 300, mainpage::kBlue, box, "ButtonCreateClick",
@@ -125,23 +126,25 @@ engine::GameObject* BuildLoginBox(engine::Engine& engine, engine::GameObject* pa
 engine::GameObject* BuildFriendsBox(engine::Engine& engine, engine::GameObject* parent) {
   MessageFriendsFB* box = nullptr;
   engine::GameObject* panel = nullptr;
-  engine::GameObject* object = SocialShell(engine, kFriendsBoxName, parent, 640, box, panel);
+  engine::GameObject* object = SocialShell(engine, kFriendsBoxName, parent, 680, box, panel);
   box->textTitle = SocialTitle(engine, panel, AllLanguages::socialFriends);
-  engine::GameObject* account = mainpage::Rect(engine, "TextAccount", panel, At({0.5f, 1}, {-70, -92}, {kSocialWidth - 190, 40}));
+  engine::GameObject* account = mainpage::Rect(engine, "TextAccount", panel, At({0, 1}, {30, -92}, {260, 44}));
   box->textAccount = Label(*account, kLangEnglish, 20, TextAnchor::MiddleLeft, kSocialNote);
-  box->textAccount->SetBestFit(true, 12, 20);
-  engine::GameObject* logOut = mainpage::FaceButton(engine, "ButtonLogOut", panel, At({1, 1}, {-80, -92}, {130, 44}),
+  box->textAccount->SetHorizontalOverflow(engine::text::HorizontalOverflow::Wrap);
+  box->textAccount->SetBestFit(true, 10, 20);
+  engine::GameObject* logOut = mainpage::FaceButton(engine, "ButtonLogOut", panel, At({1, 1}, {-30, -92}, {130, 44}),
                                                     mainpage::kRed, box, "ButtonLogOutClick");
   box->textLogOut = mainpage::Caption(engine, "Text", logOut, Fill(), 20, TextAnchor::MiddleCenter, mainpage::kWhite,
                                       AllLanguages::socialLogOut[kLangEnglish]);
   box->textLogOut->SetBestFit(true, 10, 20);
   const char* accepts[] = {"ButtonAccept0", "ButtonAccept1", "ButtonAccept2", "ButtonAccept3", "ButtonAccept4", "ButtonAccept5"};
   for (int i = 0; i < MessageFriendsFB::kRows; ++i) {
-    engine::GameObject* row = mainpage::Plain(engine, "Friend", panel, At({0.5f, 1}, {0, -150.0f - i * 54.0f}, {kSocialWidth - 40, 48}), kSocialLineBack);
-    engine::ui::Text* name = mainpage::Caption(engine, "Name", row, At({0, 0.5f}, {150, 0}, {280, 48}), 20,
+    engine::GameObject* row = mainpage::Plain(engine, "Friend", panel, At({0.5f, 1}, {0, -146.0f - i * 54.0f}, {kSocialWidth - 40, 48}), kSocialLineBack);
+    engine::ui::Text* name = mainpage::Caption(engine, "Name", row, At({0, 0.5f}, {12, 0}, {290, 44}), 20,
                                                TextAnchor::MiddleLeft, mainpage::kWhite, "", false);
-    name->SetBestFit(true, 11, 20);
-    engine::GameObject* accept = mainpage::FaceButton(engine, "ButtonAccept", row, At({1, 0.5f}, {-58, 0}, {104, 40}),
+    name->SetHorizontalOverflow(engine::text::HorizontalOverflow::Wrap);
+    name->SetBestFit(true, 10, 20);
+    engine::GameObject* accept = mainpage::FaceButton(engine, "ButtonAccept", row, At({1, 0.5f}, {-6, 0}, {104, 40}),
                                                       mainpage::kGreen, box, accepts[i]);
     engine::ui::Text* acceptLabel = mainpage::Caption(engine, "Text", accept, Fill(), 18, TextAnchor::MiddleCenter,
                                                       mainpage::kWhite, AllLanguages::socialAccept[kLangEnglish]);
@@ -152,9 +155,9 @@ engine::GameObject* BuildFriendsBox(engine::Engine& engine, engine::GameObject* 
     box->acceptLabels.emplace_back(acceptLabel);
     row->SetActive(false);
   }
-  box->inputName = SocialField(engine, "InputName", panel, -490, kNameChars, engine::ui::InputContentType::Standard,
+  box->inputName = SocialField(engine, "InputName", panel, -470, kNameChars, engine::ui::InputContentType::Standard,
                          box->textName, AllLanguages::socialName);
-  box->textMessage = SocialMessage(engine, panel, 86, 40);
+  box->textMessage = SocialMessage(engine, panel, 94, 44);
   box->textAdd = SocialButton(engine, "ButtonAdd", panel, {0, 30}, 240, mainpage::kGreen, box, "ButtonAddClick",
                         AllLanguages::socialAdd);
   return FinishSocialBox(object);
@@ -186,12 +189,13 @@ engine::GameObject* BuildInviteBox(engine::Engine& engine, engine::GameObject* p
   const char* picks[] = {"ButtonPick0", "ButtonPick1", "ButtonPick2", "ButtonPick3", "ButtonPick4", "ButtonPick5"};
   for (int i = 0; i < MessageInviteFB::kPicks; ++i) {
     const float x = i % 2 == 0 ? -105.0f : 105.0f;
-    const float y = -180.0f - static_cast<float>(i / 2) * 56.0f;
+    const float y = -190.0f - static_cast<float>(i / 2) * 56.0f;
     engine::GameObject* pick = mainpage::FaceButton(engine, "Pick", panel, At({0.5f, 1}, {x, y}, {200, 48}),
                                                     box->plainColor, box, picks[i]);
     engine::ui::Text* name = mainpage::Caption(engine, "Name", pick, Fill(), 20, TextAnchor::MiddleCenter,
                                                mainpage::kWhite, "", false);
-    name->SetBestFit(true, 11, 20);
+    name->SetHorizontalOverflow(engine::text::HorizontalOverflow::Wrap);
+    name->SetBestFit(true, 10, 20);
     box->picks.emplace_back(pick);
     box->pickNames.emplace_back(name);
     pick->SetActive(false);
@@ -239,9 +243,13 @@ void BuildSocial(engine::Engine& engine, engine::GameObject* messages, PageMainG
   }
   engine::GameObject* friends = BuildFriendsBox(engine, canvas);
   controller->loginBox = ObjectRef(BuildLoginBox(engine, canvas));
-  // The friends box opens from the friends tab.
+  // The friends box opens from the friends tab, right of its title.
   if (engine::GameObject* tab = results.parentListFriend.Get()) {
-    engine::GameObject* button = mainpage::FaceButton(engine, "ButtonFriends", tab, At({1, 1}, {-70, -20}, {124, 34}),
+    if (engine::GameObject* title = tab->Find("Title")) {
+      if (auto* rect = title->GetComponent<engine::ui::RectTransform>()) rect->SetSizeDelta({-244, rect->SizeDelta().y});
+      if (auto* text = title->GetComponent<engine::ui::Text>()) text->SetBestFit(true, 12, 24);
+    }
+    engine::GameObject* button = mainpage::FaceButton(engine, "ButtonFriends", tab, At({1, 1}, {-6, -3}, {112, 32}),
                                                       mainpage::kBlue, friends->GetComponent<MessageFriendsFB>(), "Open");
     engine::ui::Text* label = mainpage::Caption(engine, "Text", button, Fill(), 18, TextAnchor::MiddleCenter,
                                                 mainpage::kWhite, AllLanguages::socialFriends[kLangEnglish]);

@@ -87,8 +87,6 @@ class FacebookController final : public engine::Component, public SocialScoreSou
                                    const std::string& height = {}, const std::string& type = {});
   // The graph address + the friend's picture path, as the boards and opponents download it.
   std::string PictureAddress(const std::string& userId) const;
-  // True for http(s) addresses under the graph address; others are refused with one log line.
-  bool IsServicePicture(const std::string& url) const;
 
   static void BindMethods(engine::MethodTable& table);
   void VisitRefs(engine::RefVisitor& visitor) override { visitor(panelListFriend, panelGetInfo, loginBox); }

@@ -6,7 +6,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
-#include "platform/net/WebAddress.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/FacebookController.h"
@@ -78,14 +77,6 @@ std::string FacebookController::GetPictureURL(const std::string& userId, const s
 
 std::string FacebookController::PictureAddress(const std::string& userId) const {
   return (network_ ? network_->GraphAddress() : std::string()) + GetPictureURL(userId, "128", "128");
-}
-
-bool FacebookController::IsServicePicture(const std::string& url) const {
-  const std::string base = network_ ? network_->GraphAddress() + "/" : std::string();
-  if (!base.empty() && engine::net::IsWebAddress(url) && url.compare(0, base.size(), base) == 0) return true;
-  engine::Log::Warningf("social: picture \"%s\" is not under the social service's address; not fetched",
-                        url.substr(0, url.find_first_of("?#")).c_str());
-  return false;
 }
 
 // ---------------------------------------------------------------- exchanges

@@ -14,6 +14,10 @@
 #include "services/FacebookController.h"
 #include "state/Modules.h"
 #include "support/LogCapture.h"
+#include "state/AllLanguages.h"
+#include "ui/boxes/SocialBoxes.h"
+#include "content/MainGameScene.h"
+#include "ui/pages/PageAchievement.h"
 
 namespace plimbury_test {
 namespace {
@@ -160,6 +164,62 @@ TEST_F(SocialEndToEnd, AccountsFriendsBoardOpponentsShareAndInvitations) {
     EXPECT_EQ(line.text.find(password), std::string::npos) << line.text;
     EXPECT_EQ(line.text.find("Bearer"), std::string::npos) << line.text;
   }
+}
+
+TEST_F(SocialEndToEnd, TheResultsPageLoginButtonOpensTheAccountBoxWhichTellsEachRefusal) {
+  Boot(installA.Path());
+  ASSERT_EQ(LogIn("Taken", true), "");
+  controller->LogOut();
+  auto* results = harness->FindComponent<game::PageAchievement>(std::string(game::kPageAchievement) + "/MainCamera");
+  ASSERT_NE(results, nullptr);
+  results->ButtonLoginFacebook();
+  harness->StepSeconds(0.5f);
+  auto* box = harness->Find(game::kPageAchievement)->GetComponentInChildren<game::MessageLoginFB>(true);
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(box->Owner().ActiveSelf()) << "the login button opens the account box";
+
+  struct Case {
+    const char* name;
+    const char* password;
+    bool create;
+    const game::LangText& shown;
+  } cases[] = {
+      {"Taken", "not the password", false, game::AllLanguages::socialWrongLogin},
+      {"Nobody Here", "whatever123", false, game::AllLanguages::socialWrongLogin},
+      {"taken", "another password", true, game::AllLanguages::socialNameTaken},
+      {"Fresh", "short", true, game::AllLanguages::socialBadPassword},
+      {"", "long enough", true, game::AllLanguages::socialBadName},
+  };
+  for (const Case& c : cases) {
+    box->inputName->SetText(c.name);
+    box->inputPassword->SetText(c.password);
+    if (c.create)
+      box->ButtonCreateClick();
+    else
+      box->ButtonLogInClick();
+    ASSERT_TRUE(Wait([&] { return !box->Waiting(); })) << c.name;
+    EXPECT_EQ(box->textMessage->GetText(), c.shown[Modules::indexLanguage]) << c.name << " / " << c.password;
+    EXPECT_FALSE(controller->IsLoggedIn());
+  }
+
+  // The right password logs in.
+  box->inputName->SetText("Taken");
+  box->inputPassword->SetText(password);
+  box->ButtonLogInClick();
+  ASSERT_TRUE(Wait([&] { return controller->IsLoggedIn(); }));
+  EXPECT_TRUE(box->inputPassword->GetText().empty()) << "the password is not kept in the box";
+  controller->LogOut();
+  box->Owner().SetActive(false);
+
+  // Without the server: no connection.
+  server.reset();
+  results->ButtonLoginFacebook();
+  harness->StepSeconds(0.5f);
+  box->inputName->SetText("Taken");
+  box->inputPassword->SetText(password);
+  box->ButtonLogInClick();
+  ASSERT_TRUE(Wait([&] { return !box->Waiting(); }));
+  EXPECT_EQ(box->textMessage->GetText(), game::AllLanguages::socialNoConnection[Modules::indexLanguage]);
 }
 
 }  // namespace

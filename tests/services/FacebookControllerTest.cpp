@@ -10,6 +10,7 @@
 #include "state/Modules.h"
 #include "support/FakeSocialNetwork.h"
 #include "support/GameHarness.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/Text.h"
 
 namespace plimbury_test {
@@ -173,6 +174,20 @@ TEST(FacebookController, TheShareUnlocksItsHeroOnceWhateverTheOutcome) {
   rig.Step();
   EXPECT_EQ(Modules::listHeroUnlock, (game::StringList{"001", "002"}));
   EXPECT_EQ(rig.network->shares, 2);
+}
+
+TEST(FacebookController, TheWindowBackInFrontReportsTheActivation) {
+  SocialRig rig;
+  ASSERT_NE(rig.controller, nullptr);
+  auto* render = rig.harness.Engine().GetSystem<engine::render::RenderSystem>();
+  ASSERT_NE(render, nullptr);
+  const int before = rig.network->activations;
+  render->Focus().Set(false);
+  rig.Step();
+  EXPECT_EQ(rig.network->activations, before) << "nothing happens on the way to the background";
+  render->Focus().Set(true);
+  rig.Step();
+  EXPECT_EQ(rig.network->activations, before + 1);
 }
 
 TEST(FacebookController, InvitationsPayPerInvitedIdUpToWhatIsLeftToday) {

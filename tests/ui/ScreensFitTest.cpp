@@ -41,7 +41,7 @@
 #include "ui/pages/PageMainGame.h"
 #include "content/boxes/SocialBoxes.h"
 #include "services/FacebookController.h"
-#include "support/FakeSocialNetwork.h"
+#include "LongSocial.h"
 #include "ui/boxes/SocialBoxes.h"
 
 namespace plimbury_test {
@@ -90,24 +90,6 @@ class ScreensFit : public ::testing::TestWithParam<ScreenSize> {
 
   std::unique_ptr<GameHarness> harness;
 };
-
-// A logged-in player with long names among their friends and on their board.
-void InstallLongSocial() {
-  game::FacebookController* social = game::SocialController();
-  ASSERT_NE(social, nullptr);
-  auto fake = std::make_shared<FakeSocialNetwork>();
-  fake->loggedIn = true;
-  fake->userName = "MAXIMILIANO WOLFESCHLEGEL";
-  std::string friends = R"({"data":[{"id":"1","name":"MAXIMILIANO WOLFESCHLEGEL","status":"incoming"})";
-  for (int i = 2; i <= 7; ++i)
-    friends += ",{\"id\":\"" + std::to_string(i) + "\",\"name\":\"WOLFESCHLEGEL" + std::to_string(i) + "\",\"status\":\"" +
-               (i == 7 ? "outgoing" : "friends") + "\"}";
-  fake->Answer("/me/friends", friends + "]}");
-  fake->Answer("/app/scores?fields=score,user.limit(30)",
-               R"({"data":[{"score":9876543,"user":{"name":"MAXIMILIANO WOLFESCHLEGELSTEINHAUSEN","id":"1"}},)"
-               R"({"score":1200,"user":{"name":"Anna Maria Lee","id":"2"}},{"score":900,"user":{"name":"Bob","id":"3"}}]})");
-  social->SetNetwork(fake);
-}
 
 std::vector<game::GoalDialog*> GoalDialogs(game::PageMainGame& page) {
   std::vector<game::GoalDialog*> dialogs;

@@ -32,6 +32,9 @@
 #include "ui/pages/PageAchievement.h"
 #include "ui/pages/PageMainGame.h"
 
+#include "LongSocial.h"
+#include "content/boxes/SocialBoxes.h"
+
 namespace plimbury_test {
 namespace {
 
@@ -66,6 +69,7 @@ void ShootScreens(const std::filesystem::path& shots, int width, int height, con
     game::PageMainGame* page = game::FindPageMainGame();
     ASSERT_NE(page, nullptr);
     page->textTotalCoin->SetText("12345");
+    InstallLongSocial();
     // Every menu button a seasoned player sees.
     for (const game::ObjectRef* button : {&page->buttonMissions, &page->buttonChallenge, &page->buttonTopRun,
                                           &page->buttonHero, &page->buttonShop, &page->buttonOnline,
@@ -82,8 +86,8 @@ void ShootScreens(const std::filesystem::path& shots, int width, int height, con
       rate->SetActive(false);
       step(0.1f);
     }
-    // The online dialog and the room box, as they open without a service.
-    for (const char* name : {"NetworkBox", "RoomBox"}) {
+    // The online dialog and the room box, as they open without a service; the share and invitation boxes.
+    for (const char* name : {"NetworkBox", "RoomBox", game::kShareFBBoxName, game::kInviteFBBoxName}) {
       engine::GameObject* box =
           engine.Find(std::string(game::kPageMainGame) + "/MainCamera/" + game::kMessageCanvas + "/" + name, true);
       if (!box) continue;
@@ -177,6 +181,28 @@ void ShootScreens(const std::filesystem::path& shots, int width, int height, con
     results->fbName->Owner().Parent()->Parent()->SetActive(true);
     step(0.6f);
     shot("results");
+    // The friends board, the account box with a message, the friends box.
+    results->ButtonTopFacebookClick();
+    step(1.5f);
+    shot("friendsboard");
+    game::SocialController()->FBlogin();
+    step(0.8f);
+    if (auto* login = engine.Find(game::kPageAchievement, true)->GetComponentInChildren<game::MessageLoginFB>(false)) {
+      login->inputName->SetText("Maximiliano");
+      login->inputPassword->SetText("a long password");
+      login->textMessage->SetText(game::AllLanguages::socialWrongLogin[Modules::indexLanguage]);
+      login->textMessage->Owner().SetActive(true);
+      step(0.1f);
+      shot("loginbox");
+      login->Owner().SetActive(false);
+    }
+    if (auto* friends = engine.Find(game::kPageAchievement, true)->GetComponentInChildren<game::MessageFriendsFB>(true)) {
+      friends->Open();
+      step(0.8f);
+      shot("friendsbox");
+      friends->Owner().SetActive(false);
+    }
+    step(0.1f);
     // Our own adverts over the results: a full-screen one with its close button, and the showcase.
     if (auto* adverts = engine.Find("Adverts")->GetComponent<game::HouseAdverts>()) {
       adverts->ShowFullScreen("board", [] {});

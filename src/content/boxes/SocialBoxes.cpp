@@ -11,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/sdk/GraphSocialNetwork.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -219,8 +220,17 @@ FacebookController* KeptController(engine::Engine& engine) {
     if (auto* controller = kept->GetComponent<FacebookController>()) return controller;
   auto* controller = engine.CreateObject(kSocialControllerName)->AddComponent<FacebookController>();
   // The account service lives beside the scores: the score server's "/graph".
-  controller->SetNetwork(std::make_shared<engine::sdk::GraphSocialNetwork>(
-      ScoreServerLink("graph"), engine.GetDevice().DataFolder() / engine::sdk::kSocialCredentialFile));
+  auto network = std::make_shared<engine::sdk::GraphSocialNetwork>(
+      ScoreServerLink("graph"), engine.GetDevice().DataFolder() / engine::sdk::kSocialCredentialFile);
+  controller->SetNetwork(std::move(network));
+  // The window coming back to the front is the application's return from the background.
+  if (auto* render = engine.GetSystem<engine::render::RenderSystem>()) {
+    engine::Ref<FacebookController> kept(controller);
+    render->Focus().AddListener([kept](bool hasFocus) {
+      if (FacebookController* social = kept.Get(); social && hasFocus && social->Network())
+        social->Network()->NotifyResumed();
+    });
+  }
   // Published at once, so a second scene build finds it before its first frame.
   Modules::facebookController = ObjectRef(&controller->Owner());
   return controller;

@@ -61,7 +61,7 @@ TabPage Tab(engine::Engine& engine, engine::GameObject* boards, engine::GameObje
   engine::GameObject* button = mainpage::FaceButton(engine, buttonName.c_str(), tabRow,
                                                     At({0, 0.5f}, {0, 0}, {110, 40}), page.colorTabOff, &page, method);
   auto* size = button->AddComponent<engine::ui::LayoutElement>();
-  size->SetPreferredWidth(118);
+  size->SetPreferredWidth(110);  // four tabs fit the narrowest screen
   size->SetPreferredHeight(40);
   buttonLabel = mainpage::Caption(engine, "Label", button, Stretch({0.5f, 0.5f}, {0, 0}, {-8, 0}), 15,
                                   TextAnchor::MiddleCenter, mainpage::kWhite, text[0]);

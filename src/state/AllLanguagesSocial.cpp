@@ -40,11 +40,10 @@ constinit const LangText AllLanguages::socialNameTaken{
     "이미 있는 이름입니다.", "该名字已被使用。", "Tên này đã có người dùng.",
 };
 constinit const LangText AllLanguages::socialBadName{
-    "A name has 1 to 24 characters, without ; < >", "Имя: от 1 до 24 символов, без ; < >",
-    "Un nom a 1 à 24 caractères, sans ; < >", "Ein Name hat 1 bis 24 Zeichen, ohne ; < >",
-    "Un nombre tiene de 1 a 24 caracteres, sin ; < >", "Um nome tem de 1 a 24 caracteres, sem ; < >",
-    "الاسم من 1 إلى 24 حرفًا، بدون ; < >", "名前は1〜24文字(; < > は不可)", "이름은 1~24자 (; < > 제외)",
-    "名字为1到24个字符,不含 ; < >", "Tên dài 1 đến 24 ký tự, không có ; < >",
+    "A name has 1 to 24 letters or signs.", "В имени от 1 до 24 знаков.", "Un nom a de 1 à 24 caractères.",
+    "Ein Name hat 1 bis 24 Zeichen.", "Un nombre tiene de 1 a 24 caracteres.", "Um nome tem de 1 a 24 caracteres.",
+    "الاسم من 1 إلى 24 حرفًا.", "名前は1〜24文字です。", "이름은 1~24자입니다.", "名字为1到24个字符。",
+    "Tên dài 1 đến 24 ký tự.",
 };
 constinit const LangText AllLanguages::socialBadPassword{
     "A password has 8 to 128 characters.", "Пароль: от 8 до 128 символов.", "Un mot de passe a 8 à 128 caractères.",

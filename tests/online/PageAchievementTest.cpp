@@ -61,7 +61,8 @@ TEST_F(PageAchievementPage, FromTheMenuShowsTheBestScoreAndWalletAndTheOfferIsNo
   ASSERT_NE(hero, nullptr);
   EXPECT_TRUE(hero->IsShowMenu());
   EXPECT_TRUE(page->mainCharacter->IsDescendantOf(page->Owner()));
-  EXPECT_FALSE(page->buttonTopFriend->ActiveSelf()) << "no social network: the friends tab is hidden";
+  EXPECT_TRUE(page->buttonTopFriend->ActiveSelf()) << "the friends tab shows";
+  EXPECT_TRUE(page->panelFBLogin->ActiveSelf()) << "logged out, it offers the login";
   EXPECT_TRUE(page->buttonShop->ActiveSelf()) << "the shop page is built, so its button shows";
 }
 

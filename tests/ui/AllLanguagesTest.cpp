@@ -85,8 +85,9 @@ TEST(AllLanguagesTest, EveryKeyIsListedOnceWithElevenTexts) {
       EXPECT_GT(std::string_view(row.texts[i]).size(), 0u) << Where(row, i);
     }
   }
-  // 145 text keys, plus 7 character, 10 board and 2 x 5 prize descriptions.
-  EXPECT_EQ(keys.size(), 145u + 7u + 10u + 10u);
+  // 145 text keys, 27 of the account, friends and invitation boxes, plus 7 character, 10 board and
+  // 2 x 5 prize descriptions.
+  EXPECT_EQ(keys.size(), 145u + 27u + 7u + 10u + 10u);
 }
 
 TEST(AllLanguagesTest, TranslationsKeepTagsLineBreaksAndFigures) {

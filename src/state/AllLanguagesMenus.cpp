@@ -285,17 +285,22 @@ constinit const LangText AllLanguages::menuButtonShare{
 };
 
 constinit const LangText AllLanguages::menuNoteShare{
-    "Share this game with your friends to unlock <color=green>Stela</color> for free.",
-    "Поделись игрой с друзьями и бесплатно открой <color=green>Stela</color>.",
-    "Partage ce jeu avec tes amis pour débloquer <color=green>Stela</color> gratuitement.",
-    "Teile dieses Spiel mit deinen Freunden und schalte <color=green>Stela</color> gratis frei.",
-    "Comparte este juego con tus amigos y desbloquea a <color=green>Stela</color> gratis.",
-    "Compartilhe este jogo com seus amigos para desbloquear <color=green>Stela</color> de graça.",
-    "شارك هذه اللعبة مع أصدقائك لتفتح <color=green>Stela</color> مجانًا.",
-    "友だちにこのゲームをシェアして、<color=green>Stela</color>を無料でアンロックしよう！",
-    "친구들에게 이 게임을 공유하고 <color=green>Stela</color>를 무료로 잠금 해제하세요.",
-    "与好友分享这款游戏，即可免费解锁<color=green>Stela</color>。",
-    "Chia sẻ trò chơi này với bạn bè để mở khóa <color=green>Stela</color> miễn phí.",
+    "Share this game with your friends on your Facebook page to unlock <color=green>Stela</color> for free.",
+    "Поделись игрой с друзьями на своей странице Facebook и бесплатно открой <color=green>Stela</color>.",
+    "Partage ce jeu avec tes amis sur ta page Facebook pour débloquer <color=green>Stela</color> "
+    "gratuitement.",
+    "Teile dieses Spiel mit deinen Freunden auf deiner Facebook-Seite und schalte <color=green>Stela</color> "
+    "gratis frei.",
+    "Comparte este juego con tus amigos en tu página de Facebook y desbloquea a <color=green>Stela</color> "
+    "gratis.",
+    "Compartilhe este jogo com seus amigos na sua página do Facebook para desbloquear "
+    "<color=green>Stela</color> de graça.",
+    "شارك هذه اللعبة مع أصدقائك على صفحتك في Facebook لتفتح <color=green>Stela</color> مجانًا.",
+    "Facebookページで友だちにこのゲームをシェアして、<color=green>Stela</color>を無料でアンロックしよう！",
+    "Facebook 페이지에서 친구들에게 이 게임을 공유하고 <color=green>Stela</color>를 무료로 잠금 해제하세요.",
+    "在你的 Facebook 主页上与好友分享这款游戏，即可免费解锁<color=green>Stela</color>。",
+    "Chia sẻ trò chơi này với bạn bè trên trang Facebook của bạn để mở khóa <color=green>Stela</color> miễn "
+    "phí.",
 };
 
 constinit const LangText AllLanguages::menuInvite{

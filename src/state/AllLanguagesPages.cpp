@@ -54,17 +54,17 @@ constinit const LangText AllLanguages::topTopMultiplayer{
 };
 
 constinit const LangText AllLanguages::topLoginFacebook{
-    "LOG IN WITH FRIENDS",
-    "ВОЙТИ К ДРУЗЬЯМ",
-    "CONNEXION AVEC AMIS",
-    "MIT FREUNDEN ANMELDEN",
-    "ENTRAR CON AMIGOS",
-    "ENTRAR COM AMIGOS",
-    "الدخول مع الأصدقاء",
-    "ログインしてフレンドと",
-    "친구와 로그인",
-    "登录并加好友",
-    "ĐĂNG NHẬP CÙNG BẠN BÈ",
+    "FACEBOOK LOG IN",
+    "ВОЙТИ ЧЕРЕЗ FACEBOOK",
+    "CONNEXION FACEBOOK",
+    "MIT FACEBOOK ANMELDEN",
+    "INICIAR SESIÓN CON FACEBOOK",
+    "ENTRAR COM FACEBOOK",
+    "تسجيل الدخول عبر FACEBOOK",
+    "FACEBOOKでログイン",
+    "FACEBOOK 로그인",
+    "FACEBOOK 登录",
+    "ĐĂNG NHẬP FACEBOOK",
 };
 
 // The page joins these two around the login gift: start + " 10000 " + end.

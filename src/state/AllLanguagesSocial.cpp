@@ -61,8 +61,8 @@ constinit const LangText AllLanguages::socialNoConnection{
 constinit const LangText AllLanguages::socialSlowDown{
     "Too many tries. Wait a minute.", "Слишком много попыток. Подождите минуту.", "Trop d'essais. Attendez une minute.",
     "Zu viele Versuche. Warte eine Minute.", "Demasiados intentos. Espera un minuto.",
-    "Tentativas demais. Espere um minuto.", "محاولات كثيرة. انتظر دقيقة.", "試行が多すぎます。1分待ってください。",
-    "시도가 너무 많습니다. 1분 기다리세요.", "尝试次数过多,请等一分钟。", "Thử quá nhiều lần. Chờ một phút.",
+    "Tentativas demais. Espere um minuto.", "محاولات كثيرة. انتظر دقيقة.", "試行が多すぎます。少し待ってください。",
+    "시도가 너무 많습니다. 잠시 기다리세요.", "尝试次数过多,请等一分钟。", "Thử quá nhiều lần. Chờ một phút.",
 };
 constinit const LangText AllLanguages::socialFailed{
     "Something went wrong. Try again.", "Что-то пошло не так. Попробуйте ещё раз.", "Un problème est survenu. Réessayez.",

@@ -14,6 +14,7 @@
 #include "services/FacebookController.h"
 #include "state/Modules.h"
 #include "support/LogCapture.h"
+#include "platform/ui/Button.h"
 #include "state/AllLanguages.h"
 #include "ui/boxes/SocialBoxes.h"
 #include "content/MainGameScene.h"
@@ -208,8 +209,22 @@ TEST_F(SocialEndToEnd, TheResultsPageLoginButtonOpensTheAccountBoxWhichTellsEach
   box->ButtonLogInClick();
   ASSERT_TRUE(Wait([&] { return controller->IsLoggedIn(); }));
   EXPECT_TRUE(box->inputPassword->GetText().empty()) << "the password is not kept in the box";
-  controller->LogOut();
   box->Owner().SetActive(false);
+  // On the results page, the friends tab's button opens the friends box, which names the account.
+  game::FindPageMainGame()->ButtonRankingClick();
+  harness->StepSeconds(1.5f);
+  ASSERT_TRUE(harness->Find(game::kPageAchievement)->ActiveSelf());
+  results->ButtonTopFacebookClick();
+  auto* friendsButton = harness->Find(game::kPageAchievement)->FindDescendant("ButtonFriends");
+  ASSERT_NE(friendsButton, nullptr);
+  friendsButton->GetComponent<engine::ui::Button>()->Click();
+  harness->StepSeconds(0.5f);
+  auto* friendsBox = harness->Find(game::kPageAchievement)->GetComponentInChildren<game::MessageFriendsFB>(true);
+  ASSERT_NE(friendsBox, nullptr);
+  EXPECT_TRUE(friendsBox->Owner().ActiveSelf());
+  EXPECT_NE(friendsBox->textAccount->GetText().find("Taken"), std::string::npos);
+  friendsBox->ButtonLogOutClick();
+  EXPECT_FALSE(controller->IsLoggedIn());
 
   // Without the server: no connection.
   server.reset();

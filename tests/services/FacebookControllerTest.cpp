@@ -10,6 +10,7 @@
 #include "state/Modules.h"
 #include "support/FakeSocialNetwork.h"
 #include "support/GameHarness.h"
+#include "ui/pages/PageMainGame.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Text.h"
 
@@ -174,6 +175,40 @@ TEST(FacebookController, TheShareUnlocksItsHeroOnceWhateverTheOutcome) {
   rig.Step();
   EXPECT_EQ(Modules::listHeroUnlock, (game::StringList{"001", "002"}));
   EXPECT_EQ(rig.network->shares, 2);
+}
+
+TEST(FacebookController, TheMainPageButtonsOpenTheBoxesUntilTheirRewardsAreHad) {
+  SocialRig rig;
+  ASSERT_NE(rig.controller, nullptr);
+  rig.network->loggedIn = true;
+  game::PageMainGame* page = game::FindPageMainGame();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->shareFBBox && page->inviteFBBox);
+  Modules::listHeroUnlock = {"001"};
+  page->ButtonShareFacebook();
+  rig.Step();
+  EXPECT_TRUE(page->shareFBBox->ActiveSelf());
+  EXPECT_EQ(rig.network->shares, 0);
+  page->shareFBBox->SendMessage("ButtonShareClick");
+  rig.Step();
+  EXPECT_EQ(rig.network->shares, 1);
+  EXPECT_TRUE(Modules::CheckReceivedFB());
+  page->shareFBBox->SetActive(false);
+  page->ButtonShareFacebook();
+  rig.Step();
+  EXPECT_FALSE(page->shareFBBox->ActiveSelf()) << "the hero is had: the share goes out without the box";
+  EXPECT_EQ(rig.network->shares, 2);
+
+  Modules::coinMaxInvite = 300;
+  page->ButtonInviteFacebook();
+  rig.Step();
+  EXPECT_TRUE(page->inviteFBBox->ActiveSelf());
+  page->inviteFBBox->SetActive(false);
+  Modules::coinMaxInvite = 0;
+  page->ButtonInviteFacebook();
+  rig.Step();
+  EXPECT_FALSE(page->inviteFBBox->ActiveSelf()) << "nothing left today: a plain invitation";
+  EXPECT_EQ(rig.network->appRequests, 1);
 }
 
 TEST(FacebookController, TheWindowBackInFrontReportsTheActivation) {

@@ -78,6 +78,7 @@ void FakeSocialNetwork::ShareLink(const std::string&, const std::string&, const 
 
 void FakeSocialNetwork::AppRequest(const std::string&, const std::vector<std::string>& to, int, const std::string&,
                                    const std::string&, std::function<void(const std::string& raw)> done) {
+  ++appRequests;
   invitedNames.insert(invitedNames.end(), to.begin(), to.end());
   queued_.push_back([this, done] {
     if (done) done(appRequestAnswer);

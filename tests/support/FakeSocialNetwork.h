@@ -29,7 +29,7 @@ class FakeSocialNetwork final : public engine::sdk::SocialNetwork {
     engine::sdk::GraphForm form;
   };
   std::vector<Call> calls;
-  int logIns = 0, logOuts = 0, shares = 0, activations = 0;
+  int logIns = 0, logOuts = 0, shares = 0, activations = 0, appRequests = 0;
   std::vector<std::string> invitedNames;
 
   // Sets the canned JSON answer of a path.

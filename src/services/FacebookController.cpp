@@ -257,16 +257,17 @@ void KeepPaidToday(const std::set<std::string>& ids) {
 
 }  // namespace
 
-void FacebookController::InvitePlayers(const std::vector<std::string>& names, std::function<void(int coins)> done) {
+void FacebookController::InvitePlayers(const std::vector<std::string>& names,
+                                       std::function<void(int coins, int invited)> done) {
   if (!network_ || !network_->IsLoggedIn()) {
-    if (done) done(-1);
+    if (done) done(-1, 0);
     return;
   }
   const int language = Modules::indexLanguage;
   network_->AppRequest(AllLanguages::menuMessageInvite[language], names, 100, {}, AllLanguages::menuTitleInvite[language],
                        [done](const std::string& raw) {
                          if (raw.empty()) {
-                           if (done) done(-1);
+                           if (done) done(-1, 0);
                            return;
                          }
                          const nlohmann::json answer = nlohmann::json::parse(raw, nullptr, false);
@@ -276,9 +277,12 @@ void FacebookController::InvitePlayers(const std::vector<std::string>& names, st
                          int coins = 0;
                          std::set<std::string> paid = PaidToday();
                          long long pieces = 0;
+                         int invited = 0;
                          std::istringstream ids(to);
-                         for (std::string id; std::getline(ids, id, ',');)
+                         for (std::string id; std::getline(ids, id, ',');) {
+                           invited += !id.empty();
                            if (!id.empty() && paid.insert(id).second) ++pieces;
+                         }
                          if (pieces > 0) {
                            KeepPaidToday(paid);
                            const long long owed = pieces * Modules::coinBonusInvite;
@@ -288,7 +292,7 @@ void FacebookController::InvitePlayers(const std::vector<std::string>& names, st
                            Modules::coinMaxInvite -= coins;
                            Modules::SaveCheckInviteFB();
                          }
-                         if (done) done(coins);
+                         if (done) done(coins, invited);
                        });
 }
 

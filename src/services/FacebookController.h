@@ -72,8 +72,8 @@ class FacebookController final : public engine::Component, public SocialScoreSou
   void ShareWithFriends();
   void InviteFriends();
   // Invites the named players; the coins of the answer's ids are paid (capped by coinMaxInvite).
-  // done gets the coins paid, or -1 when the invitation could not be sent.
-  void InvitePlayers(const std::vector<std::string>& names, std::function<void(int coins)> done);
+  // done gets the coins paid and the players invited, or -1 and 0 when the invitation could not be sent.
+  void InvitePlayers(const std::vector<std::string>& names, std::function<void(int coins, int invited)> done);
 
   // ---- friends (the friends box and the invitation's picker) ----
   void ListFriends(std::function<void(const std::string& errorCode, std::vector<SocialFriend>)> done);

@@ -19,6 +19,7 @@
 #include "ui/boxes/SocialBoxes.h"
 #include "content/MainGameScene.h"
 #include "ui/pages/PageAchievement.h"
+#include "ui/pages/PageMainGame.h"
 
 namespace plimbury_test {
 namespace {
@@ -145,15 +146,30 @@ TEST_F(SocialEndToEnd, AccountsFriendsBoardOpponentsShareAndInvitations) {
   Modules::coinMaxInvite = 5000;
   int paid = -2;
   const int before = Modules::totalCoin;
-  controller->InvitePlayers({"Bob", "Nobody", "Anna Maria"}, [&](int heard) { paid = heard; });
+  controller->InvitePlayers({"Bob", "Nobody", "Anna Maria"}, [&](int heard, int) { paid = heard; });
   ASSERT_TRUE(Wait([&] { return paid != -2; }));
   EXPECT_EQ(paid, 300) << "only Bob exists and is not oneself";
   EXPECT_EQ(Modules::totalCoin, before + 300);
   EXPECT_EQ(Modules::coinMaxInvite, 4700);
   paid = -2;
-  controller->InvitePlayers({"Bob"}, [&](int heard) { paid = heard; });
+  controller->InvitePlayers({"Bob"}, [&](int heard, int) { paid = heard; });
   ASSERT_TRUE(Wait([&] { return paid != -2; }));
   EXPECT_EQ(paid, 0) << "Bob was paid for today already";
+
+  // The invitation box lists the friends to tick and tells what the invitation paid.
+  game::PageMainGame* mainPage = game::FindPageMainGame();
+  ASSERT_NE(mainPage, nullptr);
+  mainPage->ButtonInviteFacebook();
+  auto* invite = mainPage->inviteFBBox->GetComponent<game::MessageInviteFB>();
+  ASSERT_NE(invite, nullptr);
+  ASSERT_TRUE(Wait([&] { return invite->picks[0]->ActiveSelf(); }));
+  EXPECT_EQ(invite->pickNames[0]->GetText(), "Bob");
+  invite->ButtonPick0();
+  EXPECT_TRUE(invite->Ticked(0));
+  invite->ButtonInviteClick();
+  const std::string told = std::string(game::AllLanguages::socialCoinsReceived[Modules::indexLanguage]) + " 0";
+  ASSERT_TRUE(Wait([&] { return invite->textMessage->GetText() == told; })) << invite->textMessage->GetText();
+  mainPage->inviteFBBox->SetActive(false);
 
   // ---- log-out deletes the kept login ----
   controller->LogOut();

@@ -242,7 +242,7 @@ TEST(FacebookController, InvitationsPayPerInvitedIdUpToWhatIsLeftToday) {
     Modules::coinMaxInvite = c.left;
     const int coins = Modules::totalCoin;
     int heard = -2;
-    rig.controller->InvitePlayers({"Bob"}, [&](int paid) { heard = paid; });
+    rig.controller->InvitePlayers({"Bob"}, [&](int paid, int) { heard = paid; });
     rig.Step();
     EXPECT_EQ(heard, c.paid) << c.to;
     EXPECT_EQ(Modules::totalCoin, coins + c.paid) << c.to;

@@ -207,13 +207,13 @@ void MessageInviteFB::ButtonInviteClick() {
   sending_ = true;
   ShowMessage(textMessage, AllLanguages::socialWait);
   engine::Ref<MessageInviteFB> self(this);
-  controller->InvitePlayers(names, [self](int coins) {
+  controller->InvitePlayers(names, [self](int coins, int invited) {
     MessageInviteFB* box = self.Get();
     if (!box) return;
     box->sending_ = false;
     if (coins < 0) return box->ShowMessage(box->textMessage, AllLanguages::socialFailed);
     if (box->inputNames) box->inputNames->SetText("");
-    if (coins == 0) return box->ShowMessage(box->textMessage, AllLanguages::socialNoOneInvited);
+    if (invited == 0) return box->ShowMessage(box->textMessage, AllLanguages::socialNoOneInvited);
     box->ShowMessage(box->textMessage, AllLanguages::socialCoinsReceived, std::to_string(coins));
   });
 }

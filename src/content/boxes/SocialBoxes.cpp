@@ -264,6 +264,7 @@ void BuildSocial(engine::Engine& engine, engine::GameObject* messages, PageMainG
     engine::ui::Text* label = mainpage::Caption(engine, "Text", button, Fill(), 18, TextAnchor::MiddleCenter,
                                                 mainpage::kWhite, AllLanguages::socialFriends[kLangEnglish]);
     label->SetBestFit(true, 10, 18);
+    results.textFriendsBox = engine::Ref<engine::ui::Text>(label);
   }
 
   engine::Ref<FacebookController> kept(controller);

@@ -64,7 +64,7 @@ void PageAchievement::VisitRefs(engine::RefVisitor& v) {
   v(textPlay, textScore, textNoName, textLoginFB, textNoteBonus, textLoadingA, textLoadingB, textLoadingC, textLoadingD,
     textTopFriendA, textTopFriendB, textTopFriendC, textTopCountryA, textTopCountryB, textTopCountryC);
   v(textTopWorldA, textTopWorldB, textTopWorldC, textTopMultiplayerA, textTopMultiplayerB, textTopMultiplayerC,
-    textHome, textShop);
+    textHome, textShop, textFriendsBox);
 }
 
 bool PageAchievement::IsShowing() const { return Owner().ActiveInHierarchy(); }
@@ -170,6 +170,7 @@ void PageAchievement::ChangeAllLanguage() {
   for (const TextRef* label : {&textLoadingA, &textLoadingB, &textLoadingC, &textLoadingD})
     SetLangText(*label, AllLanguages::topLoading);
   SetLangText(textLoginFB, AllLanguages::topLoginFacebook);
+  SetLangText(textFriendsBox, AllLanguages::socialFriends);
   if (textNoteBonus) {
     const int language = Modules::indexLanguage;
     textNoteBonus->SetFont(LanguageAssets::FontA(language));

@@ -77,6 +77,8 @@ class PageAchievement final : public engine::Component {
       textLoadingD, textTopFriendA, textTopFriendB, textTopFriendC, textTopCountryA, textTopCountryB, textTopCountryC,
       textTopWorldA, textTopWorldB, textTopWorldC, textTopMultiplayerA, textTopMultiplayerB, textTopMultiplayerC,
       textHome, textShop;
+  // The friends tab's button to the friends box (built with the social boxes).
+  TextRef textFriendsBox;
 
   // What the friends board needs beyond the score source the social network controller registers
   // (SocialScoreSource): its login, the panel it built and the player's own picture and name. Wired

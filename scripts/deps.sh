@@ -9,7 +9,7 @@ packages=(
   ccache mold
   libgtest-dev libgmock-dev libbenchmark-dev
   # engine core, store, state
-  libsqlite3-dev libsqlitecpp-dev nlohmann-json3-dev libglm-dev
+  libsqlite3-dev libsqlitecpp-dev nlohmann-json3-dev libglm-dev libzstd-dev
   # engine layers: window, GL, physics, sound, text, images, web, XML
   libsdl2-dev libepoxy-dev libbullet-dev libopenal-dev
   libfreetype-dev libharfbuzz-dev libfribidi-dev libfontconfig-dev fonts-noto-core fonts-noto-cjk

@@ -36,7 +36,7 @@ constexpr unsigned long long kSmallestWindowSide = 120, kLargestWindowSide = 768
 const char* UsageText() {
   return "usage: plimbury [--headless] [--paced] [--data-dir DIR] [--seed N] [--fixed-dt S] [--seconds S]\n"
          "                [--autoplay] [--autoplay-continue yes|no] [--autoplay-lapses S] [--autoplay-online quick]\n"
-         "                [--autoplay-race-crash S]\n"
+         "                [--autoplay-race-crash S] [--replay FILE] [--replays-dir DIR]\n"
          "                [--report FILE] [--screenshot FILE] [--window-size WxH] [--score-server URL]\n"
          "                [--rooms-server URL] [--notify ID]"
          " [--lang CODE] [--help]";
@@ -75,6 +75,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         return std::nullopt;
       }
       line.autoplayOnline = true;
+    } else if (flag == "--replay") {
+      if (!value(line.replayFile)) return std::nullopt;
+    } else if (flag == "--replays-dir") {
+      if (!value(line.replaysDir)) return std::nullopt;
     } else if (flag == "--help" || flag == "-h") {
       line.help = true;
     } else if (flag == "--data-dir") {

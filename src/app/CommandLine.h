@@ -21,6 +21,8 @@ struct CommandLine {
   std::optional<float> fixedDt;     // seconds per frame; empty: real frame time
   std::optional<float> seconds;     // stop after this much game time
   std::string reportFile;
+  std::string replayFile;           // play this replay back instead of a session of the player's
+  std::string replaysDir;           // where runs are recorded; empty: "replays" in the data folder
   std::string screenshotFile;
   int windowWidth = 0, windowHeight = 0;  // 0: the portrait reference size
   std::string scoreServer, roomsServer, lang;

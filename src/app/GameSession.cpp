@@ -10,6 +10,7 @@
 #include "app/SessionReport.h"
 #include "content/GameBoot.h"
 #include "content/track/TrackContent.h"
+#include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/sdk/SystemdReminders.h"
@@ -46,7 +47,21 @@ GameSession::GameSession(const CommandLine& line) : line_(line) {
   if (!line.lang.empty()) settings_.Set("lang", line.lang);
 
   dataDir_ = line.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(line.dataDir);
-  store_ = engine::PreferencesStore::Open(dataDir_);
+  std::optional<replay::Replay> toPlay;
+  if (!line.replayFile.empty()) {
+    toPlay = ReadReplayFile(line.replayFile);
+    if (!toPlay) {
+      failed_ = true;
+      return;
+    }
+  }
+  if (toPlay) {
+    // A replay plays over the saved values its run started from, and changes nothing of the player's.
+    store_ = engine::PreferencesStore::OpenInMemory();
+    ReplaySession::Restore(*store_, toPlay->startState);
+  } else {
+    store_ = engine::PreferencesStore::Open(dataDir_);
+  }
   engine::DeviceProfile profile = engine::Device::SystemProfile();
   engine::Device::ApplyLocationSettings(profile, settings_);
   device_ = std::make_unique<engine::Device>(std::move(profile), dataDir_);
@@ -56,7 +71,7 @@ GameSession::GameSession(const CommandLine& line) : line_(line) {
   services.device = device_.get();
   services.store = store_.get();
   services.settings = &settings_;
-  services.seed = line.seed ? *line.seed : std::random_device{}();
+  services.seed = toPlay ? toPlay->bootSeed : line.seed ? *line.seed : std::random_device{}();
   engine_ = std::make_unique<engine::Engine>(services);
   // A headless session lays its interface out for the same screen a window of that size would give.
   if (line.windowWidth > 0) device_->SetScreenSize(line.windowWidth, line.windowHeight);
@@ -80,6 +95,12 @@ GameSession::GameSession(const CommandLine& line) : line_(line) {
       engine::sdk::SetNotifications(reminders_.get());
     }
   }
+  if (toPlay) {
+    replays_ = engine_->AddSystem(ReplaySession::Player(std::move(*toPlay)));
+  } else if (line.replaysDir != "off") {
+    const std::filesystem::path folder = line.replaysDir.empty() ? dataDir_ / "replays" : std::filesystem::path(line.replaysDir);
+    replays_ = engine_->AddSystem(ReplaySession::Recorder(folder, device_->UniqueIdentifier(), services.seed));
+  }
   game::BootGame(*engine_);
   if (line.autoplay)
     autoplay_ = std::make_unique<Autoplay>(AutoplayOptions{.seed = services.seed,
@@ -97,8 +118,21 @@ GameSession::~GameSession() {
   store_.reset();
 }
 
+std::optional<replay::Replay> GameSession::ReadReplayFile(const std::string& file) {
+  const engine::FileText read = engine::ReadRegularFile(file, kMostReplayFileBytes);
+  if (read.status != engine::ReadStatus::Ok) {
+    engine::Log::Errorf("the replay %s cannot be read: %s", file.c_str(), read.problem.c_str());
+    return std::nullopt;
+  }
+  std::string error;
+  auto replay = replay::DecodeReplay(std::span(reinterpret_cast<const uint8_t*>(read.text.data()), read.text.size()), error);
+  if (!replay) engine::Log::Errorf("the replay %s cannot be played: %s", file.c_str(), error.c_str());
+  return replay;
+}
+
 bool GameSession::Done() const {
-  if (failed_ || engine_->QuitRequested()) return true;
+  if (failed_ || !engine_ || engine_->QuitRequested()) return true;
+  if (replays_ && replays_->Playing()) return replays_->PlaybackDone();
   return line_.seconds && engine_->Time().unscaledTime + 1e-6 >= *line_.seconds;
 }
 
@@ -112,16 +146,23 @@ float GameSession::NextFrameDelta() {
 }
 
 void GameSession::Frame(float dt) {
-  const auto workStarts = std::chrono::steady_clock::now();
-  if (autoplay_) autoplay_->Frame(*engine_);
-  engine_->Step(dt);
-  game::Stats().frameWorkSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - workStarts).count();
-  ++game::Stats().framesWorked;
-  game::Stats().SampleSegments(engine_->Time().unscaledTime);
-  game::Stats().SampleSpeed(engine_->Time().unscaledTime,
-                            game::kTrackNumEditSpeed * game::Modules::speedGame * game::Modules::speedAddMoreUse);
-  RecordPhase();
-  RecordPages();
+  // The game always steps frames of the same length, so a run comes out the same at any display
+  // rate; a frame of the display steps as many as its real time owes and draws the last.
+  const int steps = frames_.Owed(dt);
+  for (int i = 0; i < steps && !Done(); ++i) {
+    const auto workStarts = std::chrono::steady_clock::now();
+    engine_->SetDrawing(i + 1 == steps);
+    if (autoplay_) autoplay_->Frame(*engine_);
+    engine_->Step(static_cast<float>(engine::FixedFrames::kSeconds));
+    game::Stats().frameWorkSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - workStarts).count();
+    ++game::Stats().framesWorked;
+    game::Stats().SampleSegments(engine_->Time().unscaledTime);
+    game::Stats().SampleSpeed(engine_->Time().unscaledTime,
+                              game::kTrackNumEditSpeed * game::Modules::speedGame * game::Modules::speedAddMoreUse);
+    RecordPhase();
+    RecordPages();
+  }
+  engine_->SetDrawing(true);
 }
 
 void GameSession::RecordPages() {
@@ -142,9 +183,22 @@ void GameSession::RecordPhase() {
 }
 
 int GameSession::Finish() {
+  if (!engine_) return 2;  // nothing started: a replay that could not be read
   int code = 0;
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
-  if (!line_.reportFile.empty() && !WriteSessionReport(*engine_, wall, !line_.headless, line_.reportFile)) code = 1;
+  nlohmann::json extra = nlohmann::json::object();
+  if (replays_ && replays_->Playing()) {
+    extra["replay"] = PlaybackReport(*replays_);
+    if (!replays_->PlayedOutcome()) code = 3;
+  } else if (replays_) {
+    replays_->Flush(*engine_);
+    nlohmann::json written = nlohmann::json::array();
+    for (const auto& path : replays_->Written()) written.push_back(path.string());
+    extra["replays"] = written;
+  }
+  if (!line_.reportFile.empty() && !WriteSessionReport(*engine_, wall, !line_.headless, line_.reportFile, extra)) code = 1;
+  if (replays_ && replays_->Playing() && line_.headless && line_.reportFile.empty())
+    std::printf("%s\n", extra["replay"].dump(2).c_str());
   if (failed_) return 1;
   if (!line_.screenshotFile.empty()) {
     if (line_.headless) {
@@ -154,8 +208,27 @@ int GameSession::Finish() {
       code = 1;
     }
   }
-  store_->Save();
+  if (store_) store_->Save();
   return code;
+}
+
+nlohmann::json PlaybackReport(const ReplaySession& replays) {
+  nlohmann::json report;
+  auto outcome = [](const replay::RunOutcome& o) {
+    return nlohmann::json{{"score", o.score},         {"coins", o.coins},   {"pickups", o.pickups},
+                          {"crashFrame", o.crashFrame}, {"frames", o.frames}, {"ended", o.ended}};
+  };
+  const replay::Replay* played = replays.PlayedReplay();
+  if (played) {
+    report["recorded"] = outcome(played->outcome);
+    report["seed"] = played->seed;
+    report["player"] = played->player;
+    report["inputs"] = played->inputs.size();
+  }
+  if (replays.PlayedOutcome()) report["played"] = outcome(*replays.PlayedOutcome());
+  report["matches"] = played && replays.PlayedOutcome() && *replays.PlayedOutcome() == played->outcome;
+  if (!replays.PlaybackProblem().empty()) report["problem"] = replays.PlaybackProblem();
+  return report;
 }
 
 }  // namespace game::app

@@ -4,10 +4,15 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
+
+#include <nlohmann/json.hpp>
 
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
+#include "app/ReplaySession.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FixedFrames.h"
 #include "platform/core/Settings.h"
 #include "platform/device/Clock.h"
 #include "platform/render/FramePacer.h"
@@ -28,10 +33,16 @@ class GameSession {
   // With a window it first waits for the frame's slot of the 60 per second target.
   float NextFrameDelta();
   void Frame(float dt);
+  // The replays of the session: the recorder, or the replay played back.
+  ReplaySession* Replays() const { return replays_; }
+  engine::Engine* GetEngine() const { return engine_.get(); }
   // Writes the report and the screenshot that were asked for; returns the exit code.
   int Finish();
 
   static std::filesystem::path DefaultDataDir();
+  // A replay file read and checked, or nothing with the reason logged.
+  static std::optional<replay::Replay> ReadReplayFile(const std::string& file);
+  static constexpr size_t kMostReplayFileBytes = 4u << 20;
 
  private:
   // Notes the game phase after each frame, for the report's phases in order of first entry.
@@ -48,9 +59,14 @@ class GameSession {
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<Autoplay> autoplay_;
   std::unique_ptr<engine::sdk::NotificationService> reminders_;
+  ReplaySession* replays_ = nullptr;
+  engine::FixedFrames frames_;
   engine::render::FramePacer pacer_{60};
   std::chrono::steady_clock::time_point started_;
   bool failed_ = false;
 };
+
+// What a playback came to beside what the recording saw, for the report.
+nlohmann::json PlaybackReport(const ReplaySession& replays);
 
 }  // namespace game::app

@@ -81,9 +81,12 @@ nlohmann::json BuildSessionReport(const engine::Engine& engine, double wallSecon
   return report;
 }
 
-bool WriteSessionReport(const engine::Engine& engine, double wallSeconds, bool windowed, const std::string& file) {
+bool WriteSessionReport(const engine::Engine& engine, double wallSeconds, bool windowed, const std::string& file,
+                        const nlohmann::json& extra) {
+  nlohmann::json report = BuildSessionReport(engine, wallSeconds, windowed);
+  for (auto& [key, value] : extra.items()) report[key] = value;
   std::ofstream out(file);
-  if (out) out << BuildSessionReport(engine, wallSeconds, windowed).dump(2) << '\n';
+  if (out) out << report.dump(2) << '\n';
   if (!out) {
     engine::Log::Errorf("the report could not be written to %s", file.c_str());
     return false;

@@ -13,6 +13,8 @@ namespace game::app {
 // windowed: a window was open, so the mean frame rate means something.
 nlohmann::json BuildSessionReport(const engine::Engine& engine, double wallSeconds, bool windowed);
 // Writes the report; false (with a log line) when the file cannot be written.
-bool WriteSessionReport(const engine::Engine& engine, double wallSeconds, bool windowed, const std::string& file);
+// extra: fields added at the top level (a replay's check, the replays written).
+bool WriteSessionReport(const engine::Engine& engine, double wallSeconds, bool windowed, const std::string& file,
+                        const nlohmann::json& extra = nlohmann::json::object());
 
 }  // namespace game::app

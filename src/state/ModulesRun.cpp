@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "state/Modules.h"
+#include "state/replay/RunTap.h"
 #include "state/RunHooks.h"
 #include "state/RunStats.h"
 
@@ -58,6 +59,7 @@ void OpenPage(const ObjectRef& root, const char* what) {
 }  // namespace
 
 void Modules::ResetGame() {
+  replay::NoteRunReset();
   statusGame = StatusGame::menu;
   startBonusRoad = false;
   speedGame = 0.78f;

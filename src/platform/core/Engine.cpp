@@ -71,6 +71,30 @@ void Engine::Step(float dt) {
   for (auto& system : systems_) system->EndFrame(*this);
 }
 
+Engine::ClockState Engine::ClockNow() const {
+  return ClockState{.time = time_.time,
+                    .unscaledTime = time_.unscaledTime,
+                    .fixedTime = time_.fixedTime,
+                    .frameTime = frameTime_,
+                    .frameCount = time_.frameCount,
+                    .timeScale = time_.timeScale};
+}
+
+void Engine::RebaseClock(const ClockState& state) {
+  const double scaledShift = state.frameTime - frameTime_;
+  const double unscaledShift = state.unscaledTime - time_.unscaledTime;
+  const int64_t frameShift = state.frameCount - time_.frameCount;
+  scheduler_.ShiftDue(scaledShift);
+  routines_.ShiftWaits(scaledShift, unscaledShift, frameShift);
+  for (DelayedDestroy& pending : delayedDestroys_) pending.due += scaledShift;
+  time_.time = state.time;
+  time_.unscaledTime = state.unscaledTime;
+  time_.fixedTime = state.fixedTime;
+  time_.frameCount = state.frameCount;
+  time_.timeScale = state.timeScale;
+  frameTime_ = state.frameTime;
+}
+
 void Engine::RunFixedSteps() {
   const float step = time_.fixedDeltaTime;
   if (step <= 0) return;

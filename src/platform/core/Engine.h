@@ -50,6 +50,22 @@ class Engine {
 
   // Runs exactly one frame of dt seconds of real time.
   void Step(float dt);
+  // Whether the frames stepped from now on are drawn. A window that owes the simulation several
+  // frames at once steps them all and draws only the last.
+  void SetDrawing(bool drawing) { drawing_ = drawing; }
+  bool Drawing() const { return drawing_; }
+
+  // The clocks and the scaled time the fixed steps catch up to: all that decides which frame gets
+  // how many fixed steps and when a delayed call falls due.
+  struct ClockState {
+    double time = 0, unscaledTime = 0, fixedTime = 0, frameTime = 0;
+    int64_t frameCount = 0;
+    float timeScale = 1;
+  };
+  ClockState ClockNow() const;
+  // Sets the clocks to a state taken from another session and moves every pending delayed call,
+  // routine wait and delayed destroy with them, so a recorded run replays on the very same times.
+  void RebaseClock(const ClockState& state);
   bool QuitRequested() const { return quitRequested_; }
   void RequestQuit() { quitRequested_ = true; }
 
@@ -160,6 +176,7 @@ class Engine {
   std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
   double frameTime_ = 0;  // scaled time the fixed steps catch up to
   bool quitRequested_ = false;
+  bool drawing_ = true;
 };
 
 }  // namespace engine

@@ -170,4 +170,14 @@ void WaitUntil::await_suspend(Routine::Handle h) const {
   h.promise().wait.predicate = predicate;
 }
 
+void RoutineRunner::ShiftWaits(double scaledSeconds, double unscaledSeconds, int64_t frames) {
+  for (Entry& entry : entries_) {
+    if (!entry.alive || !entry.handle) continue;
+    RoutineWait& wait = entry.handle.promise().wait;
+    if (wait.kind == RoutineWait::Kind::Seconds) wait.until += scaledSeconds;
+    if (wait.kind == RoutineWait::Kind::RealSeconds) wait.until += unscaledSeconds;
+    if (wait.kind == RoutineWait::Kind::NextFrame) wait.frame += frames;
+  }
+}
+
 }  // namespace engine

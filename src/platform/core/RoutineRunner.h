@@ -20,6 +20,9 @@ class RoutineRunner {
   bool IsRunning(RoutineId id) const;
   void ResumeDue(const TimeState& time);
   size_t Count() const;
+  // Moves every wait by the clocks' moves (scaled, unscaled seconds and frames), as the engine's
+  // clock is moved.
+  void ShiftWaits(double scaledSeconds, double unscaledSeconds, int64_t frames);
   // The routine being resumed right now (its awaitables record their waits in it).
   Routine::Handle Current() const { return current_; }
   const Component* CurrentOwner() const { return currentOwner_; }

@@ -72,4 +72,8 @@ void Scheduler::RunDue(double now) {
   std::erase_if(calls_, [](const Call& call) { return !call.alive || !call.target; });
 }
 
+void Scheduler::ShiftDue(double seconds) {
+  for (Call& call : calls_) call.due += seconds;
+}
+
 }  // namespace engine

@@ -29,6 +29,8 @@ class Scheduler {
   // Runs every call due at `now`, earliest first; calls scheduled meanwhile wait for the next frame.
   void RunDue(double now);
   size_t PendingCount() const;
+  // Moves every pending call by `seconds`, as the clock it is due on is moved (a replay's start).
+  void ShiftDue(double seconds);
 
  private:
   struct Call {

@@ -1,5 +1,6 @@
 #include "platform/render/RenderSystem.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlRenderSystem.h"
@@ -9,6 +10,10 @@
 #include "platform/render/Texture.h"
 
 namespace engine::render {
+
+void RenderSystem::EndFrame(engine::Engine& engine) {
+  if (engine.Drawing()) DrawFrame(engine);
+}
 
 void RenderSystem::DrawFrame(engine::Engine& engine) {
   BeginFrame(engine);

@@ -35,7 +35,8 @@ struct FrameStats {
 class RenderSystem : public engine::EngineSystem {
  public:
   const char* Name() const override { return "render"; }
-  void EndFrame(engine::Engine& engine) override { DrawFrame(engine); }
+  // Frames the engine steps without drawing (catching up on a slow window) are not drawn.
+  void EndFrame(engine::Engine& engine) override;
 
   // Plans and draws one frame now (EndFrame calls it).
   void DrawFrame(engine::Engine& engine);

@@ -221,6 +221,11 @@ void PreferencesStore::DeleteAll() {
   clearAll_ = true;
 }
 
+bool PreferencesStore::IsInteger(const std::string& key) const {
+  auto entry = Read(key);
+  return entry && entry->kind == kInteger;
+}
+
 std::vector<std::string> PreferencesStore::Keys() const {
   std::vector<std::string> keys;
   if (!clearAll_ && db_) {

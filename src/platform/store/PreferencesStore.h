@@ -67,6 +67,8 @@ class PreferencesStore {
   // copied there when it was a damaged one.
   const std::optional<std::filesystem::path>& MovedAsidePath() const { return movedAside_; }
   std::vector<std::string> Keys() const;
+  // Whether the key holds an integer (false for a text or a missing key).
+  bool IsInteger(const std::string& key) const;
 
  private:
   struct Entry {

@@ -25,6 +25,7 @@
 #include "platform/ui/PointerListener.h"
 #include "platform/ui/Text.h"
 #include "state/Modules.h"
+#include "state/replay/ReplayFile.h"
 
 namespace engine::render {
 class Texture;
@@ -147,6 +148,11 @@ class PageMainGame final : public engine::Component {
   // The press handlers with the pointer given (screen pixels, origin bottom-left).
   void PointerDown(engine::Vector2 pointer);
   void PointerHeld(engine::Vector2 pointer);
+  // An action delivered to the run as the recogniser would once it let it through (a replay plays
+  // its recorded actions this way).
+  void PlaySwipe(SwipeKind kind, bool checkMoreMove);
+  void PlayDoubleTap();
+  static replay::RunAction RunActionOf(SwipeKind kind);
   // Applies the swipe sensitivity of the settings to both distances.
   void UpdateValueSensitivity();
 

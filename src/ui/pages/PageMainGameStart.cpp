@@ -9,6 +9,7 @@
 #include "state/Modules.h"
 #include "state/RunStats.h"
 #include "ui/language/LanguageAssets.h"
+#include "state/replay/RunTap.h"
 #include "ui/pages/PageMainGame.h"
 #include "ui/pages/PageParts.h"
 
@@ -22,6 +23,7 @@ constexpr float kIntroWalkSpeed = 7.5f;  // units per second
 void PageMainGame::ClickPlayGame(bool playAudio) {
   // One start per visit of the menu, however many taps reach the surface.
   if (Modules::statusGame != StatusGame::menu || runUnderWay_) return;
+  replay::NoteRunStart();
   runUnderWay_ = true;
   ++Stats().runs;
   if (playAudio) Modules::PlayAudioClipFree(Modules::audioTapPlay, false);

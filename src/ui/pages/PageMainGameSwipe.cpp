@@ -8,6 +8,7 @@
 #include "runner/hero/HeroController.h"
 #include "state/Modules.h"
 #include "state/RunStats.h"
+#include "state/replay/RunTap.h"
 #include "ui/pages/PageMainGame.h"
 #include "ui/pages/PageParts.h"
 
@@ -106,6 +107,26 @@ void PageMainGame::FireSwipe(const char* direction, SwipeKind kind) {
   // A press that became a swipe is no tap: a quick second swipe from the same spot (every key's
   // swipe starts at the screen centre) must not make a double tap and call the hoverboard.
   oldTap = kNoTap;
+  if (!replay::PassRunAction(RunActionOf(kind), checkMoreMove)) return;
+  PlaySwipe(kind, checkMoreMove);
+}
+
+replay::RunAction PageMainGame::RunActionOf(SwipeKind kind) {
+  switch (kind) {
+    case SwipeKind::left: return replay::RunAction::SwipeLeft;
+    case SwipeKind::right: return replay::RunAction::SwipeRight;
+    case SwipeKind::up: return replay::RunAction::SwipeUp;
+    case SwipeKind::down: return replay::RunAction::SwipeDown;
+    case SwipeKind::doubleTap: break;
+  }
+  return replay::RunAction::DoubleTap;
+}
+
+void PageMainGame::PlaySwipe(SwipeKind kind, bool checkMoreMove) {
+  if (kind == SwipeKind::doubleTap) {
+    PlayDoubleTap();
+    return;
+  }
   ++Stats().swipes[static_cast<size_t>(kind)];
   HeroController* hero = MainHero();
   if (!hero) return;
@@ -119,6 +140,10 @@ void PageMainGame::FireSwipe(const char* direction, SwipeKind kind) {
 }
 
 void PageMainGame::UseSkisOnHero() {
+  if (replay::PassRunAction(replay::RunAction::DoubleTap, false)) PlayDoubleTap();
+}
+
+void PageMainGame::PlayDoubleTap() {
   ++Stats().swipes[static_cast<size_t>(SwipeKind::doubleTap)];
   // The hoverboard belongs to the hero's power-ups, which answer the call by name.
   if (Modules::mainCharacter) Modules::mainCharacter->SendMessage("UseSkis");

@@ -11,7 +11,7 @@ void CallAniRandom::Start() { ScheduleNext(); }
 
 void CallAniRandom::ScheduleNext() {
   const float low = std::min(timeRandom.x, timeRandom.y), high = std::max(timeRandom.x, timeRandom.y);
-  Invoke("PlayAnimation", engine::Engine::Get().Rand().Range(low, high));
+  Invoke("PlayAnimation", engine::Engine::Get().CosmeticRand().Range(low, high));
 }
 
 void CallAniRandom::PlayAnimation() {

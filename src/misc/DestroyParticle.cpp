@@ -16,7 +16,7 @@ bool DestroyParticle::IsCoinSound(const engine::AudioClipHandle& clip) { return 
 void DestroyParticle::Start() {
   engine::Engine& engine = engine::Engine::Get();
   if (!listSound.empty())
-    sound = listSound[static_cast<size_t>(engine.Rand().Range(0, static_cast<int>(listSound.size())))];
+    sound = listSound[static_cast<size_t>(engine.CosmeticRand().Range(0, static_cast<int>(listSound.size())))];
   Modules::PlayAudioClipFree(sound, IsCoinSound(sound));
   const float life = LifeSeconds(timeMore, Owner().GetComponent<engine::ParticleEmitter>());
   if (life >= 0) engine.Destroy(&Owner(), life);

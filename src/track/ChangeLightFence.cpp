@@ -40,7 +40,7 @@ void ChangeLightFence::Show(const std::shared_ptr<engine::render::Material>& loo
 }
 
 void ChangeLightFence::ScheduleNext() {
-  Invoke("UpdateNewLight", engine::Engine::Get().Rand().Range(timeChange.x, timeChange.y));
+  Invoke("UpdateNewLight", engine::Engine::Get().CosmeticRand().Range(timeChange.x, timeChange.y));
 }
 
 }  // namespace game

@@ -29,7 +29,7 @@ void CurvedController::DriveChannel(float& current, bool& running, float& change
                                     const engine::Vector2& speed) {
   if (!running) {
     // The rate is fixed at the speed of this moment; a faster game drifts faster from the next draw.
-    change = engine::Engine::Get().Rand().Range(speed.x, speed.y) * Modules::speedGame;
+    change = engine::Engine::Get().CosmeticRand().Range(speed.x, speed.y) * Modules::speedGame;
     running = true;
     return;
   }

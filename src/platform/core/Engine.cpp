@@ -15,7 +15,8 @@ Engine* gEngine = nullptr;
 constexpr size_t kMaxLayers = 32;
 }  // namespace
 
-Engine::Engine(EngineServices services) : services_(services), random_(services.seed) {
+Engine::Engine(EngineServices services)
+    : services_(services), random_(services.seed), cosmeticRandom_(services.seed ^ 0x5bd1e9955bd1e995ull) {
   ENGINE_FAIL_COND_MSG(gEngine != nullptr, "a second engine was created while one exists");
   gEngine = this;
   layers_.push_back("Default");

@@ -116,6 +116,9 @@ class Engine {
   TimeState& Time() { return time_; }
   const TimeState& Time() const { return time_; }
   Random& Rand() { return random_; }
+  // Random numbers for what only shows or sounds (light flicker, idle animations, the world's bend):
+  // drawing them never moves the run's own sequence, so settings and decorations leave a run as it is.
+  Random& CosmeticRand() { return cosmeticRandom_; }
   RoutineRunner& Routines() { return routines_; }
   Scheduler& Calls() { return scheduler_; }
   SceneManager& Scenes() { return scenes_; }
@@ -151,6 +154,7 @@ class Engine {
   EngineServices services_;
   TimeState time_;
   Random random_;
+  Random cosmeticRandom_;
   RoutineRunner routines_;
   Scheduler scheduler_;
   SceneManager scenes_;

@@ -1,8 +1,6 @@
 // Playing a replay back: wait for the menu, start the run on the replay's seed and clocks, send
 // the recorded actions in on their frames.
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 #include "app/ReplaySession.h"
 #include "platform/core/Engine.h"
@@ -99,7 +97,6 @@ void ReplaySession::GiveUp(std::string why) {
 
 void ReplaySession::SendInput(engine::Engine& engine, const replay::RunInput& input) {
   PageMainGame* page = FindPageMainGame();
-  if (std::getenv("TRACE27")) std::fprintf(stderr, "I %u %d %d %s\n", input.frame, (int)input.action, (int)input.extend, input.target.c_str());  // TEMP
   switch (input.action) {
     case replay::RunAction::SwipeLeft:
       if (page) page->PlaySwipe(SwipeKind::left, input.extend);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cmath>
 #include <string_view>
 
@@ -97,7 +96,6 @@ void ReplaySession::InstallObservers() {
     // a seed of their own (drawn from the session's), so the run can be replayed alone.
     runSeed_ = playback_ ? playback_->seed : runSeeds_.Next();
     engine.Rand().Seed(runSeed_);
-    if (std::getenv("TRACE27")) std::fprintf(stderr, "R %lld\n", (long long)resetFrame_);
   });
   replay::SetRunStartObserver([this] {
     if (!playback_) StartRecording(engine::Engine::Get());
@@ -208,12 +206,6 @@ int ReplaySession::PickupCount() const {
 
 bool ReplaySession::FollowRun(engine::Engine& engine) {
   const int frame = static_cast<int>(engine.Time().frameCount - startFrame_);
-  static const bool trace = std::getenv("TRACE27") != nullptr;  // TEMP
-  if (trace && Modules::mainCharacter) {
-    auto p = Modules::mainCharacter->GetTransform().Position();
-    std::fprintf(stderr, "T %d st=%d sc=%.3f c=%d sp=%.4f ts=%.2f t=%.5f ft=%.5f p=%.4f,%.4f,%.4f r=%llu\n", frame, (int)Modules::statusGame, Modules::scorePlayer,
-                 Modules::coinPlayer, Modules::speedGame, engine.Time().timeScale, engine.Time().time, engine.Time().fixedTime, p.x, p.y, p.z, (unsigned long long)(engine::Random(engine.Rand()).Next() % 100000));
-  }
   if (Stats().crashes != crashesSeen_) {
     crashesSeen_ = Stats().crashes;
     crashFrame_ = frame;

@@ -25,8 +25,9 @@ namespace {
 using game::Modules;
 using game::StatusGame;
 
-// One magnet is timed: another taken on the way would lengthen it, and the bonus road ends every
-// power-up as the hero starts it, so both pick-ups are kept out of the bot's way.
+// One magnet is timed: another taken on the way would lengthen it, the bonus road ends every
+// power-up as the hero starts it, and a flight stops the magnet's clock, so these pick-ups are
+// kept out of the bot's way.
 void HideMagnetAndBonusRoadPickUps(GameHarness& harness) {
   engine::GameObject* camera = harness.Find("MainCamera");
   auto* chain = camera ? camera->GetComponent<game::TerrainController>() : nullptr;
@@ -35,7 +36,9 @@ void HideMagnetAndBonusRoadPickUps(GameHarness& harness) {
     engine::GameObject* displays = laid ? laid->Owner().Find(game::track::kContainDisplays) : nullptr;
     for (size_t i = 0; displays && i < displays->ChildCount(); ++i) {
       engine::GameObject* piece = displays->GetChild(i);
-      if (piece->ActiveSelf() && (piece->Name() == "ItemRoadBonus" || piece->Name() == "ItemMagnet")) piece->SetActive(false);
+      if (!piece->ActiveSelf()) continue;
+      for (const char* kept : {"ItemRoadBonus", "ItemMagnet", "ItemJetpack", "ItemBalloon", "ItemTrampoline"})
+        if (piece->Name() == kept) piece->SetActive(false);
     }
   }
 }

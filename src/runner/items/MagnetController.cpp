@@ -33,6 +33,8 @@ bool MagnetController::Searches() const {
   return false;
 }
 
+void MagnetController::OnEnable() { oldTime = engine::Engine::Get().Time().time - kSearchPeriod; }
+
 void MagnetController::FixedUpdate() {
   engine::Engine& engine = engine::Engine::Get();
   const double now = engine.Time().time;

@@ -25,6 +25,9 @@ class MagnetController final : public engine::Component {
   TypeMagnet typeMagnet = TypeMagnet::magnet;
   double oldTime = 0;       // engine time of the last search
 
+  // The searches of a power-up run from when its model shows, never from a search of an earlier
+  // power-up (an earlier run's): the first search comes at once.
+  void OnEnable() override;
   void FixedUpdate() override;
   // Starts pulling the coin towards objectFollow.
   void SetupCoins(engine::GameObject& coinSet, engine::GameObject& objectFollow);

@@ -110,6 +110,8 @@ void Modules::ResetGame() {
     if (auto* text = textXPointPlay->GetComponent<engine::ui::Text>()) text->SetText("x" + std::to_string(xPointPlayer));
   // Coins and power-ups of a flight the run left in the air must not float into the menu.
   if (poolOthers) poolOthers->SendMessage("ResetAllItems");
+  // The next run's flights lay their coin rows afresh, not where this run's last row stopped.
+  if (poolOthers) poolOthers->SendMessage("RestartStream");
 
   startViewOnline = false;
 }

@@ -25,6 +25,15 @@ void HighItemsController::ResetAllItems() {
     if (item) item->SetActive(false);
 }
 
+void HighItemsController::RestartStream() {
+  oldIndexCoins = 0;
+  runCoinLane = 0;
+  totalCoinLane = kFirstRowLength;
+  indexLane = 0;
+  oldLane = 0;
+  lockAllItem = true;
+}
+
 void HighItemsController::PlayEffectCoin(engine::GameObject* parent) {
   if (!parent) return;
   // An idle sparkle already on this pick-up plays again where it is, else the first idle one moves

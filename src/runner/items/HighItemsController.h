@@ -33,13 +33,15 @@ class HighItemsController final : public engine::Component {
   bool lockAllItem = true;  // the air objects have been cleared since the last flight
   int oldIndexCoins = 0;    // the coin laid last
   int runCoinLane = 0;      // coins laid in the current row
-  int totalCoinLane = 15;   // length of the current row
+  static constexpr int kFirstRowLength = 15;
+  int totalCoinLane = kFirstRowLength;  // length of the current row
   int indexLane = 0;        // lane of the current row (-1, 0, 1)
   int oldLane = 0;          // lane of the previous row
   float distance = 5;       // spacing of the coins along the track
 
   static void BindMethods(engine::MethodTable& table) {
     table.Bind<&HighItemsController::ResetAllItems>("ResetAllItems");
+    table.Bind<&HighItemsController::RestartStream>("RestartStream");
   }
   void VisitRefs(engine::RefVisitor& visitor) override {
     visitor(listCoins, listItems, listParCoins, listParEatCoins, listParEatItems);
@@ -54,6 +56,8 @@ class HighItemsController final : public engine::Component {
 
   // Hides every air coin and air power-up.
   void ResetAllItems();
+  // The stream of air objects as at the start: each run's flights begin their rows the same way.
+  void RestartStream();
   // The sparkle of coins appearing, on parent.
   void PlayEffectCoin(engine::GameObject* parent);
   // The pick-up effect and sound of a coin at a point.

@@ -154,6 +154,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       return std::nullopt;
     }
   }
+  // A replay plays the recorded player's actions; nobody else plays in it.
+  if (!line.replayFile.empty() && (line.autoplay || line.autoplayOnline)) {
+    error = "--replay plays a recorded run and cannot be combined with --autoplay";
+    return std::nullopt;
+  }
   return line;
 }
 

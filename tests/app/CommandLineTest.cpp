@@ -29,6 +29,11 @@ TEST(CommandLine, ReadsEveryFlag) {
   EXPECT_EQ(line->windowHeight, 1920);
   EXPECT_EQ(line->notifyId, 1);
   EXPECT_FLOAT_EQ(*line->autoplayRaceCrash, 4.5f);
+
+  auto replay = game::app::ParseCommandLine({"--replay", "run.plrp", "--replays-dir", "/tmp/r", "--headless"}, error);
+  ASSERT_TRUE(replay) << error;
+  EXPECT_EQ(replay->replayFile, "run.plrp");
+  EXPECT_EQ(replay->replaysDir, "/tmp/r");
 }
 
 TEST(CommandLine, RefusesUnknownAndMalformedFlags) {
@@ -39,6 +44,7 @@ TEST(CommandLine, RefusesUnknownAndMalformedFlags) {
       {"--window-size", "1080"}, {"--window-size", "1080x"}, {"--window-size", "x1920"}, {"--window-size", "100x800"},
       {"--window-size", "480x9000"}, {"--window-size", "-480x800"}, {"--notify", "0"}, {"--notify", "one"},
       {"--notify"}, {"--autoplay-race-crash", "-1"}, {"--autoplay-race-crash", "soon"},
+      {"--replay"}, {"--replay", "r.plrp", "--autoplay"},
   };
   for (const auto& args : bad) {
     std::string error;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "platform/core/Engine.h"
 #include "runner/items/ItemStartRules.h"
 
 namespace game {
@@ -57,8 +56,7 @@ void BarrierController::CheckHorn(const engine::Vector3& position) {
   statusPlay = true;
   const engine::Vector3 hero = HeroPosition();
   if (std::fabs(position.y - hero.y) >= kHornHeightReach || std::fabs(position.x - hero.x) >= kHornSideReach) return;
-  // The horn and its lights only show and sound: their draw leaves the run's numbers alone.
-  if (engine::Engine::Get().CosmeticRand().Range(0, 100) >= percentPlay) return;
+  if (!PassesChance(percentPlay)) return;
   if (audioHorn) Modules::PlayAudioClipFree(audioHorn, false);
   if (listLights) listLights->SetActive(true);
 }

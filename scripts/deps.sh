@@ -16,6 +16,8 @@ packages=(
   libstb-dev libturbojpeg0-dev libcurl4-openssl-dev libpugixml-dev
   # score server (HTTP server and client of the tests; password hashing and tokens of the social service)
   libcpp-httplib-dev libsodium-dev
+  # the score server's PostgreSQL store (libpqxx), and the server its tests start in a private cluster
+  libpqxx-dev postgresql
   # the services beside the game: the rooms service (Node.js with its npm packages, Redis for scaling
   # out) and the game's rooms client; the geocoding stand-in (Node.js) and device location
   nodejs npm redis-server libboost-dev libmsgpack-cxx-dev libgeoclue-2-dev

@@ -7,12 +7,14 @@
 namespace plimbury_score {
 
 const char* const kUsage =
-    "usage: plimbury-score --port P --db FILE [--listen ADDR] [--goals FILE] [--rate-limit N]\n"
-    "                      [--tz ZONE] [--threads N] [--no-default-goals] [--token-days N]\n"
-    "       plimbury-score goals add --kind mission|challenge --db FILE \"<goal string>\"\n"
-    "       plimbury-score goals list --db FILE\n"
+    "usage: plimbury-score --port P --db FILE|postgresql://... [--listen ADDR] [--goals FILE] [--rate-limit N]\n"
+    "                      [--tz ZONE] [--threads N] [--no-default-goals] [--token-days N] [--db-pool N]\n"
+    "       plimbury-score goals add --kind mission|challenge --db FILE|postgresql://... \"<goal string>\"\n"
+    "       plimbury-score goals list --db FILE|postgresql://...\n"
     "  --port P        port to listen on, 0 picks a free one (printed on the first line)\n"
-    "  --db FILE       the SQLite file of scores and goals (created when missing)\n"
+    "  --db FILE       the SQLite file of scores and goals (created when missing), or a PostgreSQL\n"
+    "                  address postgresql://... that several servers may share\n"
+    "  --db-pool N     connections kept open to PostgreSQL, 1 to 1000 (default 16)\n"
     "  --listen ADDR   address to listen on (default 127.0.0.1)\n"
     "  --goals FILE    goals file, one \"mission <goal>\" or \"challenge <goal>\" a line\n"
     "  --rate-limit N  requests per second per client address, 0 for none (default 50)\n"
@@ -125,6 +127,12 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         return std::nullopt;
       }
       serve.threads = static_cast<int>(number);
+    } else if (flag == "--db-pool") {
+      if (!ParseInt(value, 1, 1000, number)) {
+        error = "--db-pool must be 1 to 1000";
+        return std::nullopt;
+      }
+      serve.dbPool = static_cast<int>(number);
     } else if (flag == "--token-days") {
       if (!ParseInt(value, 1, 3650, number)) {
         error = "--token-days must be 1 to 3650";

@@ -18,6 +18,7 @@ struct ServeCommand {
   std::string tz;  // empty: the system's
   bool defaultGoals = true;  // off with --no-default-goals
   int tokenDays = 60;        // how long a social access token stays valid
+  int dbPool = 16;           // connections kept to a PostgreSQL store
 };
 
 struct GoalsCommand {

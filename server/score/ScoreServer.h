@@ -9,7 +9,7 @@
 #include "score/GoalFile.h"
 #include "score/ScoreStore.h"
 #include "score/SocialStore.h"
-#include "score/SqliteScoreStore.h"
+#include "score/ServerStore.h"
 
 namespace plimbury_score {
 
@@ -33,7 +33,7 @@ struct ServerOptions {
 class ScoreServer {
  public:
   ScoreServer(ScoreStore& scores, SocialStore& social, ServerOptions options);
-  ScoreServer(SqliteScoreStore& store, ServerOptions options) : ScoreServer(store, store, std::move(options)) {}
+  ScoreServer(ServerStore& store, ServerOptions options) : ScoreServer(store, store, std::move(options)) {}
   ~ScoreServer();
   ScoreServer(const ScoreServer&) = delete;
   ScoreServer& operator=(const ScoreServer&) = delete;

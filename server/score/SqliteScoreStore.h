@@ -8,12 +8,11 @@
 #include <thread>
 #include <vector>
 
-#include "score/ScoreStore.h"
-#include "score/SocialStore.h"
+#include "score/ServerStore.h"
 
 namespace plimbury_score {
 
-class SqliteScoreStore final : public ScoreStore, public SocialStore {
+class SqliteScoreStore final : public ServerStore {
  public:
   // Opens or creates the file and its tables; throws when it cannot.
   explicit SqliteScoreStore(std::string path);

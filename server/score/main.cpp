@@ -14,14 +14,15 @@
 #include "score/GoalFile.h"
 #include "score/Passwords.h"
 #include "score/ScoreServer.h"
-#include "score/SqliteScoreStore.h"
+#include "score/ServerStore.h"
 
 using namespace plimbury_score;
 
 namespace {
 
 int RunGoals(const GoalsCommand& command) {
-  SqliteScoreStore store(command.db);
+  const std::unique_ptr<ServerStore> opened = OpenStore(command.db, 1);
+  ServerStore& store = *opened;
   if (!command.add) {
     for (const GoalKind kind : {GoalKind::mission, GoalKind::challenge}) {
       for (const std::string& text : store.Goals(kind)) std::cout << GoalKindName(kind) << ' ' << text << '\n';
@@ -74,8 +75,8 @@ int Serve(const ServeCommand& command) {
     options.fileGoals = std::move(contents.goals);
   }
 
-  SqliteScoreStore store(command.db);
-  ScoreServer server(store, std::move(options));
+  const std::unique_ptr<ServerStore> store = OpenStore(command.db, command.dbPool);
+  ScoreServer server(*store, std::move(options));
   const int port = server.Bind();
   if (port < 0) {
     std::cerr << "cannot listen on " << command.listen << ':' << command.port << '\n';

@@ -99,7 +99,7 @@ class GoalsServed : public ScoreServerTest {
   int64_t day = 20'000;
 };
 
-TEST_F(GoalsServed, EachDayTakesTheNextGoalOfStoreThenFile) {
+TEST_P(GoalsServed, EachDayTakesTheNextGoalOfStoreThenFile) {
   options.today = [this] { return day; };
   options.fileGoals = {{GoalKind::mission, "F;file;1;5;0;100"}, {GoalKind::challenge, "C;file;AB;1;1,3"}};
   Start();
@@ -115,7 +115,7 @@ TEST_F(GoalsServed, EachDayTakesTheNextGoalOfStoreThenFile) {
   EXPECT_EQ(Mission(), "S;store;0;3;1;2");
 }
 
-TEST_F(GoalsServed, AStoredGoalTheGameCannotReadIsNeverServed) {
+TEST_P(GoalsServed, AStoredGoalTheGameCannotReadIsNeverServed) {
   options.today = [this] { return day; };
   options.defaultGoals = false;
   Start();
@@ -167,7 +167,7 @@ TEST(DefaultGoals, TwoWeeksOfReadableGoalsCoverEveryItemAndRewardKind) {
   EXPECT_EQ(challengeRewards, allRewards);
 }
 
-TEST_F(GoalsServed, AFreshInstallServesTheBuiltInGoalsUntilTheOperatorAddsSome) {
+TEST_P(GoalsServed, AFreshInstallServesTheBuiltInGoalsUntilTheOperatorAddsSome) {
   using plimbury_score::DefaultGoals;
   options.today = [this] { return day; };
   Start();
@@ -181,6 +181,8 @@ TEST_F(GoalsServed, AFreshInstallServesTheBuiltInGoalsUntilTheOperatorAddsSome) 
   EXPECT_EQ(Mission(), "S;store;0;3;1;2");
   EXPECT_EQ(Challenge(), challenges[static_cast<size_t>(day) % challenges.size()]);
 }
+
+SCORE_SERVER_BACKENDS(GoalsServed);
 
 }  // namespace
 }  // namespace score_test

@@ -51,7 +51,7 @@ TEST(PlayerText, AvatarsAreHttpAddressesOrNullAndCountriesTwoCapitals) {
 
 class InputSafety : public ScoreServerTest {};
 
-TEST_F(InputSafety, SqlShapedTextInEveryFieldOnlyEverTouchesTheNamedRow) {
+TEST_P(InputSafety, SqlShapedTextInEveryFieldOnlyEverTouchesTheNamedRow) {
   Start();
   ASSERT_EQ(PostScore("keep-1", "Keep", 500, "VN").body, "Done");
   ASSERT_EQ(PostScore("keep-2", "Keep", 400, "US", 3).body, "Done");
@@ -118,14 +118,14 @@ TEST_F(InputSafety, SqlShapedTextInEveryFieldOnlyEverTouchesTheNamedRow) {
   }
 }
 
-TEST_F(InputSafety, CleanedNamesAreWhatOtherPlayersSee) {
+TEST_P(InputSafety, CleanedNamesAreWhatOtherPlayersSee) {
   Start();
   ASSERT_EQ(PostScore("a", "<color=#ff0000>Ann;a</color>\nx", 10, "VN").body, "Done");
   ASSERT_EQ(PostScore("b", std::string(10'000, 'b'), 5, "VN", 0, 0, 0, "http://x/<b>").body, "Done");
   EXPECT_EQ(CountryBoard("VN").body, "Annax;Null;10\n" + std::string(64, 'b') + ";Null;5\n");
 }
 
-TEST_F(InputSafety, BodiesOver16KiBAreRefusedWith413) {
+TEST_P(InputSafety, BodiesOver16KiBAreRefusedWith413) {
   Start();
   const std::string prefix = "table=usePlimbury&idUser=big&score=1&name=";
   std::string atLimit = prefix + std::string(plimbury_score::kMaxBodyBytes - prefix.size(), 'n');
@@ -137,7 +137,7 @@ TEST_F(InputSafety, BodiesOver16KiBAreRefusedWith413) {
   EXPECT_EQ(store->PlayerCount(), 1);
 }
 
-TEST_F(InputSafety, AnAddressPastTheRateIsAnswered429) {
+TEST_P(InputSafety, AnAddressPastTheRateIsAnswered429) {
   options.rateLimit = 5;  // a burst of 10, then 5 a second
   Start();
   int ok = 0, limited = 0;
@@ -156,7 +156,7 @@ TEST_F(InputSafety, AnAddressPastTheRateIsAnswered429) {
   EXPECT_EQ(WorldBoard().status, 200);
 }
 
-TEST_F(InputSafety, RequestLogHasMethodPathStatusAndTimeButNoFormValues) {
+TEST_P(InputSafety, RequestLogHasMethodPathStatusAndTimeButNoFormValues) {
   Start();
   ASSERT_EQ(PostScore("secret-device-id", "SecretName", 12, "VN").body, "Done");
   Post("GetScoreQZ.php", {{"table", "nope"}});
@@ -175,6 +175,8 @@ TEST_F(InputSafety, RequestLogHasMethodPathStatusAndTimeButNoFormValues) {
     EXPECT_EQ(line.find("Secret"), std::string::npos);
   }
 }
+
+SCORE_SERVER_BACKENDS(InputSafety);
 
 }  // namespace
 }  // namespace score_test

@@ -6,6 +6,7 @@
 
 #include "ProgramRunner.h"
 #include "ServerFixture.h"
+#include "score/SqliteScoreStore.h"
 
 namespace score_test {
 namespace {

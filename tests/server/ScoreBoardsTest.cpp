@@ -14,7 +14,7 @@ class ScoreBoards : public ScoreServerTest {
   }
 };
 
-TEST_F(ScoreBoards, EmptyServerAnswersNullOnEveryBoard) {
+TEST_P(ScoreBoards, EmptyServerAnswersNullOnEveryBoard) {
   EXPECT_EQ(CountryBoard("VN").body, "null");
   EXPECT_EQ(WorldBoard().body, "null");
   EXPECT_EQ(MultiplayerBoard().body, "null");
@@ -29,7 +29,7 @@ TEST_F(ScoreBoards, EmptyServerAnswersNullOnEveryBoard) {
   EXPECT_EQ(health.body.find('\n'), std::string::npos);
 }
 
-TEST_F(ScoreBoards, PostAnswersDoneAndBoardsListBestFirstWithinTheCountry) {
+TEST_P(ScoreBoards, PostAnswersDoneAndBoardsListBestFirstWithinTheCountry) {
   ASSERT_EQ(PostScore("a", "Anna", 1200, "VN").body, "Done");
   ASSERT_EQ(PostScore("b", "Binh", 1500, "VN", 0, 0, 0, "http://127.0.0.1/b.png").body, "Done");
   ASSERT_EQ(PostScore("c", "Carl", 9000, "US").body, "Done");
@@ -44,7 +44,7 @@ TEST_F(ScoreBoards, PostAnswersDoneAndBoardsListBestFirstWithinTheCountry) {
   EXPECT_EQ(CountryBoard("Null").body, WorldBoard().body);
 }
 
-TEST_F(ScoreBoards, BestScoreIsKeptWhileNameAvatarAndCountryFollowTheLatestPost) {
+TEST_P(ScoreBoards, BestScoreIsKeptWhileNameAvatarAndCountryFollowTheLatestPost) {
   ASSERT_EQ(PostScore("a", "Anna", 1500, "VN").body, "Done");
   ASSERT_EQ(PostScore("a", "Annie", 900, "US", 0, 0, 0, "https://127.0.0.1/a.png").body, "Done");
   EXPECT_EQ(CountryBoard("VN").body, "null");
@@ -54,7 +54,7 @@ TEST_F(ScoreBoards, BestScoreIsKeptWhileNameAvatarAndCountryFollowTheLatestPost)
   EXPECT_EQ(store->PlayerCount(), 1);
 }
 
-TEST_F(ScoreBoards, RaceCountsAddUpAndTheMultiplayerBoardRanksByWins) {
+TEST_P(ScoreBoards, RaceCountsAddUpAndTheMultiplayerBoardRanksByWins) {
   ASSERT_EQ(PostScore("a", "Anna", 10, "VN", 2, 1, 0).body, "Done");
   ASSERT_EQ(PostScore("a", "Anna", 10, "VN", 1, 0, 1).body, "Done");
   ASSERT_EQ(PostScore("b", "Binh", 99999, "VN", 1, 3, 0).body, "Done");
@@ -68,7 +68,7 @@ TEST_F(ScoreBoards, RaceCountsAddUpAndTheMultiplayerBoardRanksByWins) {
   EXPECT_EQ(MultiplayerBoard().body, "Anna;Null;3\nBinh;Null;1\n");
 }
 
-TEST_F(ScoreBoards, PostsArrivingTogetherLoseNoRaceCount) {
+TEST_P(ScoreBoards, PostsArrivingTogetherLoseNoRaceCount) {
   constexpr int kClients = 4, kPosts = 40;
   std::vector<std::thread> clients;
   std::atomic<int> done{0};
@@ -93,7 +93,7 @@ TEST_F(ScoreBoards, PostsArrivingTogetherLoseNoRaceCount) {
   EXPECT_EQ(shared->score, (kClients - 1) * 1000 + kPosts - 1);
 }
 
-TEST_F(ScoreBoards, TiesGoToWhoReachedTheScoreOrTheWinsFirst) {
+TEST_P(ScoreBoards, TiesGoToWhoReachedTheScoreOrTheWinsFirst) {
   ASSERT_EQ(PostScore("late", "Late", 500, "VN", 0, 1, 0).body, "Done");
   ASSERT_EQ(PostScore("early", "Early", 700, "VN", 2, 0, 0).body, "Done");
   ASSERT_EQ(PostScore("late", "Late", 700, "VN", 2, 0, 0).body, "Done");
@@ -103,7 +103,7 @@ TEST_F(ScoreBoards, TiesGoToWhoReachedTheScoreOrTheWinsFirst) {
   EXPECT_EQ(MultiplayerBoard().body, "Early;Null;2\nLate;Null;2\n");
 }
 
-TEST_F(ScoreBoards, LimitIsClampedToOneThroughThirty) {
+TEST_P(ScoreBoards, LimitIsClampedToOneThroughThirty) {
   for (int i = 0; i < 35; ++i) ASSERT_EQ(PostScore("p" + std::to_string(i), "P", 1000 + i, "VN").body, "Done");
   const auto rowsFor = [&](const std::string& limit) {
     const std::string body = CountryBoard("VN", limit).body;
@@ -116,7 +116,7 @@ TEST_F(ScoreBoards, LimitIsClampedToOneThroughThirty) {
   EXPECT_EQ(CountryBoard("VN", "1").body, "P;Null;1034\n");
 }
 
-TEST_F(ScoreBoards, WrongTablesAndBadPostsAreRefusedAndChangeNothing) {
+TEST_P(ScoreBoards, WrongTablesAndBadPostsAreRefusedAndChangeNothing) {
   ASSERT_EQ(PostScore("a", "Anna", 100).body, "Done");
   const std::vector<std::pair<std::string, httplib::Params>> refused = {
       {"PostScoreQZ.php", {{"table", "players"}, {"idUser", "x"}, {"score", "1"}}},
@@ -142,6 +142,8 @@ TEST_F(ScoreBoards, WrongTablesAndBadPostsAreRefusedAndChangeNothing) {
   EXPECT_EQ(store->PlayerCount(), 1);
   EXPECT_EQ(Post("NoSuchScript.php", {{"table", "usePlimbury"}}).status, 404);
 }
+
+SCORE_SERVER_BACKENDS(ScoreBoards);
 
 }  // namespace
 }  // namespace score_test

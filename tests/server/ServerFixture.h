@@ -1,5 +1,6 @@
 #pragma once
-// A real score server on a free loopback port, in this process, over a fresh SQLite file.
+// A real score server on a free loopback port, in this process, over a fresh store: a SQLite file, or
+// a new database of the private PostgreSQL cluster (skipped with the reason when none can start).
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -10,7 +11,8 @@
 #include <vector>
 
 #include "score/ScoreServer.h"
-#include "score/SqliteScoreStore.h"
+#include "PostgresCluster.h"
+#include "score/ServerStore.h"
 #include "support/TempDir.h"
 
 namespace score_test {
@@ -22,10 +24,24 @@ struct Reply {
   std::string body;
 };
 
-class ScoreServerTest : public ::testing::Test {
+enum class Backend { sqlite, postgres };
+
+inline std::string BackendName(const ::testing::TestParamInfo<Backend>& info) {
+  return info.param == Backend::sqlite ? "Sqlite" : "Postgres";
+}
+
+// Every test of a suite runs on each backend.
+#define SCORE_SERVER_BACKENDS(Suite)                                                                 \
+  INSTANTIATE_TEST_SUITE_P(Backends, Suite,                                                          \
+                           ::testing::Values(::score_test::Backend::sqlite, ::score_test::Backend::postgres), \
+                           ::score_test::BackendName)
+
+class ScoreServerTest : public ::testing::TestWithParam<Backend> {
  protected:
   // Tests that need other options set them before calling Start().
   void SetUp() override {
+    if (GetParam() == Backend::postgres && !PostgresCluster::Shared())
+      GTEST_SKIP() << "PostgreSQL cannot be started here: " << PostgresCluster::Problem();
     options.rateLimit = 0;
     options.log = [this](const std::string& line) {
       std::lock_guard lock(logMutex);
@@ -34,7 +50,9 @@ class ScoreServerTest : public ::testing::Test {
   }
 
   void Start() {
-    store = std::make_unique<plimbury_score::SqliteScoreStore>(folder.File("scores.db"));
+    const std::string db = GetParam() == Backend::postgres ? PostgresCluster::Shared()->NewDatabase()
+                                                           : folder.File("scores.db");
+    store = plimbury_score::OpenStore(db);
     server = std::make_unique<plimbury_score::ScoreServer>(*store, options);
     port = server->Bind();
     ASSERT_GT(port, 0);
@@ -87,7 +105,7 @@ class ScoreServerTest : public ::testing::Test {
 
   ScratchFolder folder;
   plimbury_score::ServerOptions options;
-  std::unique_ptr<plimbury_score::SqliteScoreStore> store;
+  std::unique_ptr<plimbury_score::ServerStore> store;
   std::unique_ptr<plimbury_score::ScoreServer> server;
   std::unique_ptr<httplib::Client> client;
   std::thread serving;

@@ -11,7 +11,7 @@ struct Call {
   std::string body;
 };
 
-TEST_F(SocialTest, EveryPathThatNeedsATokenRefusesAllButAValidOne) {
+TEST_P(SocialTest, EveryPathThatNeedsATokenRefusesAllButAValidOne) {
   Start();
   const Player me = SignUp("Hana");
   const Player other = SignUp("Ivo");
@@ -54,7 +54,7 @@ TEST_F(SocialTest, EveryPathThatNeedsATokenRefusesAllButAValidOne) {
   for (const Call& c : calls) EXPECT_EQ(call(c, "Bearer " + other.token), 401) << c.path;
 }
 
-TEST_F(SocialTest, ScoresAreReadByTheirOwnerAndFriendsOnlyWhilePicturesArePublic) {
+TEST_P(SocialTest, ScoresAreReadByTheirOwnerAndFriendsOnlyWhilePicturesArePublic) {
   Start();
   const Player me = SignUp("Jon");
   const Player pal = SignUp("Kim");
@@ -91,7 +91,7 @@ TEST_F(SocialTest, ScoresAreReadByTheirOwnerAndFriendsOnlyWhilePicturesArePublic
   }
 }
 
-TEST_F(SocialTest, OverlongPathsAndBodiesAreRefusedBeforeAnyHandler) {
+TEST_P(SocialTest, OverlongPathsAndBodiesAreRefusedBeforeAnyHandler) {
   Start();
   const Player me = SignUp("Max");
   const GraphReply longPath = Get("/graph/" + std::string(300, '1') + "/picture");
@@ -107,6 +107,8 @@ TEST_F(SocialTest, OverlongPathsAndBodiesAreRefusedBeforeAnyHandler) {
   // The score scripts keep their own answers beside the new paths.
   EXPECT_EQ(PostScore("device-1", "Max", 10).body, "Done");
 }
+
+SCORE_SERVER_BACKENDS(SocialTest);
 
 }  // namespace
 }  // namespace score_test

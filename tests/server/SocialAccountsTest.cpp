@@ -5,7 +5,7 @@
 namespace score_test {
 namespace {
 
-TEST_F(SocialTest, SignUpGivesAnIdAndATokenThatOpensTheProfileUntilLogout) {
+TEST_P(SocialTest, SignUpGivesAnIdAndATokenThatOpensTheProfileUntilLogout) {
   Start();
   const GraphReply made = PostForm("/graph/accounts", "name=Anna+Maria+Lee&password=correct+horse");
   ASSERT_EQ(made.status, 201) << made.body;
@@ -35,7 +35,7 @@ TEST_F(SocialTest, SignUpGivesAnIdAndATokenThatOpensTheProfileUntilLogout) {
   EXPECT_EQ(Get("/graph/me", second).status, 200);
 }
 
-TEST_F(SocialTest, NamesAndPasswordsOutsideTheirLimitsAreRefusedAndNamesAreUniqueInAnyCase) {
+TEST_P(SocialTest, NamesAndPasswordsOutsideTheirLimitsAreRefusedAndNamesAreUniqueInAnyCase) {
   Start();
   SignUp("Bob");
   const struct {
@@ -65,7 +65,7 @@ TEST_F(SocialTest, NamesAndPasswordsOutsideTheirLimitsAreRefusedAndNamesAreUniqu
   SignUp("Đức Nguyễn 李李李李李李李李李李李李李", "exactly8");
 }
 
-TEST_F(SocialTest, AWrongPasswordAndAnUnknownNameGetTheSameAnswer) {
+TEST_P(SocialTest, AWrongPasswordAndAnUnknownNameGetTheSameAnswer) {
   Start();
   SignUp("Dana", "right password");
   const GraphReply wrong = PostForm("/graph/login", "name=Dana&password=wrong+password");
@@ -78,7 +78,7 @@ TEST_F(SocialTest, AWrongPasswordAndAnUnknownNameGetTheSameAnswer) {
   EXPECT_EQ(wrong.code(), "wrong_login");
 }
 
-TEST_F(SocialTest, TenFailedLoginsAMinuteStopThatNameUntilTheMinuteHasPassed) {
+TEST_P(SocialTest, TenFailedLoginsAMinuteStopThatNameUntilTheMinuteHasPassed) {
   Start();
   SignUp("Eve", "right password");
   SignUp("Finn", "right password");
@@ -94,7 +94,7 @@ TEST_F(SocialTest, TenFailedLoginsAMinuteStopThatNameUntilTheMinuteHasPassed) {
   EXPECT_EQ(PostForm("/graph/login", "name=Eve&password=right+password").status, 200);
 }
 
-TEST_F(SocialTest, ATokenExpiresAfterItsDays) {
+TEST_P(SocialTest, ATokenExpiresAfterItsDays) {
   options.tokenDays = 2;
   Start();
   const Player player = SignUp("Gus");

@@ -11,7 +11,7 @@ std::vector<std::pair<std::string, int64_t>> Board(const GraphReply& reply) {
   return rows;
 }
 
-TEST_F(SocialTest, AFriendRequestByNameIsAcceptedByTheOtherOrByAskingBack) {
+TEST_P(SocialTest, AFriendRequestByNameIsAcceptedByTheOtherOrByAskingBack) {
   Start();
   const Player ana = SignUp("Ana Belle");
   const Player ben = SignUp("Ben");
@@ -43,7 +43,7 @@ TEST_F(SocialTest, AFriendRequestByNameIsAcceptedByTheOtherOrByAskingBack) {
   }
 }
 
-TEST_F(SocialTest, TheAppBoardHoldsThePlayerAndFriendsBestFirstAndAPostSetsTheScore) {
+TEST_P(SocialTest, TheAppBoardHoldsThePlayerAndFriendsBestFirstAndAPostSetsTheScore) {
   Start();
   const Player me = SignUp("Dee Dee");
   const Player pal = SignUp("Eli");
@@ -73,7 +73,7 @@ TEST_F(SocialTest, TheAppBoardHoldsThePlayerAndFriendsBestFirstAndAPostSetsTheSc
   EXPECT_EQ(Board(Get("/graph/" + me.id + "/scores", me.token)).at(0).second, int64_t{1} << 53);
 }
 
-TEST_F(SocialTest, TheAppBoardStopsAtThirty) {
+TEST_P(SocialTest, TheAppBoardStopsAtThirty) {
   Start();
   const Player me = SignUp("Host");
   for (int i = 0; i < 31; ++i) {
@@ -88,7 +88,7 @@ TEST_F(SocialTest, TheAppBoardStopsAtThirty) {
   EXPECT_EQ(rows.back(), Row("Pal1", 101));
 }
 
-TEST_F(SocialTest, InvitationsNameExistingOtherPlayersOnceAndAreRecordedWithTheDay) {
+TEST_P(SocialTest, InvitationsNameExistingOtherPlayersOnceAndAreRecordedWithTheDay) {
   Start();
   const Player me = SignUp("Hal");
   const Player ivy = SignUp("Ivy");
@@ -120,7 +120,7 @@ TEST_F(SocialTest, InvitationsNameExistingOtherPlayersOnceAndAreRecordedWithTheD
   EXPECT_EQ(PostForm("/graph/me/apprequests", "message=m&title=t&to=" + Encode(many + "Ivy"), me.token).json()["to"], "");
 }
 
-TEST_F(SocialTest, AShareIsRecordedWithItsDay) {
+TEST_P(SocialTest, AShareIsRecordedWithItsDay) {
   Start();
   const Player me = SignUp("Kai");
   const GraphReply shared =

@@ -27,7 +27,7 @@ std::string Jpeg(int width, int height) {
   return jpeg;
 }
 
-TEST_F(SocialTest, EightBuiltInAvatarsAreDistinctPicturesAndANewPlayerShowsOne) {
+TEST_P(SocialTest, EightBuiltInAvatarsAreDistinctPicturesAndANewPlayerShowsOne) {
   Start();
   const Json list = Get("/graph/avatars").json();
   ASSERT_EQ(list["data"].size(), 8u) << list;
@@ -46,7 +46,7 @@ TEST_F(SocialTest, EightBuiltInAvatarsAreDistinctPicturesAndANewPlayerShowsOne) 
   EXPECT_EQ(Get("/graph/" + player.id + "/picture?g&width=128&height=128").body, own.body);
 }
 
-TEST_F(SocialTest, AChosenAvatarOrAnUploadIsWhatEveryoneSeesAsTheServersOwnPng) {
+TEST_P(SocialTest, AChosenAvatarOrAnUploadIsWhatEveryoneSeesAsTheServersOwnPng) {
   Start();
   const Player player = SignUp("Oli");
   const std::string publicPath = "/graph/" + player.id + "/picture";
@@ -69,7 +69,7 @@ TEST_F(SocialTest, AChosenAvatarOrAnUploadIsWhatEveryoneSeesAsTheServersOwnPng) 
   EXPECT_EQ(Get(publicPath).body, Get("/graph/avatars/1.png").body);
 }
 
-TEST_F(SocialTest, BrokenMislabelledOversizedAndPixelBombPicturesAreRefused) {
+TEST_P(SocialTest, BrokenMislabelledOversizedAndPixelBombPicturesAreRefused) {
   Start();
   const Player player = SignUp("Pia");
   ASSERT_EQ(PostForm("/graph/me/picture", "avatar=3", player.token).status, 200);

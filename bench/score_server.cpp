@@ -1,7 +1,8 @@
 // The score server with a million players: a 30-row country board and a score post, each timed as
-// a whole HTTP exchange on loopback, reported as median and 99th percentile.
+// a whole HTTP exchange on loopback, reported as median and 99th percentile, on SQLite and (when
+// PLIMBURY_BENCH_SCORE_PG names a database) on PostgreSQL in the same run.
 // Run by hand (bench/score_server.sh also compares the board rate with a static file server).
-// PLIMBURY_BENCH_SCORE_DB=FILE keeps the filled database there for that script.
+// PLIMBURY_BENCH_SCORE_DB=FILE keeps the filled SQLite database there for that script.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 #include <httplib.h>
@@ -15,7 +16,7 @@
 #include <vector>
 
 #include "score/ScoreServer.h"
-#include "score/SqliteScoreStore.h"
+#include "score/ServerStore.h"
 
 namespace {
 
@@ -27,10 +28,12 @@ constexpr const char* kCountries[] = {"VN", "US", "FR", "DE", "JP", "KR", "BR", 
 
 std::string PlayerId(int i) { return "device-" + std::to_string(i); }
 
-// One server for every benchmark of the run, over a filled database.
+enum Backend { kSqlite = 0, kPostgres = 1 };
+
+// One server per backend for every benchmark of the run, over a filled database.
 struct Bench {
-  Bench() {
-    const char* kept = std::getenv("PLIMBURY_BENCH_SCORE_DB");
+  explicit Bench(Backend backend) {
+    const char* kept = std::getenv(backend == kPostgres ? "PLIMBURY_BENCH_SCORE_PG" : "PLIMBURY_BENCH_SCORE_DB");
     if (kept && *kept) {
       path = kept;
     } else {
@@ -38,7 +41,7 @@ struct Bench {
       path = (std::filesystem::temp_directory_path() / name).string();
       removeAtEnd = true;
     }
-    store = std::make_unique<SqliteScoreStore>(path);
+    store = OpenStore(path, 64);
     if (store->PlayerCount() < kPlayers) Fill();
     ServerOptions options;
     options.rateLimit = 0;
@@ -52,7 +55,7 @@ struct Bench {
     serving.join();
     server.reset();
     store.reset();
-    if (removeAtEnd) {
+    if (removeAtEnd && !IsPostgresAddress(path)) {
       for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
     }
   }
@@ -79,16 +82,29 @@ struct Bench {
 
   std::string path;
   bool removeAtEnd = false;
-  std::unique_ptr<SqliteScoreStore> store;
+  std::unique_ptr<ServerStore> store;
   std::unique_ptr<ScoreServer> server;
   std::thread serving;
   int port = 0;
 };
 
-Bench& TheBench() {
-  static Bench bench;
-  return bench;
+Bench& TheBench(Backend backend) {
+  static Bench sqlite(kSqlite);
+  if (backend == kSqlite) return sqlite;
+  static Bench postgres(kPostgres);
+  return postgres;
 }
+
+// False (the benchmark skipped) for PostgreSQL when no database was given.
+bool Available(benchmark::State& state) {
+  const char* postgres = std::getenv("PLIMBURY_BENCH_SCORE_PG");
+  if (state.range(0) == kPostgres && !(postgres && *postgres)) {
+    state.SkipWithError("PLIMBURY_BENCH_SCORE_PG is not set");
+    return false;
+  }
+  return true;
+}
+Backend BackendOf(const benchmark::State& state) { return static_cast<Backend>(state.range(0)); }
 
 void ReportPercentiles(benchmark::State& state, std::vector<double>& microseconds) {
   if (microseconds.empty()) return;
@@ -103,7 +119,8 @@ void ReportPercentiles(benchmark::State& state, std::vector<double>& microsecond
 
 template <class Exchange>
 void TimeExchanges(benchmark::State& state, Exchange exchange) {
-  httplib::Client client("127.0.0.1", TheBench().port);
+  if (!Available(state)) return;
+  httplib::Client client("127.0.0.1", TheBench(BackendOf(state)).port);
   client.set_keep_alive(true);
   client.set_tcp_nodelay(true);
   std::vector<double> microseconds;
@@ -128,7 +145,7 @@ void BM_CountryBoard30Rows(benchmark::State& state) {
     return reply && reply->status == 200 && std::count(reply->body.begin(), reply->body.end(), '\n') == 30;
   });
 }
-BENCHMARK(BM_CountryBoard30Rows)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+BENCHMARK(BM_CountryBoard30Rows)->ArgName("postgres")->Arg(kSqlite)->Arg(kPostgres)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
 void BM_PostScore(benchmark::State& state) {
   std::mt19937 random(11);
@@ -147,17 +164,19 @@ void BM_PostScore(benchmark::State& state) {
     return reply && reply->body == "Done";
   });
 }
-BENCHMARK(BM_PostScore)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+BENCHMARK(BM_PostScore)->ArgName("postgres")->Arg(kSqlite)->Arg(kPostgres)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
 // The same board straight from the store: what the database costs without HTTP.
 void BM_StoreCountryBoard(benchmark::State& state) {
+  if (!Available(state)) return;
   std::vector<BoardRow> rows;
+  ServerStore& store = *TheBench(BackendOf(state)).store;
   for (auto _ : state) {
-    TheBench().store->CountryBoard("VN", 30, rows);
+    store.CountryBoard("VN", 30, rows);
     benchmark::DoNotOptimize(rows.data());
   }
 }
-BENCHMARK(BM_StoreCountryBoard)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StoreCountryBoard)->ArgName("postgres")->Arg(kSqlite)->Arg(kPostgres)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

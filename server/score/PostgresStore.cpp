@@ -1,5 +1,6 @@
 #include "score/PostgresStore.h"
 
+#include "score/PostgresAddress.h"
 #include "score/PostgresMigrations.h"
 
 namespace plimbury_score {
@@ -75,7 +76,7 @@ void PrepareScoreStatements(pqxx::connection& connection) {
 }
 
 PostgresStore::PostgresStore(std::string address, int poolSize)
-    : pool_(std::move(address), poolSize, [](pqxx::connection& connection) {
+    : pool_(SecuredPostgresAddress(address), poolSize, [](pqxx::connection& connection) {
         PrepareScoreStatements(connection);
         PrepareSocialStatements(connection);
       }) {

@@ -2,7 +2,8 @@
 // A private PostgreSQL cluster for the tests: initdb into a temporary folder, pg_ctl start with its
 // socket in that folder (no TCP), a fresh database per test, and everything removed at exit. Run as
 // root, the server runs as the postgres user (it refuses root). Without Debian's binaries the
-// PostgreSQL tests skip with the reason.
+// PostgreSQL tests skip with the reason. PLIMBURY_TEST_POSTGRES_ROOT names another folder of
+// versions than /usr/lib/postgresql (an empty one shows the skip).
 #include <fcntl.h>
 #include <pwd.h>
 #include <spawn.h>
@@ -14,6 +15,7 @@
 #include <pqxx/pqxx>
 
 #include <algorithm>
+#include <cstdlib>
 #include <atomic>
 #include <filesystem>
 #include <memory>
@@ -71,7 +73,7 @@ class PostgresCluster {
   PostgresCluster() {
     bin_ = FindBin();
     if (bin_.empty()) {
-      problem_ = "no PostgreSQL server binaries under /usr/lib/postgresql/*/bin (install postgresql)";
+      problem_ = "no PostgreSQL server binaries under " + Root() + "/*/bin (install postgresql)";
       return;
     }
     char pattern[] = "/tmp/plimbury-pg-XXXXXX";
@@ -109,10 +111,15 @@ class PostgresCluster {
     started_ = true;
   }
 
+  static std::string Root() {
+    const char* root = std::getenv("PLIMBURY_TEST_POSTGRES_ROOT");
+    return root && *root ? root : "/usr/lib/postgresql";
+  }
+
   static std::string FindBin() {
     std::vector<std::filesystem::path> found;
     std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator("/usr/lib/postgresql", ignored)) {
+    for (const auto& entry : std::filesystem::directory_iterator(Root(), ignored)) {
       if (std::filesystem::exists(entry.path() / "bin" / "pg_ctl", ignored)) found.push_back(entry.path() / "bin");
     }
     if (found.empty()) return {};

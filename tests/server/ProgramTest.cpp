@@ -57,6 +57,7 @@ TEST(Program, BadFlagsPrintUsageAndExitWith2) {
       {"--port", "0", "--db", "x.db", "--rate-limit", "-1"},
       {"--port", "0", "--db", "x.db", "--tz", "Nowhere/Atlantis"},
       {"--port", "0", "--db", "x.db", "--tz", "../../etc/passwd"},
+      {"--port", "0", "--db", "x.db", "--db-pool", "0"},
       {"goals"},
       {"goals", "add", "--db", "x.db", "a;b;1;1;1;1"},
       {"goals", "add", "--kind", "quest", "--db", "x.db", "a;b;1;1;1;1"},

@@ -29,6 +29,7 @@ enum class Backend { sqlite, postgres };
 inline std::string BackendName(const ::testing::TestParamInfo<Backend>& info) {
   return info.param == Backend::sqlite ? "Sqlite" : "Postgres";
 }
+inline void PrintTo(Backend backend, std::ostream* out) { *out << (backend == Backend::sqlite ? "SQLite" : "PostgreSQL"); }
 
 // Every test of a suite runs on each backend.
 #define SCORE_SERVER_BACKENDS(Suite)                                                                 \

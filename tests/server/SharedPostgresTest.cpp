@@ -111,5 +111,16 @@ TEST(SharedPostgres, ServersStartingTogetherApplyEachMigrationOnce) {
   EXPECT_EQ(Body(third.client->Get("/")).empty(), false);
 }
 
+TEST(SharedPostgres, AnUnreachableDatabaseStopsTheStartWithTheReason) {
+  PostgresCluster* cluster = PostgresCluster::Shared();
+  if (!cluster) GTEST_SKIP() << "PostgreSQL cannot be started here: " << PostgresCluster::Problem();
+  ProgramRunner program({"--port", "0", "--db", cluster->Address("no_such_database"), "--rate-limit", "0"});
+  ASSERT_TRUE(program.Started());
+  EXPECT_EQ(program.Wait(20000), 1);
+  const std::string log = program.ErrorText();
+  EXPECT_NE(log.find("no_such_database"), std::string::npos) << log;
+  EXPECT_EQ(program.OutputText().find("listening"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace score_test

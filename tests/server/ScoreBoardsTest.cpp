@@ -10,7 +10,7 @@ class ScoreBoards : public ScoreServerTest {
  protected:
   void SetUp() override {
     ScoreServerTest::SetUp();
-    Start();
+    if (!IsSkipped()) Start();
   }
 };
 

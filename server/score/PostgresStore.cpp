@@ -24,14 +24,15 @@ ON CONFLICT(idUser) DO UPDATE SET
   fails = players.fails + excluded.fails
 )sql";
 
-// A bulk load goes through COPY into a scratch table, then replaces or adds the players in one statement.
+// A bulk load goes through COPY into a scratch table, then replaces or adds the players in one statement;
+// an idUser given twice keeps its last record, as one by one would.
 constexpr const char* kPgImportScratch =
-    "CREATE TEMPORARY TABLE importPlayers(idUser TEXT, name TEXT, avatar TEXT, country TEXT, score BIGINT, "
+    "CREATE TEMPORARY TABLE importPlayers(seq BIGINT GENERATED ALWAYS AS IDENTITY, idUser TEXT, name TEXT, avatar TEXT, country TEXT, score BIGINT, "
     "scoreReached BIGINT, wins BIGINT, losses BIGINT, fails BIGINT, winsReached BIGINT) ON COMMIT DROP";
 constexpr const char* kPgImportMerge = R"sql(
 INSERT INTO players(idUser, name, avatar, country, score, scoreReached, wins, losses, fails, winsReached)
 SELECT DISTINCT ON (idUser) idUser, name, avatar, country, score, scoreReached, wins, losses, fails, winsReached
-FROM importPlayers
+FROM importPlayers ORDER BY idUser, seq DESC
 ON CONFLICT(idUser) DO UPDATE SET
   name = excluded.name, avatar = excluded.avatar, country = excluded.country, score = excluded.score,
   scoreReached = excluded.scoreReached, wins = excluded.wins, losses = excluded.losses,
@@ -98,7 +99,9 @@ void PostgresStore::AddPlayers(const std::vector<PlayerRecord>& players) {
   pqxx::work work(*connection);
   work.exec(kPgImportScratch);
   {
-    pqxx::stream_to copy(work, "importplayers");
+    static const std::vector<std::string> columns{"iduser", "name", "avatar", "country", "score", "scorereached",
+                                                  "wins", "losses", "fails", "winsreached"};
+    pqxx::stream_to copy(work, "importplayers", columns);
     for (const PlayerRecord& player : players) {
       copy << std::make_tuple(player.idUser, player.name, player.avatar, player.country, player.score,
                               player.scoreReached, player.wins, player.losses, player.fails, player.winsReached);

@@ -143,6 +143,24 @@ TEST_P(ScoreBoards, WrongTablesAndBadPostsAreRefusedAndChangeNothing) {
   EXPECT_EQ(Post("NoSuchScript.php", {{"table", "usePlimbury"}}).status, 404);
 }
 
+TEST_P(ScoreBoards, ABulkLoadReplacesPlayersItNamesAndKeepsTheLastOfAnIdGivenTwice) {
+  ASSERT_EQ(PostScore("kept", "Kept", 50).body, "Done");
+  ASSERT_EQ(PostScore("old", "Old", 900).body, "Done");
+  const auto record = [](const std::string& id, const std::string& name, int64_t score, int64_t at) {
+    plimbury_score::PlayerRecord player;
+    player.idUser = id;
+    player.name = name;
+    player.avatar = "Null";
+    player.country = "VN";
+    player.score = score;
+    player.scoreReached = at;
+    return player;
+  };
+  store->AddPlayers({record("old", "Renamed", 10, 1), record("new", "First", 70, 2), record("new", "Last", 60, 3)});
+  EXPECT_EQ(store->PlayerCount(), 3);
+  EXPECT_EQ(WorldBoard().body, "Last;Null;60\nKept;Null;50\nRenamed;Null;10\n");
+}
+
 SCORE_SERVER_BACKENDS(ScoreBoards);
 
 }  // namespace

@@ -50,6 +50,8 @@ bool AddEngineSystems(engine::Engine& engine, const EngineSetupOptions& options)
   const int height = engine.GetDevice().ScreenHeight();
   auto* input = engine.AddSystem(std::make_unique<engine::input::InputSystem>(width, height));
   if (engine::render::Window* window = renderer->GetWindow()) window->SetEventSink(input->SdlSink());
+  // input.mappings: a file of extra controller mappings in SDL's format, for pads SDL does not know.
+  if (options.gamepads) input->EnableGamepads(engine.GetSettings().Get("input.mappings"));
   auto* interface = engine.AddSystem(std::make_unique<engine::ui::UiSystem>(width, height));
   renderer->SetUiDrawList(&interface->DrawList());
 

@@ -11,6 +11,7 @@ struct EngineSetupOptions {
   bool headless = true;  // no window, GPU or sound device; every state is still kept
   int windowWidth = 0, windowHeight = 0;  // 0: the portrait reference size
   std::filesystem::path recordingsFolder;  // empty: no recording (a window is needed too)
+  bool gamepads = false;  // read game controllers (a player's session; tests that drive a pad)
 };
 
 // False (with an error line) when the window or its OpenGL context cannot be made.

@@ -78,7 +78,8 @@ GameSession::GameSession(const CommandLine& line) : line_(line) {
   if (!AddEngineSystems(*engine_, EngineSetupOptions{.headless = line.headless,
                                                     .windowWidth = line.windowWidth,
                                                     .windowHeight = line.windowHeight,
-                                                    .recordingsFolder = engine::sdk::WebmRecorder::DefaultFolder(dataDir_)})) {
+                                                    .recordingsFolder = engine::sdk::WebmRecorder::DefaultFolder(dataDir_),
+                                                    .gamepads = !line.headless})) {
     engine::Log::Error("no window with OpenGL 3.3 could be opened; run with --headless for a session without one");
     failed_ = true;
     return;

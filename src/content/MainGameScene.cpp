@@ -59,6 +59,7 @@
 #include "track/TerrainController.h"
 #include "ui/hud/BoostButtons.h"
 #include "ui/hud/HudWidgets.h"
+#include "ui/hud/GuideHints.h"
 #include "ui/language/LanguageAssets.h"
 #include "ui/pages/PageMainGame.h"
 
@@ -69,25 +70,9 @@ namespace {
 constexpr engine::Vector3 kCameraOffset{0, 7.5f, -11.5f};
 constexpr float kCameraPitch = 17;
 
-// The tutorial hints the hero's moves ask for, by their key in the language table.
-const LangText* GuideText(std::string_view key) {
-  struct Entry {
-    std::string_view key;
-    const LangText* text;
-  };
-  static const Entry kTexts[] = {
-      {"playSwipeLeft", &AllLanguages::playSwipeLeft},     {"playSwipeRight", &AllLanguages::playSwipeRight},
-      {"playSwipeUp", &AllLanguages::playSwipeUp},         {"playSwipeDown", &AllLanguages::playSwipeDown},
-      {"playUseHoverboard", &AllLanguages::playUseHoverboard}, {"playUseHoverbike", &AllLanguages::playUseHoverbike},
-      {"playBeginMove", &AllLanguages::playBeginMove}};
-  for (const Entry& entry : kTexts)
-    if (entry.key == key) return entry.text;
-  return nullptr;
-}
-
 void ShowGuideText(engine::GameObject& label, std::string_view key) {
   auto* text = label.GetComponent<engine::ui::Text>();
-  const LangText* value = GuideText(key);
+  const LangText* value = GuideHint(key);
   if (!text || !value) {
     engine::Log::Warningf("no tutorial text \"%.*s\" for the hint", static_cast<int>(key.size()), key.data());
     return;

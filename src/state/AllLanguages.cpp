@@ -219,6 +219,12 @@ std::vector<LangRow> AllLanguages::AllRows() {
   PLIMBURY_ROW(playStartIn);
   PLIMBURY_ROW(playKeyNeed);
 
+  PLIMBURY_ROW(padSwipeLeft);
+  PLIMBURY_ROW(padSwipeRight);
+  PLIMBURY_ROW(padSwipeUp);
+  PLIMBURY_ROW(padSwipeDown);
+  PLIMBURY_ROW(padUseHoverboard);
+
   PLIMBURY_ROW(heroCharacters);
   PLIMBURY_ROW(heroHoverboard);
   PLIMBURY_ROW(heroNotEnough);

@@ -70,6 +70,9 @@ class AllLanguages {
       playSwipeUp, playSwipeDown, playUseHoverboard, playUseHoverbike, playBeginMove, playSaveMe,
       playSetting, playGoHome, playStartIn, playKeyNeed;
 
+  // ---- the pad's tutorial hints ----
+  static const LangText padSwipeLeft, padSwipeRight, padSwipeUp, padSwipeDown, padUseHoverboard;
+
   // ---- characters and boards ----
   static const LangText heroCharacters, heroHoverboard, heroNotEnough, heroSelected, heroUnlocked;
   static const std::array<LangText, 7> heroInfoHero;         // [description][language]

@@ -32,7 +32,7 @@ void GameHarness::Boot() {
   services.settings = &settings_;
   services.seed = options_.seed;
   engine_ = std::make_unique<engine::Engine>(services);
-  game::app::AddEngineSystems(*engine_, game::app::EngineSetupOptions{.headless = true});
+  game::app::AddEngineSystems(*engine_, game::app::EngineSetupOptions{.headless = true, .gamepads = options_.gamepads});
   if (options_.boot) game::BootGame(*engine_);
 }
 

@@ -22,6 +22,7 @@ struct HarnessOptions {
   engine::DeviceProfile device;
   std::filesystem::path dataDir;  // empty: a temporary folder owned (and removed) by the harness
   bool boot = true;               // false: an engine with the game's systems but no scene
+  bool gamepads = false;          // read game controllers, as a windowed session does
 };
 
 class GameHarness {

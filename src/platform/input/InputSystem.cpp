@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/core/Log.h"
+#include "platform/input/Gamepads.h"
 
 namespace engine::input {
 
@@ -12,7 +13,10 @@ InputSystem::InputSystem(int screenWidth, int screenHeight) : screenWidth_(scree
   keyEvents_.reserve(64);
   queue_.reserve(64);
   deferred_.reserve(64);
+  padKeys_.fill(kNoPadKey);
 }
+
+InputSystem::~InputSystem() = default;
 
 void InputSystem::SetScreenSize(int width, int height) {
   if (width <= 0 || height <= 0) {
@@ -49,6 +53,8 @@ void InputSystem::PollInput(engine::Engine&) {
   for (auto& key : keys_) key.down = key.up = false;
   keyEvents_.clear();
   typedText_.clear();
+  navMoveCount_ = 0;
+  if (gamepads_) gamepads_->Poll(*this);
 
   deferred_.clear();
   bool blocked = false;
@@ -84,6 +90,7 @@ bool InputSystem::Apply(const RawEvent& event) {
         engine::Log::Warningf("Input: more than %d touches at once; touch %d ignored", kMaxTouches, event.id);
         return true;
       }
+      if (event.id != kPadPressTouchId) lastDevice_ = InputDevice::Touch;
       Touch& touch = touches_[touchCount_++];
       touch.id = event.id;
       touch.phase = TouchPhase::Began;
@@ -109,27 +116,34 @@ bool InputSystem::Apply(const RawEvent& event) {
       touch->phase = TouchPhase::Ended;
       return true;
     }
-    case EventKind::KeyDown: {
-      KeyState& key = keys_[Index(event.key)];
-      if (key.held) return true;  // auto-repeat
-      key.held = key.down = true;
-      keyEvents_.push_back({event.key, true});
-      if (keyGestures_) StartKeyGesture(event.key);
+    case EventKind::KeyDown:
+      lastDevice_ = InputDevice::Keyboard;
+      PressKeyState(event.key);
       return true;
-    }
-    case EventKind::KeyUp: {
-      KeyState& key = keys_[Index(event.key)];
-      if (!key.held) return true;
-      key.held = false;
-      key.up = true;
-      keyEvents_.push_back({event.key, false});
-      return true;
-    }
+    case EventKind::KeyUp: ReleaseKeyState(event.key); return true;
+    case EventKind::PadDown:
+    case EventKind::PadUp: ApplyPad(event.pad, event.kind == EventKind::PadDown); return true;
     case EventKind::Text:
       typedText_.append(event.text, strnlen(event.text, sizeof(event.text)));
       return true;
   }
   return true;
+}
+
+void InputSystem::PressKeyState(Key key) {
+  KeyState& state = keys_[Index(key)];
+  if (state.held) return;  // auto-repeat, or the same key held by another device
+  state.held = state.down = true;
+  keyEvents_.push_back({key, true});
+  if (keyGestures_) StartKeyGesture(key);
+}
+
+void InputSystem::ReleaseKeyState(Key key) {
+  KeyState& state = keys_[Index(key)];
+  if (!state.held) return;
+  state.held = false;
+  state.up = true;
+  keyEvents_.push_back({key, false});
 }
 
 int64_t InputSystem::ScriptStart() const { return std::max(pollIndex_, scriptEnd_); }
@@ -234,6 +248,14 @@ void InputSystem::ReleaseAll() {
     event.kind = EventKind::TouchUp;
     event.id = touches_[i].id;
     event.position = touches_[i].position;
+    event.frame = pollIndex_;
+    Queue(event);
+  }
+  for (size_t b = 0; b < padHeld_.size(); ++b) {
+    if (!padHeld_[b]) continue;
+    RawEvent event{};
+    event.kind = EventKind::PadUp;
+    event.pad = static_cast<PadButton>(b);
     event.frame = pollIndex_;
     Queue(event);
   }

@@ -16,13 +16,21 @@
 // at the centre. They arrive as a touch of their own id, exactly like a finger would, one step a
 // frame; the gestures of presses that come faster wait their turn, so none is lost.
 //
+// Game controllers (once EnableGamepads is called) feed the same keys: D-pad and stick swipe, A
+// jumps (up), B rolls (down), X is the double tap, Back is the back key and Start the key the game
+// gives it (the back key, which pauses a run, or Enter, which starts one). While the game
+// says the player is in menus (SetMenuNavigation), the D-pad walks the interface's focus instead and
+// A presses the focused button (NavigationMoves, read by the interface system).
+//
 // Where its methods live:
 //   InputSystem.cpp         Touches, pointer and key events of each frame, and the back key
 //   KeyGestures.cpp         The desktop keys acting as touch gestures, so the game's one gesture …
-//   SdlInputTranslator.cpp  The one place that knows SDL
+//   PadInput.cpp            Pad buttons as keys or as steps of the interface's focus
+//   SdlInputTranslator.cpp  The one place that knows SDL's events (Gamepads.cpp its controllers)
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,11 +43,14 @@ union SDL_Event;
 
 namespace engine::input {
 
+class Gamepads;
+
 class InputSystem : public engine::EngineSystem {
  public:
   static constexpr int kMaxTouches = 10;
 
   explicit InputSystem(int screenWidth = 480, int screenHeight = 800);
+  ~InputSystem() override;
   const char* Name() const override { return "Input"; }
   void PollInput(engine::Engine& engine) override;
 
@@ -59,6 +70,23 @@ class InputSystem : public engine::EngineSystem {
   // UTF-8 text typed this frame (for a focused input field).
   std::string_view TypedText() const { return typedText_; }
   int64_t FrameIndex() const { return pollIndex_; }
+
+  // The device of the newest press (touch, key or pad button).
+  InputDevice LastDevice() const { return lastDevice_; }
+  // The pad's steps through the interface this frame (only while menu navigation is on).
+  std::span<const NavMove> NavigationMoves() const { return {navMoves_.data(), navMoveCount_}; }
+  bool PadButtonHeld(PadButton button) const { return padHeld_[PadIndex(button)]; }
+
+  // ---- game controllers ----
+  // Starts reading game controllers (false when SDL's controller layer is missing here).
+  // mappingsFile: extra controller mappings, may be empty.
+  bool EnableGamepads(const std::string& mappingsFile = {});
+  int GamepadsConnected() const;
+  // In menus the D-pad moves the interface's focus; in a run it swipes. Takes effect at the next press.
+  void SetMenuNavigation(bool on) { menuNavigation_ = on; }
+  bool MenuNavigation() const { return menuNavigation_; }
+  // The key the pad's Start stands for: the back key (pause) by default, Enter where it starts a run.
+  void SetPadStartKey(Key key) { padStartKey_ = key; }
 
   int ScreenWidth() const { return screenWidth_; }
   int ScreenHeight() const { return screenHeight_; }
@@ -80,6 +108,8 @@ class InputSystem : public engine::EngineSystem {
   // Key down on the next frame, up on the frame after.
   void PressKey(Key key);
   void InjectKey(Key key, bool down);
+  // A pad button going down or up, applied at the next poll (the pads themselves come this way).
+  void InjectPadButton(PadButton button, bool down);
   void TypeText(std::string_view utf8);
   // Drops every queued event and releases every touch and key at the next poll.
   void ReleaseAll();
@@ -88,10 +118,11 @@ class InputSystem : public engine::EngineSystem {
   bool KeyGestures() const { return keyGestures_; }
 
  private:
-  enum class EventKind : uint8_t { TouchDown, TouchMove, TouchUp, KeyDown, KeyUp, Text };
+  enum class EventKind : uint8_t { TouchDown, TouchMove, TouchUp, KeyDown, KeyUp, PadDown, PadUp, Text };
   struct RawEvent {
     EventKind kind;
     Key key = Key::Count;
+    PadButton pad = PadButton::Count;
     int id = 0;
     engine::Vector2 position{0, 0};
     int64_t frame = 0;  // the poll that may apply it
@@ -102,6 +133,11 @@ class InputSystem : public engine::EngineSystem {
   };
 
   static size_t Index(Key key) { return static_cast<size_t>(key); }
+  static size_t PadIndex(PadButton button) { return static_cast<size_t>(button); }
+  static constexpr Key kNoPadKey = Key::Count;
+  void PressKeyState(Key key);
+  void ReleaseKeyState(Key key);
+  void ApplyPad(PadButton button, bool down);
   void Queue(const RawEvent& event) { queue_.push_back(event); }
   int64_t ScriptStart() const;
   void EndScript(int64_t lastFrame);
@@ -131,6 +167,17 @@ class InputSystem : public engine::EngineSystem {
   int64_t scriptEnd_ = 0;           // first frame free of scripted gestures
   bool keyGestures_ = true;
   bool mouseHeld_ = false;
+  std::unique_ptr<Gamepads> gamepads_;
+  // The key each held pad button pressed (kNoPadKey: not held, or held as a focus step), so its
+  // release lets go of that same key even when the menus came or went in between.
+  std::array<Key, static_cast<size_t>(PadButton::Count)> padKeys_{};
+  std::array<bool, static_cast<size_t>(PadButton::Count)> padHeld_{};
+  static constexpr size_t kMaxNavMoves = 16;
+  std::array<NavMove, kMaxNavMoves> navMoves_{};
+  size_t navMoveCount_ = 0;
+  bool menuNavigation_ = false;
+  Key padStartKey_ = Key::Escape;
+  InputDevice lastDevice_ = InputDevice::Touch;
 };
 
 }  // namespace engine::input

@@ -24,4 +24,21 @@ const char* KeyName(Key key) {
   return "?";
 }
 
+const char* PadButtonName(PadButton button) {
+  switch (button) {
+    case PadButton::A: return "A";
+    case PadButton::B: return "B";
+    case PadButton::X: return "X";
+    case PadButton::Y: return "Y";
+    case PadButton::Back: return "Back";
+    case PadButton::Start: return "Start";
+    case PadButton::DpadUp: return "D-pad up";
+    case PadButton::DpadDown: return "D-pad down";
+    case PadButton::DpadLeft: return "D-pad left";
+    case PadButton::DpadRight: return "D-pad right";
+    case PadButton::Count: break;
+  }
+  return "?";
+}
+
 }  // namespace engine::input

@@ -45,9 +45,22 @@ struct KeyEvent {
   bool down = false;
 };
 
+// The buttons of a game controller the game reads, by their place on the pad (SDL's game controller
+// layout: A is the bottom face button). The left stick acts as the D-pad.
+enum class PadButton : uint8_t { A, B, X, Y, Back, Start, DpadUp, DpadDown, DpadLeft, DpadRight, Count };
+
+const char* PadButtonName(PadButton button);
+
+// Which kind of device the player touched last (the hints and the focus ring follow it).
+enum class InputDevice : uint8_t { Touch, Keyboard, Pad };
+
+// A step of walking the interface with the pad: move the focus, or press the focused button.
+enum class NavMove : uint8_t { Up, Down, Left, Right, Press };
+
 // Touch ids: the mouse is 0, screen fingers count from 1, synthetic gestures of the keys use their own.
 inline constexpr int kMouseTouchId = 0;
 inline constexpr int kFirstFingerTouchId = 1;
 inline constexpr int kKeyGestureTouchId = 90;
+inline constexpr int kPadPressTouchId = 91;  // the pad pressing the focused widget
 
 }  // namespace engine::input

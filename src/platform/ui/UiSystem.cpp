@@ -195,11 +195,15 @@ void UiSystem::PollInput(engine::Engine& engine) {
   for (const engine::input::Touch& touch : input->Touches()) {
     Dispatch(touch.id, static_cast<int>(touch.phase), touch.position, touch.deltaPosition);
   }
+  ApplyNavigation(*input);
 }
 
-void UiSystem::Render(engine::Engine&) {
+void UiSystem::Render(engine::Engine& engine) {
   LayoutAll();
   BuildDrawList();
+  const engine::input::InputSystem* input = engine.GetSystem<engine::input::InputSystem>();
+  ringShown_ = input && input->MenuNavigation() && input->LastDevice() == engine::input::InputDevice::Pad && Focused();
+  if (ringShown_) AddFocusRing();
 }
 
 void UiSystem::BuildDrawList() {

@@ -143,10 +143,25 @@ void PageMainGame::PublishReferences() const {
 // it comes back (the press that brought it back belongs to the page that left).
 void PageMainGame::OnEnable() { BackKeyRouter::Opened(Owner()); }
 
-void PageMainGame::OnDisable() { BackKeyRouter::Closed(Owner()); }
+void PageMainGame::OnDisable() {
+  BackKeyRouter::Closed(Owner());
+  // Whatever page comes instead is a menu.
+  if (auto* input = engine::Engine::Get().GetSystem<engine::input::InputSystem>()) {
+    input->SetMenuNavigation(true);
+    input->SetPadStartKey(engine::input::Key::Escape);
+  }
+}
 
 void PageMainGame::Update() {
   engine::Engine& engine = engine::Engine::Get();
+  // The pad swipes only while the hero runs with no box over the track; anywhere else it walks the buttons.
+  // Start plays from the bare menu (as Enter does) and is the back key everywhere else, so it pauses a run.
+  if (auto* input = engine.GetSystem<engine::input::InputSystem>()) {
+    const bool bare = CheckNoMessageShow();
+    input->SetMenuNavigation(Modules::statusGame != StatusGame::play || !bare);
+    const bool menu = Modules::statusGame == StatusGame::menu && bare;
+    input->SetPadStartKey(menu ? engine::input::Key::Enter : engine::input::Key::Escape);
+  }
   // Paused: the press is forgotten every frame, so a swipe begun before the pause never fires after it.
   if (engine.Time().timeScale == 0) {
     InputButtonUp();

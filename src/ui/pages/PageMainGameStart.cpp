@@ -10,6 +10,7 @@
 #include "state/RunStats.h"
 #include "ui/language/LanguageAssets.h"
 #include "state/replay/RunTap.h"
+#include "ui/hud/GuideHints.h"
 #include "ui/pages/PageMainGame.h"
 #include "ui/pages/PageParts.h"
 
@@ -119,7 +120,7 @@ void PageMainGame::EndIntro() {
     if (engine::GameObject* label = guide->Find("TextGuide"))
       if (auto* text = label->GetComponent<engine::ui::Text>()) {
         text->SetFont(LanguageAssets::FontA(Modules::indexLanguage));
-        text->SetText(AllLanguages::playSwipeLeft[Modules::indexLanguage]);
+        text->SetText((*GuideHint("playSwipeLeft"))[Modules::indexLanguage]);
       }
   }
   Modules::distanceEnemy = 2;

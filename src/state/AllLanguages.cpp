@@ -224,6 +224,23 @@ std::vector<LangRow> AllLanguages::AllRows() {
   PLIMBURY_ROW(padSwipeUp);
   PLIMBURY_ROW(padSwipeDown);
   PLIMBURY_ROW(padUseHoverboard);
+  PLIMBURY_ROW(menuControls);
+  PLIMBURY_ROW(controlsOpen);
+  PLIMBURY_ROW(controlsTitle);
+  PLIMBURY_ROW(controlsLeft);
+  PLIMBURY_ROW(controlsRight);
+  PLIMBURY_ROW(controlsJump);
+  PLIMBURY_ROW(controlsRoll);
+  PLIMBURY_ROW(controlsHoverboard);
+  PLIMBURY_ROW(controlsPlay);
+  PLIMBURY_ROW(controlsBack);
+  PLIMBURY_ROW(controlsKeys);
+  PLIMBURY_ROW(controlsPad);
+  PLIMBURY_ROW(controlsPress);
+  PLIMBURY_ROW(controlsTaken);
+  PLIMBURY_ROW(controlsReserved);
+  PLIMBURY_ROW(controlsReset);
+  PLIMBURY_ROW(controlsNote);
 
   PLIMBURY_ROW(heroCharacters);
   PLIMBURY_ROW(heroHoverboard);

@@ -73,6 +73,11 @@ class AllLanguages {
   // ---- the pad's tutorial hints ----
   static const LangText padSwipeLeft, padSwipeRight, padSwipeUp, padSwipeDown, padUseHoverboard;
 
+  // ---- the controls page ----
+  static const LangText menuControls, controlsOpen, controlsTitle, controlsLeft, controlsRight, controlsJump,
+      controlsRoll, controlsHoverboard, controlsPlay, controlsBack, controlsKeys, controlsPad, controlsPress,
+      controlsTaken, controlsReserved, controlsReset, controlsNote;
+
   // ---- characters and boards ----
   static const LangText heroCharacters, heroHoverboard, heroNotEnough, heroSelected, heroUnlocked;
   static const std::array<LangText, 7> heroInfoHero;         // [description][language]

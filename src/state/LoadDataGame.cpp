@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/store/PreferencesStore.h"
+#include "state/ControlBindings.h"
 
 namespace game {
 
@@ -27,6 +28,7 @@ void LoadDataGame::Awake() {
   store.Save();
 
   Modules::LoadDataSave();
+  LoadControlBindings(engine);
   Modules::listResources = listResources;
 }
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "ScreenAudit.h"
+#include "content/boxes/ControlsBox.h"
+#include "ui/boxes/MessageControls.h"
 #include "content/GameBoot.h"
 #include "content/MainGameScene.h"
 #include "content/hero/HeroSkeleton.h"
@@ -153,6 +155,21 @@ TEST_P(ScreensFit, MenuRunAndThePagesAfterItInEveryLanguage) {
     Audit("the race result, lost", raceResult);
     raceResult->SetActive(false);
 
+    // The controls page (walked above) as a slot waits for a key, and as it refuses one.
+    if (engine::GameObject* controls = messages->Find(game::kControlsBoxName)) {
+      controls->SetActive(true);
+      auto* controlsPage = controls->GetComponent<game::MessageControls>();
+      controlsPage->StartShowMessage();
+      controlsPage->ButtonSlotClick(0);
+      harness->StepSeconds(0.8f);
+      Audit("the controls page, waiting", controls);
+      controlsPage->textMessage->SetText(std::string(game::AllLanguages::controlsTaken[language]) +
+                                 game::AllLanguages::controlsHoverboard[language]);
+      Audit("the controls page, refusing", controls);
+      controls->SetActive(false);
+    } else {
+      ADD_FAILURE() << "no controls page among the boxes";
+    }
     // The sharing box with a long file name, and as it tells of a recording that had to stop.
     engine::GameObject* shareBox = messages->Find(game::kShareVideoBoxName);
     ASSERT_NE(shareBox, nullptr);

@@ -1,5 +1,7 @@
 #include "content/boxes/SettingsBox.h"
 
+#include "content/boxes/ControlsBox.h"
+
 #include "content/mainpage/MainPagePalette.h"
 #include "content/mainpage/MainPageParts.h"
 #include "content/ui/BoxAnimation.h"
@@ -28,7 +30,7 @@ using engine::text::TextAnchor;
 
 constexpr float kPanelWidth = 440, kPanelHeight = 780;
 constexpr float kTitleHeight = 72;
-constexpr float kRowTop = 84, kRowHeight = 50, kRowGap = 4, kRowInset = 16;
+constexpr float kRowTop = 82, kRowHeight = 50, kRowGap = 2, kRowInset = 16;
 constexpr float kValueWidth = 150, kValueHeight = 42;
 
 constexpr Color kPanel{0.1f, 0.19f, 0.35f, 0.97f};
@@ -183,6 +185,9 @@ engine::GameObject* BuildSettingsBox(engine::Engine& engine, engine::GameObject*
   box->valueCurvedWorld = ValueButton(
       engine, Row(engine, panel, "RowCurvedWorld", row++, box->textCurvedWorld, AllLanguages::menuCurvedWorld), *box,
       "ButtonCurvedWorld");
+  box->valueControls = ValueButton(
+      engine, Row(engine, panel, "RowControls", row++, box->textControls, AllLanguages::menuControls), *box,
+      "ButtonControlsClick");
 
   box->textButtonPrivacyPolicy = WideButton(engine, panel, "ButtonPrivacyPolicy", 92, mainpage::kTeal, *box,
                                             "ButtonPrivacyPolicy", AllLanguages::menuPrivacyPolicy);
@@ -197,6 +202,8 @@ engine::GameObject* BuildSettingsBox(engine::Engine& engine, engine::GameObject*
       boxObject->SetSiblingIndex(languageList->SiblingIndex());
   }
   if (worldCamera) box->curvedWorld = worldCamera->Find("CurvedWorld");
+  // Last under the parent, so the controls page draws over this box.
+  box->controlsBox = BuildControlsBox(engine, parent);
 
   AddBoxAnimation(*boxObject);
   boxObject->SetActive(false);

@@ -14,6 +14,7 @@ InputSystem::InputSystem(int screenWidth, int screenHeight) : screenWidth_(scree
   queue_.reserve(64);
   deferred_.reserve(64);
   padKeys_.fill(kNoPadKey);
+  scanKeys_.fill(Key::Count);
 }
 
 InputSystem::~InputSystem() = default;
@@ -117,10 +118,19 @@ bool InputSystem::Apply(const RawEvent& event) {
       return true;
     }
     case EventKind::KeyDown:
+      if (event.scancode != kNoScancode) {
+        ApplyScancode(event.scancode, true);
+        return true;
+      }
       lastDevice_ = InputDevice::Keyboard;
       PressKeyState(event.key);
       return true;
-    case EventKind::KeyUp: ReleaseKeyState(event.key); return true;
+    case EventKind::KeyUp:
+      if (event.scancode != kNoScancode)
+        ApplyScancode(event.scancode, false);
+      else
+        ReleaseKeyState(event.key);
+      return true;
     case EventKind::PadDown:
     case EventKind::PadUp: ApplyPad(event.pad, event.kind == EventKind::PadDown); return true;
     case EventKind::Text:
@@ -239,6 +249,7 @@ void InputSystem::TypeText(std::string_view utf8) {
 
 void InputSystem::ReleaseAll() {
   queue_.clear();
+  scanKeys_.fill(Key::Count);
   pendingCount_ = 0;
   gestureKey_ = Key::Count;
   scriptEnd_ = pollIndex_;

@@ -26,6 +26,7 @@
 //   InputSystem.cpp         Touches, pointer and key events of each frame, and the back key
 //   KeyGestures.cpp         The desktop keys acting as touch gestures, so the game's one gesture …
 //   PadInput.cpp            Pad buttons as keys or as steps of the interface's focus
+//   BoundKeys.cpp           Physical keys through the player's bindings, and press-to-assign
 //   SdlInputTranslator.cpp  The one place that knows SDL's events (Gamepads.cpp its controllers)
 #include <array>
 #include <cstdint>
@@ -37,6 +38,7 @@
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
+#include "platform/input/Bindings.h"
 #include "platform/input/InputTypes.h"
 
 union SDL_Event;
@@ -77,6 +79,22 @@ class InputSystem : public engine::EngineSystem {
   std::span<const NavMove> NavigationMoves() const { return {navMoves_.data(), navMoveCount_}; }
   bool PadButtonHeld(PadButton button) const { return padHeld_[PadIndex(button)]; }
 
+  // ---- keys a player can change ----
+  const Bindings& GetBindings() const { return bindings_; }
+  // Takes effect for the next press; keys held now let go of what they pressed.
+  void SetBindings(const Bindings& bindings) { bindings_ = bindings; }
+  // The next key or pad button pressed is not played but kept for TakeCapture (press-to-assign).
+  void BeginCapture();
+  void CancelCapture() { capturing_ = false; captured_ = {}; }
+  bool Capturing() const { return capturing_; }
+  struct Capture {
+    bool pad = false;
+    int scancode = kNoScancode;
+    PadButton button = PadButton::Count;
+  };
+  // The press caught since BeginCapture, once; false while none came.
+  bool TakeCapture(Capture& out);
+
   // ---- game controllers ----
   // Starts reading game controllers (false when SDL's controller layer is missing here).
   // mappingsFile: extra controller mappings, may be empty.
@@ -108,6 +126,8 @@ class InputSystem : public engine::EngineSystem {
   // Key down on the next frame, up on the frame after.
   void PressKey(Key key);
   void InjectKey(Key key, bool down);
+  // A physical key by its scancode, read through the bindings, as the keyboard sends it.
+  void InjectScancode(int scancode, bool down);
   // A pad button going down or up, applied at the next poll (the pads themselves come this way).
   void InjectPadButton(PadButton button, bool down);
   void TypeText(std::string_view utf8);
@@ -123,6 +143,7 @@ class InputSystem : public engine::EngineSystem {
     EventKind kind;
     Key key = Key::Count;
     PadButton pad = PadButton::Count;
+    int scancode = kNoScancode;  // a physical key, resolved through the bindings when applied
     int id = 0;
     engine::Vector2 position{0, 0};
     int64_t frame = 0;  // the poll that may apply it
@@ -138,6 +159,8 @@ class InputSystem : public engine::EngineSystem {
   void PressKeyState(Key key);
   void ReleaseKeyState(Key key);
   void ApplyPad(PadButton button, bool down);
+  void ApplyScancode(int scancode, bool down);
+  static Key FixedKeyOf(int scancode);
   void Queue(const RawEvent& event) { queue_.push_back(event); }
   int64_t ScriptStart() const;
   void EndScript(int64_t lastFrame);
@@ -175,6 +198,11 @@ class InputSystem : public engine::EngineSystem {
   static constexpr size_t kMaxNavMoves = 16;
   std::array<NavMove, kMaxNavMoves> navMoves_{};
   size_t navMoveCount_ = 0;
+  Bindings bindings_ = Bindings::Defaults();
+  // The key each held physical key pressed, so a change of bindings never leaves a key stuck.
+  std::array<Key, kScancodeCount> scanKeys_{};
+  bool capturing_ = false;
+  Capture captured_{};
   bool menuNavigation_ = false;
   Key padStartKey_ = Key::Escape;
   InputDevice lastDevice_ = InputDevice::Touch;

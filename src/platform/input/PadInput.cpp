@@ -6,18 +6,15 @@
 namespace engine::input {
 namespace {
 
-// The key a pad button stands for in a run: the same swipes, double tap and back key as the keyboard.
-Key RunKeyOf(PadButton button) {
+// The key a pad button stands for in a run: the D-pad always moves; the other buttons do what the
+// bindings give them (by default A jumps, B rolls, X double taps and Back is the back key).
+Key RunKeyOf(PadButton button, const Bindings& bindings) {
   switch (button) {
     case PadButton::DpadLeft: return Key::Left;
     case PadButton::DpadRight: return Key::Right;
-    case PadButton::DpadUp:
-    case PadButton::A: return Key::Up;  // jump
-    case PadButton::DpadDown:
-    case PadButton::B: return Key::Down;  // roll
-    case PadButton::X: return Key::Space;  // the double tap: hoverboard
-    case PadButton::Back: return Key::Escape;  // pause in a run, back in the boxes
-    default: return Key::Count;
+    case PadButton::DpadUp: return Key::Up;
+    case PadButton::DpadDown: return Key::Down;
+    default: return ActionKey(bindings.ActionOfPad(button));
   }
 }
 
@@ -66,12 +63,17 @@ void InputSystem::ApplyPad(PadButton button, bool down) {
   if (padHeld_[index]) return;
   padHeld_[index] = true;
   lastDevice_ = InputDevice::Pad;
+  if (capturing_) {
+    capturing_ = false;
+    captured_ = {true, kNoScancode, button};
+    return;
+  }
   Key key = Key::Count;
   NavMove move{};
   if (button == PadButton::Start) {
     key = padStartKey_;
   } else if (!menuNavigation_) {
-    key = RunKeyOf(button);
+    key = RunKeyOf(button, bindings_);
   } else if (MenuStepOf(button, move, key)) {
     if (navMoveCount_ < kMaxNavMoves) navMoves_[navMoveCount_++] = move;
     return;

@@ -3,36 +3,17 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "platform/input/InputSystem.h"
 
 namespace engine::input {
-namespace {
 
-Key KeyFromScancode(SDL_Scancode code) {
-  switch (code) {
-    case SDL_SCANCODE_ESCAPE: return Key::Escape;
-    case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
-    case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER: return Key::Enter;
-    case SDL_SCANCODE_SPACE: return Key::Space;
-    case SDL_SCANCODE_LEFT: return Key::Left;
-    case SDL_SCANCODE_RIGHT: return Key::Right;
-    case SDL_SCANCODE_UP: return Key::Up;
-    case SDL_SCANCODE_DOWN: return Key::Down;
-    // WASD by position, so they sit under the same fingers on every keyboard layout.
-    case SDL_SCANCODE_W: return Key::W;
-    case SDL_SCANCODE_A: return Key::A;
-    case SDL_SCANCODE_S: return Key::S;
-    case SDL_SCANCODE_D: return Key::D;
-    case SDL_SCANCODE_1: return Key::Alpha1;
-    case SDL_SCANCODE_2: return Key::Alpha2;
-    case SDL_SCANCODE_F1: return Key::F1;
-    default: return Key::Count;
-  }
+std::string ScancodeName(int scancode) {
+  if (scancode <= kNoScancode || scancode >= SDL_NUM_SCANCODES) return "";
+  const char* name = SDL_GetScancodeName(static_cast<SDL_Scancode>(scancode));
+  return name ? name : "";
 }
-
-}  // namespace
 
 void InputSystem::HandleSdlEvent(const SDL_Event& event) {
   // Window y runs down; ours runs up from the bottom row.
@@ -74,11 +55,11 @@ void InputSystem::HandleSdlEvent(const SDL_Event& event) {
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
+      // Keys go by position (scancode) through the player's bindings, so WASD sits under the same
+      // fingers on every layout.
       if (event.key.repeat) return;
-      raw.key = KeyFromScancode(event.key.keysym.scancode);
-      if (raw.key == Key::Count) return;
-      raw.kind = event.type == SDL_KEYDOWN ? EventKind::KeyDown : EventKind::KeyUp;
-      break;
+      InjectScancode(static_cast<int>(event.key.keysym.scancode), event.type == SDL_KEYDOWN);
+      return;
     case SDL_TEXTINPUT: {
       raw.kind = EventKind::Text;
       const size_t length = strnlen(event.text.text, sizeof(event.text.text));

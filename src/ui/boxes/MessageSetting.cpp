@@ -60,6 +60,7 @@ void MessageSetting::BindMethods(engine::MethodTable& t) {
   t.Bind<&MessageSetting::ButtonLocation>("ButtonLocation");
   t.Bind<&MessageSetting::ButtonReminders>("ButtonReminders");
   t.Bind<&MessageSetting::ButtonCurvedWorld>("ButtonCurvedWorld");
+  t.Bind<&MessageSetting::ButtonControlsClick>("ButtonControlsClick");
   t.Bind<&MessageSetting::ButtonPrivacyPolicy>("ButtonPrivacyPolicy");
   t.Bind<&MessageSetting::ButtonQuitGame>("ButtonQuitGame");
   t.Bind<&MessageSetting::ButtonCloseMessage>("ButtonCloseMessage");
@@ -67,9 +68,11 @@ void MessageSetting::BindMethods(engine::MethodTable& t) {
 
 void MessageSetting::VisitRefs(engine::RefVisitor& v) {
   v(valueLanguage, valueVolumeBG, valueVolumeAT, valueReducedEffect, valueSkyEffect, valueCountryEnemy,
-    valueLocation, valueReminders, valueCurvedWorld, iconFlag, sliderSensitivity, listLanguages, curvedWorld);
+    valueLocation, valueReminders, valueCurvedWorld, valueControls, iconFlag, sliderSensitivity, listLanguages,
+    curvedWorld, controlsBox);
   v(textTitle, textLanguage, textBGMusic, textAGMusic, textLevelEffect, textSkyEffect, textSensitivity,
-    textCompetitor, textLocation, textReminders, textCurvedWorld, textButtonPrivacyPolicy, textButtonQuitGame);
+    textCompetitor, textLocation, textReminders, textCurvedWorld, textControls, textButtonPrivacyPolicy,
+    textButtonQuitGame);
 }
 
 int MessageSetting::NextReducedEffect(int level) {
@@ -101,6 +104,8 @@ void MessageSetting::ShowLabels() {
   SetLangText(textLocation, AllLanguages::menuLocation);
   SetLangText(textReminders, AllLanguages::menuReminders);
   SetLangText(textCurvedWorld, AllLanguages::menuCurvedWorld);
+  SetLangText(textControls, AllLanguages::menuControls);
+  SetLangText(valueControls, AllLanguages::controlsOpen);
   SetLangText(textButtonPrivacyPolicy, AllLanguages::menuPrivacyPolicy);
   SetLangText(textButtonQuitGame, AllLanguages::menuQuitGame);
   LayRowsFor(Modules::indexLanguage);
@@ -113,7 +118,7 @@ void MessageSetting::LayRowsFor(int language) {
   // Each row is the parent of its label: in a right-to-left language it reads from the right, the
   // label at the right end and its value at the left.
   const TextRef* labels[] = {&textLanguage, &textBGMusic,     &textAGMusic, &textLevelEffect,
-                             &textSkyEffect, &textSensitivity, &textCompetitor, &textLocation, &textReminders, &textCurvedWorld};
+                             &textSkyEffect, &textSensitivity, &textCompetitor, &textLocation, &textReminders, &textCurvedWorld, &textControls};
   for (const TextRef* label : labels) {
     engine::ui::Text* text = label->Get();
     if (!text) continue;
@@ -157,6 +162,18 @@ void MessageSetting::ButtonLanguageClick() {
   list->SetActive(true);
   if (auto* animator = list->GetComponent<engine::Animator>()) animator->SetTrigger("TriOpen");
   list->SendMessage("StartShowMessage");
+}
+
+void MessageSetting::ButtonControlsClick() {
+  PlayButtonSound();
+  engine::GameObject* page = controlsBox.Get();
+  if (!page) {
+    engine::Log::Warning("the settings box has no controls page to open");
+    return;
+  }
+  page->SetActive(true);
+  if (auto* animator = page->GetComponent<engine::Animator>()) animator->SetTrigger("TriOpen");
+  page->SendMessage("StartShowMessage");
 }
 
 void MessageSetting::ButtonVolumeBGClick() {
@@ -275,8 +292,9 @@ void MessageSetting::OnDisable() { BackKeyRouter::Closed(Owner()); }
 
 void MessageSetting::Update() {
   if (closing_) return;
-  // The language list over the box takes the back key for itself.
+  // The language list or the controls page over the box takes the back key for itself.
   if (listLanguages && listLanguages->ActiveSelf()) return;
+  if (controlsBox && controlsBox->ActiveSelf()) return;
   if (BackKeyRouter::TakeBackKey(Owner())) ButtonCloseMessage();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The settings box: language, music, game sounds, level of effects, sky effect (shown only),
 // swipe sensitivity, the competitor board, the country from the device's location (off until the
-// player allows it), world bending, the privacy page and quitting. Every
+// player allows it), world bending, the controls page, the privacy page and quitting. Every
 // change takes effect at once and is saved at once with the other settings.
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -18,14 +18,16 @@ class MessageSetting final : public engine::Component {
   using TextRef = engine::Ref<engine::ui::Text>;
 
   TextRef valueLanguage, valueVolumeBG, valueVolumeAT, valueReducedEffect, valueSkyEffect, valueCountryEnemy,
-      valueLocation, valueReminders, valueCurvedWorld;
+      valueLocation, valueReminders, valueCurvedWorld, valueControls;
   engine::Ref<engine::ui::Image> iconFlag;
   engine::Ref<engine::ui::Slider> sliderSensitivity;
   engine::Ref<engine::GameObject> listLanguages;  // the language list box
   // The world-bending object; when unset it is looked up as "CurvedWorld" under the world camera.
   engine::Ref<engine::GameObject> curvedWorld;
+  engine::Ref<engine::GameObject> controlsBox;  // the controls page
   TextRef textTitle, textLanguage, textBGMusic, textAGMusic, textLevelEffect, textSkyEffect, textSensitivity,
-      textCompetitor, textLocation, textReminders, textCurvedWorld, textButtonPrivacyPolicy, textButtonQuitGame;
+      textCompetitor, textLocation, textReminders, textCurvedWorld, textControls, textButtonPrivacyPolicy,
+      textButtonQuitGame;
 
   // Relabels every text in the current language and shows the current values.
   void StartShowMessage();
@@ -43,6 +45,8 @@ class MessageSetting final : public engine::Component {
   // Off cancels the pending reminder at once; on, the next start leaves one again.
   void ButtonReminders();
   void ButtonCurvedWorld();
+  // Opens the controls page over the box.
+  void ButtonControlsClick();
   void ButtonPrivacyPolicy();
   void ButtonQuitGame();
   void ButtonCloseMessage();

@@ -1,0 +1,103 @@
+// The controls page of the settings box on the real game: press-to-assign, refusals, reset, and the
+// bindings kept over a restart and played.
+#include "SettingsBoxFixture.h"
+#include "state/AllLanguages.h"
+#include "state/ControlBindings.h"
+#include "ui/boxes/MessageControls.h"
+
+namespace plimbury_test {
+namespace {
+
+using engine::input::Action;
+namespace hid = engine::input::hid;
+constexpr int kQ = 20;
+
+class ControlsPageTest : public SettingsBoxFixture {
+ protected:
+  void OpenControls() {
+    OpenSettings();
+    PressRow("RowControls");
+    harness->StepSeconds(0.5f);
+    ASSERT_TRUE(Controls() && Controls()->ActiveInHierarchy());
+  }
+  engine::GameObject* Controls() const { return Setting()->controlsBox.Get(); }
+  game::MessageControls* Page() const { return Controls()->GetComponent<game::MessageControls>(); }
+  // Taps a slot of an action's row and presses the key.
+  void Assign(const char* row, const char* slot, int scancode) {
+    Press(Controls(), (std::string("Panel/") + row + "/" + slot).c_str());
+    EXPECT_NE(Page()->WaitingSlot(), -1) << "the slot waits for a key";
+    input->InjectScancode(scancode, true);
+    harness->StepFrames(2);
+    input->InjectScancode(scancode, false);
+    harness->StepFrames(2);
+  }
+  std::string Message() const { return TextOf(Page()->textMessage); }
+  std::string Slot(Action action, int column) const {
+    return TextOf(Page()->valueSlots[static_cast<size_t>(action) * game::MessageControls::kSlotsPerAction + column]);
+  }
+  const engine::input::Bindings& Bound() const { return input->GetBindings(); }
+};
+
+TEST_F(ControlsPageTest, AKeyPressedTakesTheSlotAndIsSavedAtOnceARefusalSaysWhy) {
+  OpenControls();
+  EXPECT_EQ(Slot(Action::Jump, 0), "Up");
+  EXPECT_EQ(Slot(Action::Jump, 2), "A");
+
+  Assign("RowJump", "ButtonKey2", kQ);
+  EXPECT_EQ(Page()->WaitingSlot(), -1);
+  EXPECT_EQ(Slot(Action::Jump, 1), "Q");
+  EXPECT_EQ(Bound().ActionOfKey(kQ), Action::Jump);
+  EXPECT_EQ(harness->Store().GetString(game::kControlsSaveKey), Bound().Serialize()) << "saved at once";
+  EXPECT_EQ(Message(), "");
+
+  Assign("RowRoll", "ButtonKey1", hid::kSpace);
+  EXPECT_EQ(Message(), std::string(game::AllLanguages::controlsTaken[0]) + game::AllLanguages::controlsHoverboard[0]);
+  EXPECT_EQ(Bound().ActionOfKey(hid::kSpace), Action::Hoverboard) << "the conflict was refused";
+  EXPECT_EQ(Slot(Action::Roll, 0), "Down");
+
+  Assign("RowRoll", "ButtonKey1", hid::kF11);
+  EXPECT_EQ(Message(), game::AllLanguages::controlsReserved[0]);
+
+  // Escape while a slot waits leaves it as it was, and does not close the page.
+  Assign("RowLeft", "ButtonKey1", hid::kEscape);
+  EXPECT_EQ(Slot(Action::Left, 0), "Left");
+  EXPECT_TRUE(Controls()->ActiveSelf());
+
+  Press(Controls(), "Panel/ButtonReset");
+  EXPECT_EQ(Bound(), engine::input::Bindings::Defaults());
+  EXPECT_EQ(Slot(Action::Jump, 1), "W");
+  EXPECT_EQ(harness->Store().GetString(game::kControlsSaveKey), engine::input::Bindings::Defaults().Serialize());
+
+  // The back key closes the page and leaves the settings box open beneath it.
+  input->PressKey(engine::input::Key::Escape);
+  EXPECT_TRUE(WaitHidden(Controls()));
+  EXPECT_TRUE(Box()->ActiveSelf());
+}
+
+TEST_F(ControlsPageTest, TheBindingsSurviveARestartAndTheNewKeyPlays) {
+  OpenControls();
+  Assign("RowJump", "ButtonKey1", kQ);
+  ASSERT_EQ(Bound().KeyAt(Action::Jump, 0), kQ);
+
+  Relaunch();
+  EXPECT_EQ(Bound().KeyAt(Action::Jump, 0), kQ) << "read back from the store";
+  EXPECT_EQ(Bound().ActionOfKey(hid::kUp), Action::Count) << "the replaced key does nothing now";
+
+  game::Modules::gameGuide = "NO";
+  StartRun();
+  harness->StepSeconds(1);
+  const int before = Swipes(game::SwipeKind::up);
+  input->InjectScancode(kQ, true);
+  harness->StepFrames(2);
+  input->InjectScancode(kQ, false);
+  harness->StepFrames(4);
+  EXPECT_EQ(Swipes(game::SwipeKind::up), before + 1) << "Q jumps";
+  input->InjectScancode(hid::kUp, true);
+  harness->StepFrames(2);
+  input->InjectScancode(hid::kUp, false);
+  harness->StepFrames(4);
+  EXPECT_EQ(Swipes(game::SwipeKind::up), before + 1) << "the arrow no longer does";
+}
+
+}  // namespace
+}  // namespace plimbury_test

@@ -4,12 +4,14 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "state/Modules.h"
 
 namespace game {
 
 void ScreenFlash::Flash() {
   left_ = std::max(timeFade, 0.01f);
-  SetAlpha(alphaStart);
+  // Reduced motion: a third of the strength, so a crash never blinds the screen.
+  SetAlpha(Modules::reducedMotion == 1 ? alphaStart * 0.3f : alphaStart);
   Owner().SetActive(true);
 }
 

@@ -241,6 +241,8 @@ std::vector<LangRow> AllLanguages::AllRows() {
   PLIMBURY_ROW(controlsReserved);
   PLIMBURY_ROW(controlsReset);
   PLIMBURY_ROW(controlsNote);
+  PLIMBURY_ROW(menuReducedMotion);
+  PLIMBURY_ROW(menuColorSafe);
 
   PLIMBURY_ROW(heroCharacters);
   PLIMBURY_ROW(heroHoverboard);

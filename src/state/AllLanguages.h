@@ -76,7 +76,7 @@ class AllLanguages {
   // ---- the controls page ----
   static const LangText menuControls, controlsOpen, controlsTitle, controlsLeft, controlsRight, controlsJump,
       controlsRoll, controlsHoverboard, controlsPlay, controlsBack, controlsKeys, controlsPad, controlsPress,
-      controlsTaken, controlsReserved, controlsReset, controlsNote;
+      controlsTaken, controlsReserved, controlsReset, controlsNote, menuReducedMotion, menuColorSafe;
 
   // ---- characters and boards ----
   static const LangText heroCharacters, heroHoverboard, heroNotEnough, heroSelected, heroUnlocked;

@@ -181,4 +181,15 @@ constinit const LangText AllLanguages::controlsNote{
     "D-pad và cần: di chuyển · Start: chơi và tạm dừng",
 };
 
+constinit const LangText AllLanguages::menuReducedMotion{
+    "REDUCED MOTION", "МЕНЬШЕ ДВИЖЕНИЯ", "MOUVEMENTS RÉDUITS", "WENIGER BEWEGUNG", "MENOS MOVIMIENTO",
+    "MENOS MOVIMENTO", "تقليل الحركة", "動きを減らす", "움직임 줄이기", "减少动态效果", "GIẢM CHUYỂN ĐỘNG",
+};
+
+constinit const LangText AllLanguages::menuColorSafe{
+    "COLOUR-BLIND PALETTE", "ПАЛИТРА ДЛЯ ДАЛЬТОНИКОВ", "PALETTE DALTONIENS", "FARBENBLIND-PALETTE",
+    "PALETA DALTÓNICOS", "PALETA DALTÔNICOS", "ألوان لعمى الألوان", "色覚サポート配色", "색맹 친화 색상",
+    "色盲友好配色", "MÀU CHO NGƯỜI MÙ MÀU",
+};
+
 }  // namespace game

@@ -54,6 +54,8 @@
   X(int, curvedWorld, 1)                                                                        \
   X(int, allowReminders, 1) /* 1: the game may leave a come-back reminder on the desktop */     \
   X(int, allowLocation, 0) /* 1: the player lets the game ask where the device is */          \
+  X(int, reducedMotion, 0) /* 1: no camera shake, no bending drift, softer flashes */          \
+  X(int, colorSafe, 0)     /* 1: win/lose and timer colours a colour-blind player tells apart */ \
   /* ---- the run in progress ---- */                                                           \
   X(StatusGame, statusGame, StatusGame::menu)                                                   \
   X(bool, startBonusRoad, false)                                                                \

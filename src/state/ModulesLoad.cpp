@@ -204,6 +204,8 @@ void Modules::LoadDataSave() {
   curvedWorld = ReadIntOr("SaveCurvedWorld", "1");
   allowReminders = ReadIntOr("SaveAllowReminders", "1") == 0 ? 0 : 1;
   allowLocation = ReadIntOr("SaveAllowLocation", "0") == 1 ? 1 : 0;
+  reducedMotion = ReadIntOr("SaveReducedMotion", "0") == 1 ? 1 : 0;
+  colorSafe = ReadIntOr("SaveColorSafe", "0") == 1 ? 1 : 0;
   device.SetLocationEnabledByUser(allowLocation == 1);
   clickRate = ReadIntOr("SaveRateGame", "0");
   coinMaxInvite = ReadIntOr("SaveCheckInviteFB", "5000");

@@ -48,6 +48,8 @@ void Modules::SaveSettingValue() {
   SaveVerified("SaveCurvedWorld", curvedWorld);
   SaveVerified("SaveAllowReminders", allowReminders);
   SaveVerified("SaveAllowLocation", allowLocation);
+  SaveVerified("SaveReducedMotion", reducedMotion);
+  SaveVerified("SaveColorSafe", colorSafe);
 }
 
 void Modules::SaveCheckLanguage() { SaveVerified("SaveCheckLanguage", autoCheckLang); }

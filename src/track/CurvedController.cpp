@@ -16,6 +16,8 @@ void CurvedController::Awake() {
 
 void CurvedController::FixedUpdate() {
   if (Modules::statusGame != StatusGame::play) return;
+  // Reduced motion: the world keeps the bend it has and does not sway.
+  if (Modules::reducedMotion == 1) return;
   engine::render::WorldBendController* controller = myCurved.Get();
   if (!controller) return;
   engine::render::WorldBend& bend = controller->bend;

@@ -1,7 +1,10 @@
 // The controls page of the settings box on the real game: press-to-assign, refusals, reset, and the
 // bindings kept over a restart and played.
 #include "SettingsBoxFixture.h"
+#include "platform/render/WorldBendController.h"
+#include "runner/camera/CameraController.h"
 #include "state/AllLanguages.h"
+#include "state/SignalColors.h"
 #include "state/ControlBindings.h"
 #include "ui/boxes/MessageControls.h"
 
@@ -97,6 +100,53 @@ TEST_F(ControlsPageTest, TheBindingsSurviveARestartAndTheNewKeyPlays) {
   input->InjectScancode(hid::kUp, false);
   harness->StepFrames(4);
   EXPECT_EQ(Swipes(game::SwipeKind::up), before + 1) << "the arrow no longer does";
+}
+
+}  // namespace
+}  // namespace plimbury_test
+
+namespace plimbury_test {
+namespace {
+
+engine::Component* FindIn(engine::Engine& engine, bool camera) {
+  for (const auto& root : engine.Roots()) {
+    engine::Component* found = camera ? static_cast<engine::Component*>(root->GetComponentInChildren<game::CameraController>(true))
+                                      : static_cast<engine::Component*>(root->GetComponentInChildren<engine::render::WorldBendController>(true));
+    if (found) return found;
+  }
+  return nullptr;
+}
+
+// Reduced motion and the colour-blind palette: switched on the controls page, kept over a restart,
+// and in a run no shake moves the camera and the bent world holds still.
+TEST_F(ControlsPageTest, ReducedMotionAndTheSafePaletteAreSavedAndTakeEffect) {
+  OpenControls();
+  EXPECT_EQ(TextOf(Page()->valueReducedMotion), game::AllLanguages::menuOff[0]);
+  Press(Controls(), "Panel/RowReducedMotion/ButtonValue");
+  Press(Controls(), "Panel/RowColorSafe/ButtonValue");
+  EXPECT_EQ(TextOf(Page()->valueReducedMotion), game::AllLanguages::menuOn[0]);
+  EXPECT_EQ(TextOf(Page()->valueColorSafe), game::AllLanguages::menuOn[0]);
+  EXPECT_EQ(game::GoodSignal().mark, std::string("▲ "));
+
+  Relaunch();
+  ASSERT_EQ(game::Modules::reducedMotion, 1) << "read back from the store";
+  ASSERT_EQ(game::Modules::colorSafe, 1);
+  const game::SignalLook good = game::GoodSignal(), bad = game::BadSignal();
+  const auto luminance = [](const engine::Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+  EXPECT_GT(luminance(good.color) - luminance(bad.color), 0.2f) << "the pair differs in brightness, not only hue";
+
+  game::Modules::gameGuide = "NO";
+  StartRun();
+  auto* camera = dynamic_cast<game::CameraController*>(FindIn(harness->Engine(), true));
+  auto* bend = dynamic_cast<engine::render::WorldBendController*>(FindIn(harness->Engine(), false));
+  ASSERT_TRUE(camera && bend);
+  const engine::render::WorldBend before = bend->bend;
+  camera->Shake(1, 2);
+  harness->StepFrames(3);
+  EXPECT_EQ(camera->ShakeOffset(), engine::Vector3(0, 0, 0)) << "no shake";
+  harness->StepSeconds(3);
+  EXPECT_EQ(bend->bend.bendX, before.bendX) << "the world does not sway";
+  EXPECT_EQ(bend->bend.bendY, before.bendY);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ using mainpage::Fill;
 
 constexpr float kPanelWidth = 440, kPanelHeight = 780, kTitleHeight = 72;
 constexpr float kHeaderTop = 84, kHeaderHeight = 28;
-constexpr float kRowTop = kHeaderTop + kHeaderHeight + 6, kRowHeight = 52, kRowGap = 6, kRowInset = 16;
+constexpr float kRowTop = kHeaderTop + kHeaderHeight + 4, kRowHeight = 46, kRowGap = 4, kRowInset = 16;
 constexpr float kSlotWidth = 84, kSlotHeight = 42, kSlotGap = 6;
 constexpr int kColumns = MessageControls::kSlotsPerAction;
 
@@ -104,6 +104,26 @@ void BuildRow(engine::Engine& engine, engine::GameObject* panel, MessageControls
   }
 }
 
+// A setting under the list: its label and an On/Off button.
+void SettingRow(engine::Engine& engine, engine::GameObject* panel, MessageControls& box, const char* name, float top,
+                MessageControls::TextRef& label, MessageControls::TextRef& value, const char* method,
+                const LangText& english) {
+  engine::GameObject* row =
+      Widget(engine, name, panel, {0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-2 * kRowInset, kRowHeight});
+  auto* plate = row->AddComponent<engine::ui::Image>();
+  plate->SetSprite(MainPageSprite(MainPageIcon::RoundedFace));
+  plate->SetColor(kRowPlate);
+  plate->SetRaycastTarget(false);
+  constexpr float kValueWidth = 2 * kSlotWidth + kSlotGap, kLeft = 12, kRight = kValueWidth + 22;
+  label = FittedCaption(engine, "Label", row, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {(kLeft - kRight) / 2, 0}, {-(kLeft + kRight), -6}},
+                        18, 12, TextAnchor::MiddleCenter, kLabel, english[kLangEnglish]);
+  engine::GameObject* face = mainpage::FaceButton(engine, "ButtonValue", row,
+                                                  FromRight(-10 - kValueWidth / 2, {kValueWidth, kSlotHeight}),
+                                                  kKeyFace, &box, method);
+  value = FittedCaption(engine, "Value", face, Fill(), 20, 12, TextAnchor::MiddleCenter, mainpage::kWhite,
+                        AllLanguages::menuOff[kLangEnglish]);
+}
+
 engine::GameObject* Build(engine::Engine& engine, engine::GameObject* parent) {
   engine::GameObject* boxObject = Widget(engine, kControlsBoxName, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   // The dim layer takes every press around the panel, so nothing under the box reacts.
@@ -118,11 +138,17 @@ engine::GameObject* Build(engine::Engine& engine, engine::GameObject* parent) {
 
   const float listBottom = kRowTop + static_cast<float>(engine::input::kActionCount) * (kRowHeight + kRowGap);
   box->textNote = FittedCaption(engine, "TextNote", panel,
-                                {{0, 1}, {1, 1}, {0.5f, 1}, {0, -listBottom - 4}, {-2 * kRowInset, 52}}, 17, 12,
+                                {{0, 1}, {1, 1}, {0.5f, 1}, {0, -listBottom}, {-2 * kRowInset, 40}}, 17, 12,
                                 TextAnchor::MiddleCenter, kLabel, AllLanguages::controlsNote[kLangEnglish]);
+  const float settingsTop = listBottom + 44;
+  SettingRow(engine, panel, *box, "RowReducedMotion", settingsTop, box->textReducedMotion, box->valueReducedMotion,
+             "ButtonReducedMotion", AllLanguages::menuReducedMotion);
+  SettingRow(engine, panel, *box, "RowColorSafe", settingsTop + kRowHeight + kRowGap, box->textColorSafe,
+             box->valueColorSafe, "ButtonColorSafe", AllLanguages::menuColorSafe);
   box->textMessage = FittedCaption(engine, "TextMessage", panel,
-                                   {{0, 1}, {1, 1}, {0.5f, 1}, {0, -listBottom - 64}, {-2 * kRowInset, 56}}, 20, 13,
-                                   TextAnchor::MiddleCenter, kMessage, "");
+                                   {{0, 1}, {1, 1}, {0.5f, 1}, {0, -settingsTop - 2 * (kRowHeight + kRowGap)},
+                                    {-2 * kRowInset, 48}},
+                                   20, 13, TextAnchor::MiddleCenter, kMessage, "");
   engine::GameObject* reset = mainpage::FaceButton(engine, "ButtonReset", panel,
                                                    At({0.5f, 0}, {0, 40}, {kPanelWidth - 60, 50}), mainpage::kTeal,
                                                    box, "ButtonResetClick");

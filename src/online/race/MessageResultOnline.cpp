@@ -3,6 +3,7 @@
 #include "online/race/RunEffectViewEnemy.h"
 #include "platform/core/Math.h"
 #include "state/AllLanguages.h"
+#include "state/SignalColors.h"
 #include "ui/boxes/MessageBoxCalls.h"
 
 namespace game {
@@ -33,7 +34,11 @@ void MessageResultOnline::ShowMessageBox() {
   const RunEffectViewEnemy* shown = effect.Get();
   const bool win = shown ? shown->mesWin : false;
   SetLangText(textResult, win ? AllLanguages::playYouWin : AllLanguages::playYouLose);
-  if (engine::ui::Text* text = textResult.Get()) text->SetColor(win ? engine::Color{0.3f, 1, 0.3f, 1} : engine::Color{1, 0.5f, 0.45f, 1});
+  if (engine::ui::Text* text = textResult.Get()) {
+    const SignalLook look = win ? GoodSignal() : BadSignal();
+    text->SetColor(look.color);
+    if (*look.mark) text->SetText(look.mark + text->GetText());
+  }
   const bool bonus = shown && shown->bonusCoins >= 1 && !shown->stringTitle.empty();
   if (engine::ui::Text* title = textTitle.Get()) {
     title->Owner().SetActive(bonus);

@@ -156,6 +156,7 @@ void CameraController::SetPointAngle(const engine::Vector3& newPoint, const engi
 void CameraController::StartAllowFollow() { allowFollow = true; }
 
 void CameraController::Shake(float seconds, float strength) {
+  if (Modules::reducedMotion == 1) return;  // the player asked for a steady view
   if (seconds <= 0) return;
   shakeSeconds_ = shakeLeft_ = seconds;
   shakeStrength_ = strength;

@@ -41,11 +41,14 @@ void MessageControls::BindMethods(engine::MethodTable& t) {
   t.Bind<&MessageControls::StartShowMessage>("StartShowMessage");
   t.Bind<&MessageControls::ButtonSlotClick>("ButtonSlotClick");
   t.Bind<&MessageControls::ButtonResetClick>("ButtonResetClick");
+  t.Bind<&MessageControls::ButtonReducedMotion>("ButtonReducedMotion");
+  t.Bind<&MessageControls::ButtonColorSafe>("ButtonColorSafe");
   t.Bind<&MessageControls::ButtonCloseMessage>("ButtonCloseMessage");
 }
 
 void MessageControls::VisitRefs(engine::RefVisitor& v) {
   v(textTitle, textKeys, textPad, textNote, textMessage, textReset);
+  v(textReducedMotion, valueReducedMotion, textColorSafe, valueColorSafe);
   for (TextRef& text : textActions) v(text);
   for (TextRef& text : valueSlots) v(text);
 }
@@ -63,10 +66,14 @@ void MessageControls::ShowLabels() {
   SetLangText(textPad, AllLanguages::controlsPad);
   SetLangText(textNote, AllLanguages::controlsNote);
   SetLangText(textReset, AllLanguages::controlsReset);
+  SetLangText(textReducedMotion, AllLanguages::menuReducedMotion);
+  SetLangText(textColorSafe, AllLanguages::menuColorSafe);
   for (size_t a = 0; a < textActions.size(); ++a) SetLangText(textActions[a], ActionText(static_cast<Action>(a)));
 }
 
 void MessageControls::ShowValues() {
+  SetLangText(valueReducedMotion, Modules::reducedMotion == 1 ? AllLanguages::menuOn : AllLanguages::menuOff);
+  SetLangText(valueColorSafe, Modules::colorSafe == 1 ? AllLanguages::menuOn : AllLanguages::menuOff);
   const InputSystem* input = Input();
   const Bindings bindings = input ? input->GetBindings() : Bindings::Defaults();
   for (int slot = 0; slot < kSlotCount; ++slot) {
@@ -143,6 +150,20 @@ void MessageControls::ButtonResetClick() {
   SaveControlBindings(engine::Engine::Get(), Bindings::Defaults());
   ShowValues();
   ShowMessage("");
+}
+
+void MessageControls::ButtonReducedMotion() {
+  PlayButtonSound();
+  Modules::reducedMotion = Modules::reducedMotion == 1 ? 0 : 1;
+  Modules::SaveSettingValue();
+  ShowValues();
+}
+
+void MessageControls::ButtonColorSafe() {
+  PlayButtonSound();
+  Modules::colorSafe = Modules::colorSafe == 1 ? 0 : 1;
+  Modules::SaveSettingValue();
+  ShowValues();
 }
 
 void MessageControls::ButtonCloseMessage() {

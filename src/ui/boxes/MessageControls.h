@@ -3,6 +3,8 @@
 // pressed waits for the next key or pad button, which takes the slot unless another action has it
 // (then the line under the list says which) or the game keeps it for itself. Each change is saved
 // at once; the reset button brings the defaults back. Escape while waiting leaves the slot as it was.
+// Under the list: reduced motion (no camera shake, no swaying of the bent world, softer flashes) and
+// the colour-blind safe palette, each switched and saved at once.
 #include <array>
 
 #include "platform/core/Component.h"
@@ -21,6 +23,8 @@ class MessageControls final : public engine::Component {
   static constexpr int kSlotCount = static_cast<int>(engine::input::kActionCount) * kSlotsPerAction;
 
   TextRef textTitle, textKeys, textPad, textNote, textMessage, textReset;
+  // The two settings under the list: reduced motion and the colour-blind palette.
+  TextRef textReducedMotion, valueReducedMotion, textColorSafe, valueColorSafe;
   std::array<TextRef, engine::input::kActionCount> textActions;
   std::array<TextRef, kSlotCount> valueSlots;  // [action * kSlotsPerAction + slot]
 
@@ -28,6 +32,8 @@ class MessageControls final : public engine::Component {
   // The slot (action * kSlotsPerAction + slot) waits for a press.
   void ButtonSlotClick(int slot);
   void ButtonResetClick();
+  void ButtonReducedMotion();
+  void ButtonColorSafe();
   void ButtonCloseMessage();
 
   void OnEnable() override;

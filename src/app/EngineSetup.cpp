@@ -29,6 +29,9 @@ engine::render::WindowOptions WindowFor(const EngineSetupOptions& options) {
     window.width = options.windowWidth;
     window.height = options.windowHeight;
   }
+  window.x = options.windowX;
+  window.y = options.windowY;
+  window.fullscreen = options.fullscreen;
   return window;
 }
 
@@ -49,7 +52,14 @@ bool AddEngineSystems(engine::Engine& engine, const EngineSetupOptions& options)
   const int width = engine.GetDevice().ScreenWidth();
   const int height = engine.GetDevice().ScreenHeight();
   auto* input = engine.AddSystem(std::make_unique<engine::input::InputSystem>(width, height));
-  if (engine::render::Window* window = renderer->GetWindow()) window->SetEventSink(input->SdlSink());
+  if (engine::render::Window* window = renderer->GetWindow()) {
+    window->SetEventSink(input->SdlSink());
+    // The canvas is laid out in drawable pixels (crisp on a high-density screen); the mouse gives points.
+    input->SetScreenSize(window->DrawableWidth(), window->DrawableHeight());
+    if (window->PointWidth() > 0 && window->PointHeight() > 0)
+      input->SetPointerScale(static_cast<float>(window->DrawableWidth()) / static_cast<float>(window->PointWidth()),
+                             static_cast<float>(window->DrawableHeight()) / static_cast<float>(window->PointHeight()));
+  }
   // input.mappings: a file of extra controller mappings in SDL's format, for pads SDL does not know.
   if (options.gamepads) input->EnableGamepads(engine.GetSettings().Get("input.mappings"));
   auto* interface = engine.AddSystem(std::make_unique<engine::ui::UiSystem>(width, height));

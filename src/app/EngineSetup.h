@@ -10,6 +10,8 @@ namespace game::app {
 struct EngineSetupOptions {
   bool headless = true;  // no window, GPU or sound device; every state is still kept
   int windowWidth = 0, windowHeight = 0;  // 0: the portrait reference size
+  int windowX = -1000000, windowY = -1000000;  // where the window opens; off every display: centred
+  bool fullscreen = false;
   std::filesystem::path recordingsFolder;  // empty: no recording (a window is needed too)
   bool gamepads = false;  // read game controllers (a player's session; tests that drive a pad)
 };

@@ -8,6 +8,7 @@
 #include "app/EngineSetup.h"
 #include "app/PageRoots.h"
 #include "app/SessionReport.h"
+#include "app/WindowMemory.h"
 #include "content/GameBoot.h"
 #include "content/track/TrackContent.h"
 #include "platform/core/Files.h"
@@ -75,11 +76,23 @@ GameSession::GameSession(const CommandLine& line) : line_(line) {
   engine_ = std::make_unique<engine::Engine>(services);
   // A headless session lays its interface out for the same screen a window of that size would give.
   if (line.windowWidth > 0) device_->SetScreenSize(line.windowWidth, line.windowHeight);
-  if (!AddEngineSystems(*engine_, EngineSetupOptions{.headless = line.headless,
-                                                    .windowWidth = line.windowWidth,
-                                                    .windowHeight = line.windowHeight,
-                                                    .recordingsFolder = engine::sdk::WebmRecorder::DefaultFolder(dataDir_),
-                                                    .gamepads = !line.headless})) {
+  EngineSetupOptions setup{.headless = line.headless,
+                           .windowWidth = line.windowWidth,
+                           .windowHeight = line.windowHeight,
+                           .recordingsFolder = engine::sdk::WebmRecorder::DefaultFolder(dataDir_),
+                           .gamepads = !line.headless};
+  // A window opens where the last one closed; --window-size still chooses the size.
+  if (!line.headless)
+    if (const auto placement = LoadWindowPlacement(*store_)) {
+      setup.windowX = placement->x;
+      setup.windowY = placement->y;
+      setup.fullscreen = placement->fullscreen;
+      if (line.windowWidth <= 0) {
+        setup.windowWidth = placement->width;
+        setup.windowHeight = placement->height;
+      }
+    }
+  if (!AddEngineSystems(*engine_, setup)) {
     engine::Log::Error("no window with OpenGL 3.3 could be opened; run with --headless for a session without one");
     failed_ = true;
     return;
@@ -114,6 +127,9 @@ GameSession::GameSession(const CommandLine& line) : line_(line) {
 }
 
 GameSession::~GameSession() {
+  if (engine_ && !failed_)
+    if (auto* renderer = engine_->GetSystem<engine::render::RenderSystem>())
+      if (const engine::render::Window* window = renderer->GetWindow()) SaveWindowPlacement(*store_, window->Placement());
   engine_.reset();
   if (reminders_) engine::sdk::SetNotifications(nullptr);
   store_.reset();

@@ -109,6 +109,9 @@ class InputSystem : public engine::EngineSystem {
   int ScreenWidth() const { return screenWidth_; }
   int ScreenHeight() const { return screenHeight_; }
   void SetScreenSize(int width, int height);
+  // Drawable pixels per window point (a high-density screen has 2): mouse positions come in points
+  // and are scaled to the pixels the interface is laid out in.
+  void SetPointerScale(float x, float y) { pointerScale_ = {x > 0 ? x : 1, y > 0 ? y : 1}; }
 
   // ---- raw feeds ----
   // One SDL event from the window; translated in SdlInputTranslator.cpp.
@@ -190,6 +193,7 @@ class InputSystem : public engine::EngineSystem {
   int64_t scriptEnd_ = 0;           // first frame free of scripted gestures
   bool keyGestures_ = true;
   bool mouseHeld_ = false;
+  engine::Vector2 pointerScale_{1, 1};
   std::unique_ptr<Gamepads> gamepads_;
   // The key each held pad button pressed (kNoPadKey: not held, or held as a focus step), so its
   // release lets go of that same key even when the menus came or went in between.

@@ -17,7 +17,10 @@ std::string ScancodeName(int scancode) {
 
 void InputSystem::HandleSdlEvent(const SDL_Event& event) {
   // Window y runs down; ours runs up from the bottom row.
-  auto flip = [this](float x, float y) { return engine::Vector2(x, static_cast<float>(screenHeight_ - 1) - y); };
+  // Mouse positions come in window points; the interface is laid out in drawable pixels.
+  auto flip = [this](float x, float y) {
+    return engine::Vector2(x * pointerScale_.x, static_cast<float>(screenHeight_ - 1) - y * pointerScale_.y);
+  };
   RawEvent raw{};
   raw.frame = pollIndex_;
   switch (event.type) {
@@ -67,7 +70,17 @@ void InputSystem::HandleSdlEvent(const SDL_Event& event) {
       break;
     }
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SetScreenSize(event.window.data1, event.window.data2);
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        // The event gives points; the canvas is scaled from the drawable size, crisp on a dense screen.
+        int width = event.window.data1, height = event.window.data2;
+        if (SDL_Window* window = SDL_GetWindowFromID(event.window.windowID)) {
+          SDL_GL_GetDrawableSize(window, &width, &height);
+          if (event.window.data1 > 0 && event.window.data2 > 0)
+            SetPointerScale(static_cast<float>(width) / static_cast<float>(event.window.data1),
+                            static_cast<float>(height) / static_cast<float>(event.window.data2));
+        }
+        SetScreenSize(width, height);
+      }
       return;
     default: return;
   }

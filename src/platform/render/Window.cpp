@@ -35,9 +35,21 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
   if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     options.width > 0 ? options.width : 480, options.height > 0 ? options.height : 800,
-                                     flags);
+  const int width = options.width > 0 ? options.width : 480, height = options.height > 0 ? options.height : 800;
+  // A remembered spot is used only while its window's middle lies on a display (a monitor unplugged since).
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  if (options.x != WindowPlacement::kCentered && options.y != WindowPlacement::kCentered) {
+    const SDL_Point middle{options.x + width / 2, options.y + height / 2};
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+      SDL_Rect bounds;
+      if (SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_PointInRect(&middle, &bounds)) {
+        x = options.x;
+        y = options.y;
+        break;
+      }
+    }
+  }
+  window->window_ = SDL_CreateWindow(options.title.c_str(), x, y, width, height, flags);
   if (!window->window_) {
     engine::Log::Errorf("Window: cannot open a window (%s)", SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -53,6 +65,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   }
   SDL_GL_MakeCurrent(window->window_, window->glContext_);
   window->fullscreen_ = options.fullscreen;
+  window->windowed_ = {x, y, width, height, false};
+  if (!options.fullscreen) window->KeepWindowedPlacement();
   window->SetVSync(options.vsync);
   window->RefreshSize();
   engine::Log::Infof("Window: %dx%d, OpenGL %s (%s)", window->drawableWidth_, window->drawableHeight_,
@@ -69,11 +83,36 @@ Window::~Window() {
   }
 }
 
+int Window::PointWidth() const {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  return width;
+}
+
+int Window::PointHeight() const {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  return height;
+}
+
+void Window::KeepWindowedPlacement() {
+  if (fullscreen_ || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED))) return;
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+}
+
+WindowPlacement Window::Placement() const {
+  WindowPlacement placement = windowed_;
+  placement.fullscreen = fullscreen_;
+  return placement;
+}
+
 void Window::RefreshSize() {
   SDL_GL_GetDrawableSize(window_, &drawableWidth_, &drawableHeight_);
 }
 
 void Window::SetFullscreen(bool fullscreen) {
+  if (fullscreen) KeepWindowedPlacement();  // what to come back to
   if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     engine::Log::Warningf("Window: full screen switch failed (%s)", SDL_GetError());
     return;
@@ -109,6 +148,10 @@ void Window::HandleEvent(const SDL_Event& event, engine::Engine* engine) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
           RefreshSize();
+          KeepWindowedPlacement();
+          break;
+        case SDL_WINDOWEVENT_MOVED:
+          KeepWindowedPlacement();
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
           focus_.Set(true);

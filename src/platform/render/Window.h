@@ -16,8 +16,17 @@ class Engine;
 
 namespace engine::render {
 
+// Where the window sits on the desktop and how big it is when not full screen, in screen points.
+struct WindowPlacement {
+  static constexpr int kCentered = -1000000;
+  int x = kCentered, y = kCentered;
+  int width = 480, height = 800;
+  bool fullscreen = false;
+};
+
 struct WindowOptions {
   std::string title = "Plimbury";
+  int x = WindowPlacement::kCentered, y = WindowPlacement::kCentered;  // a spot on no display: centred
   int width = 480;  // portrait by default, the reference size of the interface
   int height = 800;
   bool resizable = true;
@@ -49,6 +58,11 @@ class Window {
   int DrawableWidth() const { return drawableWidth_; }
   int DrawableHeight() const { return drawableHeight_; }
   bool IsFullscreen() const { return fullscreen_; }
+  // The size in screen points (the drawable size divided by the screen's pixel density).
+  int PointWidth() const;
+  int PointHeight() const;
+  // The place and size to open at next time: the last ones it had outside full screen.
+  WindowPlacement Placement() const;
   void SetFullscreen(bool fullscreen);
   void SetVSync(bool vsync);
   void Swap();
@@ -68,6 +82,8 @@ class Window {
   int drawableWidth_ = 0, drawableHeight_ = 0;
   bool fullscreen_ = false;
   bool closeRequested_ = false;
+  WindowPlacement windowed_;  // kept while not full screen
+  void KeepWindowedPlacement();
 };
 
 // True when a display can be opened here (tests skip their window checks otherwise).

@@ -25,6 +25,8 @@ packages=(
   libsystemd-dev libnotify-dev libavcodec-dev libavformat-dev libswscale-dev dbus ffmpeg
   # offscreen rendering tests: X server and Mesa's software renderer
   xvfb xauth libgl1-mesa-dri
+  # the installed game's menu entry and AppStream file, checked by their validators
+  desktop-file-utils appstream
 )
 
 missing=()

@@ -4,11 +4,14 @@
 #include <filesystem>
 #include <limits>
 
+#include "score/AvatarHosts.h"
+
 namespace plimbury_score {
 
 const char* const kUsage =
     "usage: plimbury-score --port P --db FILE|postgresql://... [--listen ADDR] [--goals FILE] [--rate-limit N]\n"
     "                      [--tz ZONE] [--threads N] [--no-default-goals] [--token-days N] [--db-pool N]\n"
+    "                      [--public-base URL] [--avatar-hosts LIST] [--trusted-proxy ADDR]\n"
     "       plimbury-score goals add --kind mission|challenge --db FILE|postgresql://... \"<goal string>\"\n"
     "       plimbury-score goals list --db FILE|postgresql://...\n"
     "  --port P        port to listen on, 0 picks a free one (printed on the first line)\n"
@@ -21,7 +24,10 @@ const char* const kUsage =
     "  --tz ZONE       time zone of the goal of the day (default: the system's)\n"
     "  --threads N     connections served at once (default 64)\n"
     "  --no-default-goals  serve no goal of a kind the operator added none of (default: the built-in list)\n"
-    "  --token-days N  days a social access token stays valid, 1 to 3650 (default 60)\n";
+    "  --token-days N  days a social access token stays valid, 1 to 3650 (default 60)\n"
+    "  --public-base URL   how players reach this server, e.g. https://scores.example (default http://ADDR:PORT)\n"
+    "  --avatar-hosts LIST comma-separated http(s) origins players' pictures may come from (default: the public base)\n"
+    "  --trusted-proxy ADDR  the reverse proxy whose X-Forwarded-For names the client (default: none)\n";
 
 namespace {
 
@@ -139,6 +145,24 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         return std::nullopt;
       }
       serve.tokenDays = static_cast<int>(number);
+    } else if (flag == "--public-base") {
+      std::vector<std::string> origins;
+      if (!ParseAvatarHosts(value, origins, error) || origins.size() != 1) {
+        error = "--public-base must be one http(s) origin";
+        return std::nullopt;
+      }
+      serve.publicBase = origins.front();
+    } else if (flag == "--avatar-hosts") {
+      if (!ParseAvatarHosts(value, serve.avatarHosts, error) || serve.avatarHosts.empty()) {
+        error = "--avatar-hosts: " + (error.empty() ? std::string("no origin") : error);
+        return std::nullopt;
+      }
+    } else if (flag == "--trusted-proxy") {
+      if (value.empty()) {
+        error = "--trusted-proxy needs an address";
+        return std::nullopt;
+      }
+      serve.trustedProxy = value;
     } else if (flag == "--tz") {
       if (!IsKnownTimeZone(value)) {
         error = "unknown time zone: " + value;

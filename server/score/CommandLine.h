@@ -19,6 +19,9 @@ struct ServeCommand {
   bool defaultGoals = true;  // off with --no-default-goals
   int tokenDays = 60;        // how long a social access token stays valid
   int dbPool = 16;           // connections kept to a PostgreSQL store
+  std::string publicBase;    // empty: http://<listen>:<port>
+  std::vector<std::string> avatarHosts;  // empty: the public base
+  std::string trustedProxy;  // empty: X-Forwarded-For is never read
 };
 
 struct GoalsCommand {

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <thread>
 
+#include "score/AvatarHosts.h"
+#include "score/BoardRoutes.h"
 #include "score/FormFields.h"
 #include "score/RateLimiter.h"
 #include "score/ScoreHandlers.h"
@@ -35,7 +37,8 @@ void WriteToStderr(const std::string& line) {
 
 struct ScoreServer::Impl {
   Impl(ScoreStore& store, SocialStore& social, ServerOptions given)
-      : options(WithLog(std::move(given))),
+      : scores(store),
+        options(WithLog(std::move(given))),
         limiter(options.rateLimit),
         handlers(store, options.fileGoals, options.today, options.log),
         socialHandlers(social, {options.tokenDays, options.nowSeconds, options.log}) {
@@ -52,6 +55,7 @@ struct ScoreServer::Impl {
   bool Admit(const httplib::Request& request, httplib::Response& response);
   void Log(const httplib::Request& request, const httplib::Response& response);
 
+  ScoreStore& scores;
   ServerOptions options;
   RateLimiter limiter;
   ScoreHandlers handlers;
@@ -85,6 +89,10 @@ void ScoreServer::Impl::Configure() {
   AddSocialRoutes(http, socialHandlers,
                   {[this](const httplib::Request& request, httplib::Response& response) { return Admit(request, response); },
                    options.log});
+
+  AddBoardRoutes(http, scores, options.avatarHosts,
+                 {[this](const httplib::Request& request, httplib::Response& response) { return Admit(request, response); },
+                  options.log});
 
   http.Get("/", [this](const httplib::Request& request, httplib::Response& response) {
     if (!Admit(request, response)) return;
@@ -199,8 +207,22 @@ ScoreServer::ScoreServer(ScoreStore& scores, SocialStore& social, ServerOptions 
 ScoreServer::~ScoreServer() { Stop(); }
 
 int ScoreServer::Bind() {
-  if (impl_->options.port == 0) return impl_->http.bind_to_any_port(impl_->options.listenAddress);
-  return impl_->http.bind_to_port(impl_->options.listenAddress, impl_->options.port) ? impl_->options.port : -1;
+  ServerOptions& options = impl_->options;
+  const int port = options.port == 0 ? impl_->http.bind_to_any_port(options.listenAddress)
+                   : impl_->http.bind_to_port(options.listenAddress, options.port) ? options.port
+                                                                                   : -1;
+  if (port < 0) return port;
+  // Pictures are ours unless the operator names other hosts; the port is known only now.
+  if (options.avatarHosts.empty()) {
+    std::string base = options.publicBase;
+    if (base.empty()) {
+      const bool v6 = options.listenAddress.find(':') != std::string::npos;
+      base = "http://" + (v6 ? "[" + options.listenAddress + "]" : options.listenAddress) + ":" + std::to_string(port);
+    }
+    std::string error;
+    if (!ParseAvatarHosts(base, options.avatarHosts, error)) options.log("avatar hosts: " + error);
+  }
+  return port;
 }
 
 bool ScoreServer::Run() {

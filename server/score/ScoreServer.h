@@ -28,6 +28,12 @@ struct ServerOptions {
   std::function<void(const std::string&)> log;     // one line, no line feed; default: stderr
   int tokenDays = 60;                              // how long a social access token stays valid
   std::function<int64_t()> nowSeconds;             // unix time of the social service; default: the clock
+  // Origins ("https://host[:port]") players' pictures may come from; empty: our own public base.
+  std::vector<std::string> avatarHosts;
+  // How players reach this server ("https://scores.example"); empty: http://<listen>:<port>.
+  std::string publicBase;
+  // The reverse proxy's address: only its X-Forwarded-For names the client. Empty: never read.
+  std::string trustedProxy;
 };
 
 class ScoreServer {

@@ -37,11 +37,13 @@ struct PlayerRecord {
   int64_t winsReached = 0;   // stamp of the post that last raised the wins
 };
 
-// One line of a board: name, picture address, and the ranked number (score or wins).
+// One line of a board: name, picture address, the ranked number (score or wins), and the
+// player's country (the web board's flag; the scripts leave it out).
 struct BoardRow {
   std::string name;
   std::string avatar;
   int64_t value = 0;
+  std::string country;
 };
 
 // Every operation may be called from many threads at once. Failures throw std::exception.

@@ -63,6 +63,9 @@ int Serve(const ServeCommand& command) {
   options.threads = command.threads;
   options.defaultGoals = command.defaultGoals;
   options.tokenDays = command.tokenDays;
+  options.publicBase = command.publicBase;
+  options.avatarHosts = command.avatarHosts;
+  options.trustedProxy = command.trustedProxy;
   if (!command.goals.empty()) {
     GoalFileContents contents;
     std::string error;

@@ -27,6 +27,8 @@ packages=(
   xvfb xauth libgl1-mesa-dri
   # the installed game's menu entry and AppStream file, checked by their validators
   desktop-file-utils appstream
+  # the web board's browser test (headless, through the npm package playwright-core) and the flags' font
+  chromium chromium-driver fonts-noto-color-emoji
 )
 
 missing=()
@@ -45,13 +47,15 @@ command -v node >/dev/null && drop nodejs
 command -v npm >/dev/null && drop npm
 
 install_npm_packages() {
-  # Each Node.js service's npm packages, as its package-lock.json pins them; skipped when in place.
+  # Each Node.js folder's npm packages (the services and the browser test), as its package-lock.json
+  # pins them; skipped when in place.
   local service stamp
-  for service in rooms geo; do
-    service="$(dirname "$0")/../server/$service"
+  for service in server/rooms server/geo tests/browser; do
+    local name="$service"
+    service="$(dirname "$0")/../$service"
     stamp="$service/node_modules/.installed-from-lock"
     if ! cmp -s "$service/package-lock.json" "$stamp" 2>/dev/null; then
-      echo "deps: installing the npm packages of server/$(basename "$service")"
+      echo "deps: installing the npm packages of $name"
       (cd "$service" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
       cp "$service/package-lock.json" "$stamp"
     fi

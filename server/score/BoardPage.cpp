@@ -112,7 +112,7 @@ void RenderBoardPage(const BoardPageView& view, const std::vector<std::string>& 
   html += R"(<meta name="referrer" content="no-referrer"><title>Plimbury · )";
   std::string title = countryPage ? std::string(texts.country) + " " + std::string(view.country) : texts.world;
   html += title;
-  html += R"(</title><link rel="stylesheet" href="/board.css"><script src="/board.js" defer></script></head><body>)";
+  html += R"(</title><link rel="icon" href="/board-icon.svg"><link rel="stylesheet" href="/board.css"><script src="/board.js" defer></script></head><body>)";
   html += R"(<header><h1><a href="/board">Plimbury</a></h1><nav aria-label=")";
   html += texts.countries;
   html += R"("><a href="/board")";
@@ -143,13 +143,15 @@ std::string BoardContentSecurityPolicy(const std::vector<std::string>& avatarHos
 
 const char* const kBoardStyleSheet = R"css(:root{color-scheme:light;--ink:#1b2330;--soft:#4a5568;--line:#d8dee9;--card:#fff;--back:#eef2f7;--accent:#0b57d0}
 *{box-sizing:border-box}
-body{margin:0;font:16px/1.4 system-ui,"Noto Sans","Noto Sans Arabic","Noto Sans CJK JP",sans-serif;color:var(--ink);background:var(--back)}
+body{margin:0;font:16px/1.4 system-ui,"Noto Sans","Noto Sans Arabic","Noto Sans CJK JP",sans-serif,"Noto Color Emoji";color:var(--ink);background:var(--back)}
 header{background:#12263f;color:#fff;padding:12px 16px}
 header h1{margin:0 0 8px;font-size:1.4rem}
 header a{color:#fff}
 nav{display:flex;flex-wrap:wrap;gap:6px}
 nav a{padding:4px 10px;border-radius:14px;background:#244a77;text-decoration:none;white-space:nowrap}
 nav a[aria-current]{background:#fff;color:#12263f;font-weight:600}
+nav .code{color:#dbe6f5;margin-inline-start:4px}
+nav a[aria-current] .code{color:#12263f}
 main{display:grid;gap:16px;padding:16px;max-width:1100px;margin:0 auto}
 @media (min-width:800px){main{grid-template-columns:1fr 1fr}}
 .board{background:var(--card);border:1px solid var(--line);border-radius:10px;padding:12px 12px 4px;min-width:0}
@@ -161,8 +163,9 @@ main{display:grid;gap:16px;padding:16px;max-width:1100px;margin:0 auto}
 .rank{min-width:1.8em;text-align:end;color:var(--soft);font-variant-numeric:tabular-nums}
 .avatar{width:40px;height:40px;border-radius:50%;flex:none;object-fit:cover;background:#c9d3e0}
 .avatar.none{display:inline-block;background:#c9d3e0 radial-gradient(circle at 50% 38%,#8a9bb3 0 22%,transparent 23%)}
-.name{flex:1;min-width:0;overflow:hidden;text-overflow:ellipsis;white-space:nowrap;unicode-bidi:isolate}
-.flag{font-size:1.2rem}
+.name{flex:1;min-width:0;overflow:hidden;text-overflow:ellipsis;white-space:nowrap;unicode-bidi:plaintext;text-align:left}
+[dir=rtl] .name{text-align:right}
+.flag{font-size:1.2rem;font-family:"Noto Color Emoji","Apple Color Emoji","Segoe UI Emoji",sans-serif}
 .flag.none{display:inline-block;width:1.2rem}
 .code{color:var(--soft);font-size:.8rem;min-width:1.6em}
 .value{min-width:4.5em;text-align:end;font-weight:600;font-variant-numeric:tabular-nums}
@@ -170,6 +173,10 @@ main{display:grid;gap:16px;padding:16px;max-width:1100px;margin:0 auto}
 .row.verified .mark{display:inline}
 .empty{color:var(--soft);margin:12px 4px}
 )css";
+
+const char* const kBoardIcon =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 32 32"><rect width="32" height="32" rx="7" fill="#12263f"/>)svg"
+    R"svg(<path d="M10 25V7h7a6 6 0 0 1 0 12h-3v6z" fill="#ffc83d"/></svg>)svg";
 
 const char* const kBoardScript = R"js(// Fresh rows every 30 seconds while the page is in view; the page reads the same without this.
 setInterval(function () { if (!document.hidden) location.reload(); }, 30000);

@@ -25,6 +25,7 @@ std::string BoardContentSecurityPolicy(const std::vector<std::string>& avatarHos
 
 extern const char* const kBoardStyleSheet;
 extern const char* const kBoardScript;
+extern const char* const kBoardIcon;
 
 // Text safe inside HTML content and quoted attribute values.
 void AppendEscaped(std::string& out, std::string_view text);

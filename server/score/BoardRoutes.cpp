@@ -73,6 +73,11 @@ void AddBoardRoutes(httplib::Server& http, ScoreStore& store, const std::vector<
     SetCommonHeaders(response, avatarHosts);
     response.set_content(kBoardStyleSheet, "text/css; charset=utf-8");
   });
+  http.Get("/board-icon.svg", [&avatarHosts, hooks](const httplib::Request& request, httplib::Response& response) {
+    if (!hooks.admit(request, response)) return;
+    SetCommonHeaders(response, avatarHosts);
+    response.set_content(kBoardIcon, "image/svg+xml");
+  });
   http.Get("/board.js", [&avatarHosts, hooks](const httplib::Request& request, httplib::Response& response) {
     if (!hooks.admit(request, response)) return;
     SetCommonHeaders(response, avatarHosts);

@@ -59,7 +59,7 @@ TEST_F(BoardPage, ShowsTheBoardsWithEveryPlayerTextEscaped) {
   EXPECT_NE(policy.find("img-src 'self' https://pics.example;"), std::string::npos) << policy;
   EXPECT_NE(policy.find("script-src 'self'"), std::string::npos);
   EXPECT_EQ(page->get_header_value("X-Content-Type-Options"), "nosniff");
-  for (const char* asset : {"/board.css", "/board.js"}) {
+  for (const char* asset : {"/board.css", "/board.js", "/board-icon.svg"}) {
     const auto reply = Get(asset);
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->status, 200) << asset;

@@ -14,10 +14,12 @@ bool IsHostCharacter(char c) {
 
 bool ParseAvatarHosts(std::string_view list, std::vector<std::string>& origins, std::string& error) {
   std::vector<std::string> parsed;
-  while (!list.empty()) {
+  bool more = !list.empty();
+  while (more) {
     const size_t comma = list.find(',');
     std::string item(list.substr(0, comma));
-    list = comma == std::string_view::npos ? std::string_view{} : list.substr(comma + 1);
+    more = comma != std::string_view::npos;  // "a," names an empty origin too
+    list = more ? list.substr(comma + 1) : std::string_view{};
     while (!item.empty() && item.back() == '/') item.pop_back();
     for (char& c : item) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const size_t scheme = item.starts_with("https://") ? 8 : item.starts_with("http://") ? 7 : 0;

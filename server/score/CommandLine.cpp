@@ -11,7 +11,7 @@ namespace plimbury_score {
 const char* const kUsage =
     "usage: plimbury-score --port P --db FILE|postgresql://... [--listen ADDR] [--goals FILE] [--rate-limit N]\n"
     "                      [--tz ZONE] [--threads N] [--no-default-goals] [--token-days N] [--db-pool N]\n"
-    "                      [--public-base URL] [--avatar-hosts LIST] [--trusted-proxy ADDR]\n"
+    "                      [--public-base URL] [--avatar-hosts LIST] [--trusted-proxy ADDR] [--post-rate N]\n"
     "       plimbury-score goals add --kind mission|challenge --db FILE|postgresql://... \"<goal string>\"\n"
     "       plimbury-score goals list --db FILE|postgresql://...\n"
     "  --port P        port to listen on, 0 picks a free one (printed on the first line)\n"
@@ -27,7 +27,8 @@ const char* const kUsage =
     "  --token-days N  days a social access token stays valid, 1 to 3650 (default 60)\n"
     "  --public-base URL   how players reach this server, e.g. https://scores.example (default http://ADDR:PORT)\n"
     "  --avatar-hosts LIST comma-separated http(s) origins players' pictures may come from (default: the public base)\n"
-    "  --trusted-proxy ADDR  the reverse proxy whose X-Forwarded-For names the client (default: none)\n";
+    "  --trusted-proxy ADDR  the reverse proxy whose X-Forwarded-For names the client (default: none)\n"
+    "  --post-rate N   score posts per minute per player, with a burst of 10; 0 for none (default 30)\n";
 
 namespace {
 
@@ -155,6 +156,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     } else if (flag == "--avatar-hosts") {
       if (!ParseAvatarHosts(value, serve.avatarHosts, error) || serve.avatarHosts.empty()) {
         error = "--avatar-hosts: " + (error.empty() ? std::string("no origin") : error);
+        return std::nullopt;
+      }
+    } else if (flag == "--post-rate") {
+      if (!ParseRate(value, serve.postsPerMinute)) {
+        error = "--post-rate must be a number of posts per minute, 0 or more";
         return std::nullopt;
       }
     } else if (flag == "--trusted-proxy") {

@@ -22,6 +22,7 @@ struct ServeCommand {
   std::string publicBase;    // empty: http://<listen>:<port>
   std::vector<std::string> avatarHosts;  // empty: the public base
   std::string trustedProxy;  // empty: X-Forwarded-For is never read
+  double postsPerMinute = 30;  // per idUser; 0: no limit
 };
 
 struct GoalsCommand {

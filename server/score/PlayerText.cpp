@@ -36,9 +36,12 @@ size_t ReadCodePoint(std::string_view text, size_t i, uint32_t& codePoint) {
   return length;
 }
 
+// Controls, row breakers, and the invisible characters that reorder or hide text around a name
+// (zero-width marks and joiners, bidirectional embeddings, overrides and isolates).
 bool IsDropped(uint32_t c) {
   return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F) || c == ';' || c == 0x2028 ||
-         c == 0x2029 || c == 0xFEFF;
+         c == 0x2029 || c == 0xFEFF || (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
+         (c >= 0x2066 && c <= 0x2069);
 }
 
 }  // namespace

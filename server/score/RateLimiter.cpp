@@ -10,7 +10,9 @@ namespace {
 constexpr size_t kSweepAbove = 4096;
 }
 
-RateLimiter::RateLimiter(double perSecond) : rate_(perSecond), burst_(std::max(1.0, 2 * perSecond)) {}
+RateLimiter::RateLimiter(double perSecond) : RateLimiter(perSecond, 2 * perSecond) {}
+
+RateLimiter::RateLimiter(double perSecond, double burst) : rate_(perSecond), burst_(std::max(1.0, burst)) {}
 
 bool RateLimiter::Allow(const std::string& address, Clock::time_point now) {
   if (rate_ <= 0) return true;

@@ -14,6 +14,7 @@ class RateLimiter {
 
   // perSecond 0 (or less) lets everything through.
   explicit RateLimiter(double perSecond);
+  RateLimiter(double perSecond, double burst);
 
   bool Allow(const std::string& address, Clock::time_point now);
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <optional>
 
+#include "score/AvatarHosts.h"
 #include "score/DefaultGoals.h"
 #include "score/GoalOfTheDay.h"
 #include "score/PlayerText.h"
@@ -67,6 +68,12 @@ ScoreHandlers::ScoreHandlers(ScoreStore& store, std::vector<Goal> fileGoals, Day
   if (!warn_) warn_ = [](const std::string&) {};
 }
 
+const std::array<std::string_view, kScriptCount>& ScoreHandlers::Scripts() { return kScripts; }
+
+void ScoreHandlers::SetPostRate(double perSecond, double burst) {
+  postLimiter_ = perSecond > 0 ? std::make_unique<RateLimiter>(perSecond, burst) : nullptr;
+}
+
 bool ScoreHandlers::IsScript(std::string_view path) {
   for (const std::string_view script : kScripts) {
     if (script == path) return true;
@@ -119,9 +126,20 @@ void ScoreHandlers::PostScore(const FormFields& form, Answer& answer) {
     if (!count) return Refuse(answer, 400, std::string("refused: ") + raceFields[i]);
     races[i] = *count;
   }
+  // Beyond the per-address rate, one player cannot flood the store or the race board either.
   post.idUser.assign(id);
+  if (postLimiter_ && !postLimiter_->Allow(post.idUser, std::chrono::steady_clock::now()))
+    return Refuse(answer, 429, "too many posts");
+  // An older total that piled up offline still lands, capped, so the post itself is never lost.
+  int64_t roomLeft = kMaxRacesAddedPerPost;
+  for (int64_t& count : races) {
+    count = std::min(count, roomLeft);
+    roomLeft -= count;
+  }
   post.name = CleanName(form.Get("name"));
   post.avatar = CleanAvatar(form.Get("avatar"));
+  if (post.avatar != kNullText && !(avatarHosts_ && IsUnderAvatarHosts(post.avatar, *avatarHosts_)))
+    post.avatar = kNullText;
   post.country = CleanCountry(form.Get("country"));
   post.score = *score;
   post.win = races[0];

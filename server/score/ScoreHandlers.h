@@ -1,7 +1,9 @@
 #pragma once
 // The server's scripts: form fields in, status and plain-text body out. Knows nothing of HTTP
 // transport, so every rule here holds whatever carries the requests.
+#include <array>
 #include <atomic>
+#include <memory>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -12,6 +14,7 @@
 
 #include "score/FormFields.h"
 #include "score/GoalFile.h"
+#include "score/RateLimiter.h"
 #include "score/ScoreStore.h"
 
 namespace plimbury_score {
@@ -20,6 +23,9 @@ inline constexpr const char* kScoreTable = "usePlimbury";
 inline constexpr const char* kMissionTable = "MissionsiRun";
 inline constexpr const char* kChallengeTable = "ChallengeiRun";
 inline constexpr int kMaxBoardRows = 30;
+// One post adds at most this many races (wins, then losses, then fails), whatever it claims.
+inline constexpr int64_t kMaxRacesAddedPerPost = 20;
+inline constexpr size_t kScriptCount = 6;
 
 struct Answer {
   int status = 200;
@@ -36,8 +42,14 @@ class ScoreHandlers {
   // Whether a kind the operator gave no goals of serves the built-in list (DefaultGoals.h).
   void SetDefaultGoals(bool on) { defaultGoals_ = on; }
 
+  // Avatars outside these origins are stored as Null; the list must outlive the handlers.
+  void SetAvatarHosts(const std::vector<std::string>* origins) { avatarHosts_ = origins; }
+  // Posts per second per idUser, with a burst; 0 for no limit. Set before serving.
+  void SetPostRate(double perSecond, double burst);
+
   // path is the script's path, "/PostScoreQZ.php" and so on.
   static bool IsScript(std::string_view path);
+  static const std::array<std::string_view, kScriptCount>& Scripts();
   void Handle(std::string_view path, const FormFields& form, Answer& answer);
 
   // 1..30; a missing or unreadable limit asks for the most.
@@ -54,6 +66,8 @@ class ScoreHandlers {
   DayFunction today_;
   LogFunction warn_;
   bool defaultGoals_ = true;
+  const std::vector<std::string>* avatarHosts_ = nullptr;
+  std::unique_ptr<RateLimiter> postLimiter_;
   std::atomic<int64_t> lastStamp_{0};
   std::mutex warnedMutex_;
   std::set<std::string> warned_;

@@ -1,6 +1,7 @@
 #include "score/ScoreServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include "score/AvatarHosts.h"
 #include "score/BoardRoutes.h"
 #include "score/FormFields.h"
+#include "score/HttpLimits.h"
 #include "score/RateLimiter.h"
 #include "score/ScoreHandlers.h"
 #include "score/SocialHandlers.h"
@@ -22,7 +24,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kTextType = "text/plain; charset=utf-8";
-constexpr size_t kKeepAliveRequests = 1000;
+constexpr double kPlayerPostBurst = 10;
 
 // When the request on this thread began; set before routing, read by the logger.
 thread_local Clock::time_point requestStart;
@@ -43,6 +45,8 @@ struct ScoreServer::Impl {
         handlers(store, options.fileGoals, options.today, options.log),
         socialHandlers(social, {options.tokenDays, options.nowSeconds, options.log}) {
     handlers.SetDefaultGoals(options.defaultGoals);
+    handlers.SetAvatarHosts(&options.avatarHosts);
+    handlers.SetPostRate(options.playerPostRate, kPlayerPostBurst);
   }
 
   static ServerOptions WithLog(ServerOptions given) {
@@ -61,6 +65,7 @@ struct ScoreServer::Impl {
   ScoreHandlers handlers;
   SocialHandlers socialHandlers;
   httplib::Server http;
+  int listeningSocket = -1;
   std::atomic<bool> stopped{false};
   std::atomic<bool> serving{false};
 };
@@ -70,7 +75,16 @@ void ScoreServer::Impl::Configure() {
   http.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
   // Pictures are the largest bodies; each path caps its own body below that.
   http.set_payload_max_length(kMaxUploadBytes);
-  http.set_keep_alive_max_count(kKeepAliveRequests);
+  // One request per connection: the library answers only the first of several requests sent in one
+  // write and then waits out the keep-alive, so the answer says "close" and the client sends the
+  // rest again on a new connection. It also frees the thread as soon as the answer is out.
+  http.set_keep_alive_max_count(1);
+  // The listening socket, kept to raise its backlog once it listens.
+  http.set_socket_options([this](socket_t socket) {
+    const int on = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    listeningSocket = socket;
+  });
   http.set_tcp_nodelay(true);
 
   http.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
@@ -101,8 +115,10 @@ void ScoreServer::Impl::Configure() {
 
   // The body is taken through a reader: the library's own form parsing refuses forms over 8 KiB,
   // and a request is read to its end before any answer so the next one on the connection parses.
-  http.Post(".*", [this](const httplib::Request& request, httplib::Response& response,
-                         const httplib::ContentReader& reader) {
+  // Each script is registered by its exact path: the library matches routes as regular
+  // expressions, so a catch-all pattern would run over every path sent.
+  const auto script = [this](const httplib::Request& request, httplib::Response& response,
+                             const httplib::ContentReader& reader) {
     thread_local std::string body;
     body.clear();
     bool tooLarge = false;
@@ -129,11 +145,6 @@ void ScoreServer::Impl::Configure() {
       return;
     }
     if (!read || !Admit(request, response)) return;
-    if (IsGraphPath(request.path)) {
-      response.status = 404;
-      SetGraphError(response);
-      return;
-    }
     if (!ScoreHandlers::IsScript(request.path)) {
       response.status = 404;
       response.set_content("no such script", kTextType);
@@ -150,7 +161,15 @@ void ScoreServer::Impl::Configure() {
     }
     response.status = answer.status;
     response.set_content(answer.body, kTextType);
-  });
+  };
+  for (const std::string_view path : ScoreHandlers::Scripts()) {
+    std::string pattern;
+    for (const char c : path) {
+      if (c == '.') pattern += '\\';
+      pattern += c;
+    }
+    http.Post(pattern, script);
+  }
 
   http.set_exception_handler([this](const httplib::Request& request, httplib::Response& response,
                                     std::exception_ptr) {
@@ -175,7 +194,9 @@ void ScoreServer::Impl::Configure() {
 }
 
 bool ScoreServer::Impl::Admit(const httplib::Request& request, httplib::Response& response) {
-  if (limiter.Allow(request.remote_addr, Clock::now())) return true;
+  const std::string forwarded =
+      options.trustedProxy.empty() ? std::string{} : request.get_header_value("X-Forwarded-For");
+  if (limiter.Allow(ClientKey(request.remote_addr, forwarded, options.trustedProxy), Clock::now())) return true;
   response.status = 429;
   response.set_content("too many requests", kTextType);
   return false;
@@ -212,6 +233,9 @@ int ScoreServer::Bind() {
                    : impl_->http.bind_to_port(options.listenAddress, options.port) ? options.port
                                                                                    : -1;
   if (port < 0) return port;
+  // The library listens with a queue of 5, so a burst of connects waits for SYN retries: a second
+  // listen() on the same socket raises it to what the system allows.
+  if (impl_->listeningSocket >= 0) ::listen(impl_->listeningSocket, SystemListenBacklog());
   // Pictures are ours unless the operator names other hosts; the port is known only now.
   if (options.avatarHosts.empty()) {
     std::string base = options.publicBase;

@@ -34,6 +34,8 @@ struct ServerOptions {
   std::string publicBase;
   // The reverse proxy's address: only its X-Forwarded-For names the client. Empty: never read.
   std::string trustedProxy;
+  // Posts per second per idUser (a burst of 10); 0: no limit.
+  double playerPostRate = 0.5;
 };
 
 class ScoreServer {

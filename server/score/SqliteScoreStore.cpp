@@ -6,6 +6,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <chrono>
+#include <filesystem>
 #include <optional>
 
 namespace plimbury_score {
@@ -96,10 +97,16 @@ void ReadBoard(SQLite::Statement& query, std::vector<BoardRow>& rows) {
 
 }  // namespace
 
-SqliteScoreStore::SqliteScoreStore(std::string path) : path_(std::move(path)) {
+SqliteScoreStore::SqliteScoreStore(std::string path, int64_t walLimitBytes)
+    : path_(std::move(path)), walLimitBytes_(walLimitBytes) {
   writer_ = Open();
   writer_->db.exec("PRAGMA journal_mode = WAL");
   writer_->db.exec("PRAGMA wal_autocheckpoint = 0");
+  // When the log restarts it is cut back to this size instead of keeping its largest length.
+  writer_->db.exec("PRAGMA journal_size_limit = " + std::to_string(walLimitBytes_));
+  pageBytes_ = writer_->db.execAndGet("PRAGMA page_size").getInt64();
+  // Told of the log's length at every commit, without a look at the file.
+  sqlite3_wal_hook(writer_->db.getHandle(), &SqliteScoreStore::OnWalCommit, this);
   writer_->db.exec(kSchema);
   CreateSocialTables(writer_->db);
   checkpointer_ = std::thread([this] { CheckpointLoop(); });
@@ -114,19 +121,41 @@ SqliteScoreStore::~SqliteScoreStore() {
   checkpointer_.join();
 }
 
+int SqliteScoreStore::OnWalCommit(void* context, sqlite3*, const char*, int frames) {
+  auto* store = static_cast<SqliteScoreStore*>(context);
+  if (static_cast<int64_t>(frames) * store->pageBytes_ > store->walLimitBytes_ && !store->foldWanted_.exchange(true))
+    store->checkpointWake_.notify_all();
+  return SQLITE_OK;
+}
+
 void SqliteScoreStore::CheckpointLoop() {
   std::unique_ptr<Connection> connection;
   std::unique_lock lock(checkpointMutex_);
   while (true) {
-    checkpointWake_.wait_for(lock, kCheckpointEvery, [this] { return closing_; });
+    checkpointWake_.wait_for(lock, kCheckpointEvery, [this] { return closing_ || foldWanted_; });
     const bool last = closing_;
-    if (written_ || last) {
+    if (written_ || last || foldWanted_) {
       written_ = false;
       lock.unlock();
       try {
-        if (!connection) connection = Open();
-        // Passive: never waits for readers or the writer; what it cannot fold now, a later round does.
-        connection->db.exec(last ? "PRAGMA wal_checkpoint(TRUNCATE)" : "PRAGMA wal_checkpoint(PASSIVE)");
+        if (!connection) {
+          connection = Open();
+          connection->db.exec("PRAGMA journal_size_limit = " + std::to_string(walLimitBytes_));
+        }
+        // Passive never waits for readers or the writer; but with reads always running it never
+        // reaches the log's end, and the log only restarts from a full fold. Past the limit a
+        // truncating one waits (up to the busy timeout) for the readers of the old part to finish.
+        std::error_code ignored;
+        const auto walBytes = std::filesystem::file_size(path_ + "-wal", ignored);
+        const bool over = foldWanted_.exchange(false) || (!ignored && walBytes > static_cast<uintmax_t>(walLimitBytes_));
+        if (last || over) {
+          // Posts wait behind the fold: SQLite's lock is not fair, and a steady writer would
+          // starve it until the busy timeout while the log kept growing.
+          std::lock_guard pausePosts(writeMutex_);
+          connection->db.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        } else {
+          connection->db.exec("PRAGMA wal_checkpoint(PASSIVE)");
+        }
       } catch (const std::exception&) {
         // Busy or short of disk: the log keeps the data and the next round tries again.
       }

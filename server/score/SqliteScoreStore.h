@@ -1,6 +1,9 @@
 #pragma once
 // The score and social store in one SQLite file (WAL): one writer at a time, readers in parallel, each on a
 // connection of its own with its statements prepared once, and checkpoints off the request path.
+struct sqlite3;
+
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -15,7 +18,10 @@ namespace plimbury_score {
 class SqliteScoreStore final : public ServerStore {
  public:
   // Opens or creates the file and its tables; throws when it cannot.
-  explicit SqliteScoreStore(std::string path);
+  // Past walLimitBytes the write-ahead log is folded back and truncated at the next round, even
+  // if that waits a moment for readers, so steady posts cannot grow it without end.
+  static constexpr int64_t kDefaultWalLimitBytes = 64LL << 20;
+  explicit SqliteScoreStore(std::string path, int64_t walLimitBytes = kDefaultWalLimitBytes);
   ~SqliteScoreStore() override;
 
   void Post(const ScorePost& post) override;
@@ -60,6 +66,7 @@ class SqliteScoreStore final : public ServerStore {
   void MarkWritten();
 
   std::string path_;
+  int64_t walLimitBytes_;
   std::mutex writeMutex_;
   std::unique_ptr<Connection> writer_;
   std::mutex idleMutex_;
@@ -69,6 +76,10 @@ class SqliteScoreStore final : public ServerStore {
   std::mutex checkpointMutex_;
   std::condition_variable checkpointWake_;
   bool closing_ = false;
+  // Set by the writer's commit hook once the log passes the limit; the next round truncates it.
+  std::atomic<bool> foldWanted_{false};
+  int64_t pageBytes_ = 4096;
+  static int OnWalCommit(void* store, ::sqlite3* db, const char* name, int frames);
   bool written_ = false;
   std::thread checkpointer_;
 };

@@ -66,6 +66,7 @@ int Serve(const ServeCommand& command) {
   options.publicBase = command.publicBase;
   options.avatarHosts = command.avatarHosts;
   options.trustedProxy = command.trustedProxy;
+  options.playerPostRate = command.postsPerMinute / 60;
   if (!command.goals.empty()) {
     GoalFileContents contents;
     std::string error;

@@ -45,6 +45,8 @@ std::string MakePng(int width, int height) {
 class OpponentPictures : public ScoreServerTest {
  protected:
   void SetUp() override {
+    // The opponents' pictures come from the test's own picture server.
+    extraServerArgs = {"--avatar-hosts", pictures.Url("")};
     ScoreServerTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     BootMainScene("device-wiring");

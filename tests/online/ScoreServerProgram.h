@@ -33,8 +33,9 @@ class ScoreServerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!std::filesystem::exists(ScoreProgram())) GTEST_SKIP() << "plimbury-score is not built beside the tests";
-    server = std::make_unique<score_test::ProgramRunner>(std::vector<std::string>{
-        "--port", "0", "--db", (folder.Path() / "scores.sqlite").string(), "--rate-limit", "0"});
+    std::vector<std::string> args{"--port", "0", "--db", (folder.Path() / "scores.sqlite").string(), "--rate-limit", "0"};
+    args.insert(args.end(), extraServerArgs.begin(), extraServerArgs.end());
+    server = std::make_unique<score_test::ProgramRunner>(args);
     ASSERT_TRUE(server->Started());
     const std::string line = server->ReadLine();
     const size_t colon = line.rfind(':');
@@ -61,6 +62,7 @@ class ScoreServerTest : public ::testing::Test {
   }
 
   TempDir folder;
+  std::vector<std::string> extraServerArgs;  // flags a fixture adds before this SetUp runs
   std::unique_ptr<score_test::ProgramRunner> server;
   std::unique_ptr<httplib::Client> client;
   int port = 0;

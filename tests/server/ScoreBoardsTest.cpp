@@ -10,6 +10,7 @@ class ScoreBoards : public ScoreServerTest {
  protected:
   void SetUp() override {
     ScoreServerTest::SetUp();
+    options.avatarHosts = {"http://127.0.0.1", "https://127.0.0.1"};
     if (!IsSkipped()) Start();
   }
 };

@@ -44,6 +44,7 @@ class ScoreServerTest : public ::testing::TestWithParam<Backend> {
     if (GetParam() == Backend::postgres && !PostgresCluster::Shared())
       GTEST_SKIP() << "PostgreSQL cannot be started here: " << PostgresCluster::Problem();
     options.rateLimit = 0;
+    options.playerPostRate = 0;
     options.log = [this](const std::string& line) {
       std::lock_guard lock(logMutex);
       logLines.push_back(line);

@@ -1,0 +1,259 @@
+// The score server facing the open internet: exact paths, long paths, client keys behind a proxy
+// and over IPv6, per-player post limits, invisible characters in names, avatar hosts, the listen
+// queue, pipelined requests and the size of the write-ahead log.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "ServerFixture.h"
+#include "score/AvatarHosts.h"
+#include "score/HttpLimits.h"
+#include "score/PlayerText.h"
+
+namespace score_test {
+namespace {
+
+using plimbury_score::ClientKey;
+
+// A raw connection, for what a library client will not send.
+class RawConnection {
+ public:
+  explicit RawConnection(int port) {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    connected_ = connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    timeval wait{10, 0};  // generous: only a server that never answers or never closes fails
+    setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+  }
+  ~RawConnection() {
+    if (fd_ >= 0) close(fd_);
+  }
+  bool Connected() const { return connected_; }
+  bool Send(const std::string& bytes) { return send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == ssize_t(bytes.size()); }
+  // Everything until the server closes; closed tells whether it did.
+  std::string ReadToClose(bool& closed) {
+    std::string all;
+    char buffer[4096];
+    closed = false;
+    while (true) {
+      const ssize_t got = recv(fd_, buffer, sizeof buffer, 0);
+      if (got == 0) closed = true;
+      if (got <= 0) return all;
+      all.append(buffer, static_cast<size_t>(got));
+    }
+  }
+
+ private:
+  int fd_ = -1;
+  bool connected_ = false;
+};
+
+size_t Count(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+class OpenInternet : public ScoreServerTest {};
+
+TEST_F(OpenInternet, OnlyTheExactScriptPathsAnswerAndLongPathsAreRefusedBeforeMatching) {
+  Start();
+  const std::pair<std::string, int> posts[] = {
+      {"/GetScoreQZ.php", 200},         {"/GetScoreQZXphp", 404},        {"/getscoreqz.php", 404},
+      {"/GetScoreQZ.php/extra", 404},   {"/x/GetScoreQZ.php", 404},      {"/GetScoreQZ.php.bak", 404},
+      {"/graph/nothing", 404},          {"/" + std::string(255, 'a'), 404},
+      {"/" + std::string(256, 'a'), 414}, {"/" + std::string(20'000, 'a'), 414},
+  };
+  for (const auto& [path, status] : posts) {
+    const auto reply = client->Post(path.c_str(), "table=usePlimbury&limit=1", "application/x-www-form-urlencoded");
+    ASSERT_TRUE(reply) << path.substr(0, 40);
+    EXPECT_EQ(reply->status, status) << path.substr(0, 40);
+  }
+  // Every method meets the same cap; the server still answers after each.
+  for (const char* method : {"GET", "PUT", "DELETE", "OPTIONS", "PATCH"}) {
+    RawConnection raw(port);
+    ASSERT_TRUE(raw.Connected());
+    ASSERT_TRUE(raw.Send(std::string(method) + " /" + std::string(6'000, 'p') + " HTTP/1.1\r\nHost: x\r\n\r\n"));
+    bool closed = false;
+    const std::string answer = raw.ReadToClose(closed);
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 414")) << method << ": " << answer.substr(0, 40);
+  }
+  EXPECT_EQ(client->Get("/")->status, 200);
+}
+
+TEST(ClientKeys, IPv6CountsByItsSlash64AndOnlyTheTrustedProxyNamesClients) {
+  struct Case {
+    const char* peer;
+    const char* forwarded;
+    const char* proxy;
+    const char* key;
+  };
+  const Case cases[] = {
+      {"203.0.113.5", "", "", "203.0.113.5"},
+      {"2001:db8:1:2:aaaa::1", "", "", "2001:0db8:0001:0002::/64"},
+      {"2001:db8:1:2:ffff:ffff:ffff:ffff", "", "", "2001:0db8:0001:0002::/64"},
+      {"2001:db8:1:3::1", "", "", "2001:0db8:0001:0003::/64"},
+      {"::ffff:198.51.100.7", "", "", "198.51.100.7"},
+      // Not from the proxy: the header is the client's own word.
+      {"203.0.113.5", "198.51.100.1", "", "203.0.113.5"},
+      {"203.0.113.5", "198.51.100.1", "10.0.0.1", "203.0.113.5"},
+      // From the proxy: the last entry is what it saw; earlier ones are ignored.
+      {"10.0.0.1", "198.51.100.1", "10.0.0.1", "198.51.100.1"},
+      {"10.0.0.1", "1.1.1.1, 198.51.100.1", "10.0.0.1", "198.51.100.1"},
+      {"::ffff:10.0.0.1", " 2001:db8::7 ", "10.0.0.1", "2001:0db8:0000:0000::/64"},
+      {"10.0.0.1", "not-an-address", "10.0.0.1", "10.0.0.1"},
+      {"10.0.0.1", "198.51.100.1,", "10.0.0.1", "10.0.0.1"},
+      // A neighbour in the proxy's /64 is not the proxy.
+      {"2001:db8::2", "198.51.100.1", "2001:db8::1", "2001:0db8:0000:0000::/64"},
+      {"2001:db8::1", "198.51.100.1", "2001:db8::1", "198.51.100.1"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ClientKey(c.peer, c.forwarded, c.proxy), c.key) << c.peer << " / " << c.forwarded;
+}
+
+TEST_F(OpenInternet, BehindTheTrustedProxyEachForwardedClientHasItsOwnRate) {
+  options.rateLimit = 1;  // a burst of 2
+  options.trustedProxy = "127.0.0.1";
+  Start();
+  const auto board = [&](const std::string& forwarded) {
+    httplib::Headers headers{{"X-Forwarded-For", forwarded}};
+    return client->Get("/", headers)->status;
+  };
+  EXPECT_EQ(board("198.51.100.1"), 200);
+  EXPECT_EQ(board("198.51.100.1"), 200);
+  EXPECT_EQ(board("198.51.100.1"), 429);
+  EXPECT_EQ(board("198.51.100.2"), 200);
+  // A client cannot pick a fresh name before the proxy's entry.
+  EXPECT_EQ(board("203.0.113.9, 198.51.100.1"), 429);
+}
+
+TEST_F(OpenInternet, PostsAreLimitedPerPlayerAndAddAtMostTwentyRaces) {
+  options.playerPostRate = 0.5;  // a burst of 10
+  Start();
+  int done = 0, refused = 0;
+  for (int i = 0; i < 15; ++i) {
+    const Reply reply = PostScore("one", "One", i, "VN");
+    done += reply.body == "Done";
+    refused += reply.status == 429;
+  }
+  EXPECT_EQ(done, 10);
+  EXPECT_EQ(refused, 5);
+  EXPECT_EQ(PostScore("two", "Two", 5, "VN", 15, 15, 5).body, "Done");
+  auto two = store->FindPlayer("two");
+  ASSERT_TRUE(two);
+  EXPECT_EQ(two->wins + two->losses + two->fails, 20);
+  EXPECT_EQ(two->wins, 15);
+  EXPECT_EQ(two->losses, 5);
+  EXPECT_EQ(PostScore("two", "Two", 5, "VN", 10'000).body, "Done");
+  EXPECT_EQ(store->FindPlayer("two")->wins, 35);
+}
+
+TEST(PlayerText, NamesLoseInvisibleAndDirectionCharacters) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Ad\u200Bmin", "Admin"},
+      {"a\u200Cb\u200Dc\u200Ed\u200Fe", "abcde"},
+      {"\u202Egnp.exe", "gnp.exe"},
+      {"x\u202Ay\u202Bz\u202C\u202D", "xyz"},
+      {"\u2066L\u2067R\u2068F\u2069", "LRF"},
+      {"\u200B", "Null"},
+      // Letters and joiners that belong to a script stay.
+      {"محمد", "محمد"},
+      {"Zoë\u2060x", "Zoë\u2060x"},
+  };
+  for (const auto& [raw, clean] : cases) EXPECT_EQ(plimbury_score::CleanName(raw), clean) << raw;
+}
+
+TEST_F(OpenInternet, AvatarsAreKeptOnlyUnderTheAvatarHosts) {
+  Start();  // no hosts named: our own address
+  const std::string own = "http://127.0.0.1:" + std::to_string(port);
+  const std::pair<std::string, std::string> cases[] = {
+      {own + "/graph/77/picture?g", own + "/graph/77/picture?g"},
+      {own, own},
+      {"http://127.0.0.1/x.png", "Null"},
+      {own + ".evil.example/x.png", "Null"},
+      {own + "@evil.example/x.png", "Null"},
+      {"https://127.0.0.1:" + std::to_string(port) + "/x", "Null"},
+      {"https://evil.example/x.png", "Null"},
+  };
+  for (const auto& [avatar, kept] : cases) {
+    ASSERT_EQ(PostScore("a", "A", 1, "VN", 0, 0, 0, avatar).body, "Done");
+    EXPECT_EQ(store->FindPlayer("a")->avatar, kept) << avatar;
+  }
+  std::vector<std::string> origins;
+  std::string error;
+  EXPECT_TRUE(plimbury_score::ParseAvatarHosts("https://Pics.Example/,http://[::1]:8080", origins, error));
+  EXPECT_EQ(origins, (std::vector<std::string>{"https://pics.example", "http://[::1]:8080"}));
+  for (const char* bad : {"ftp://x", "https://", "https://a b", "https://x/y", "pics.example", "https://a,"})
+    EXPECT_FALSE(plimbury_score::ParseAvatarHosts(bad, origins, error)) << bad;
+}
+
+TEST_F(OpenInternet, ListensWithTheSystemsBacklog) {
+  Start();
+  FILE* pipe = popen(("ss -ltnH 'sport = :" + std::to_string(port) + "' 2>/dev/null").c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  char line[512] = {};
+  const bool read = fgets(line, sizeof line, pipe) != nullptr;
+  pclose(pipe);
+  if (!read) GTEST_SKIP() << "ss cannot list the listening socket here";
+  char state[32] = {};
+  long queued = -1, backlog = -1;
+  ASSERT_EQ(std::sscanf(line, "%31s %ld %ld", state, &queued, &backlog), 3) << line;
+  EXPECT_EQ(backlog, plimbury_score::SystemListenBacklog()) << line;
+  EXPECT_GT(backlog, 5);
+}
+
+TEST_F(OpenInternet, RequestsSentInOneWriteGetTheFirstAnsweredAndTheConnectionClosed) {
+  Start();
+  RawConnection raw(port);
+  ASSERT_TRUE(raw.Connected());
+  const std::string one = "GET / HTTP/1.1\r\nHost: x\r\n\r\n";
+  ASSERT_TRUE(raw.Send(one + one + one));
+  bool closed = false;
+  const std::string answers = raw.ReadToClose(closed);
+  EXPECT_TRUE(closed) << "the connection stayed open with requests unanswered";
+  EXPECT_EQ(Count(answers, "HTTP/1.1 200"), 1u) << answers;
+  EXPECT_NE(answers.find("Connection: close"), std::string::npos) << answers;
+}
+
+TEST(SqliteWal, SteadyPostsUnderSteadyReadsKeepTheLogBounded) {
+  ScratchFolder folder;
+  const std::string path = folder.File("wal.db");
+  constexpr int64_t kLimit = 1024 * 1024;
+  plimbury_score::SqliteScoreStore store(path, kLimit);
+  std::atomic<bool> done{false};
+  // Readers that always hold a snapshot keep a passive checkpoint from ever reaching the end.
+  std::vector<std::thread> readers;
+  for (int r = 0; r < 3; ++r) {
+    readers.emplace_back([&] {
+      std::vector<plimbury_score::BoardRow> rows;
+      while (!done) store.WorldBoard(30, rows);
+    });
+  }
+  uintmax_t largest = 0;
+  for (int i = 0; i < 4000; ++i) {
+    plimbury_score::ScorePost post;
+    post.idUser = "p" + std::to_string(i % 500);
+    post.name = std::string(40, 'n');
+    post.avatar = "Null";
+    post.country = "VN";
+    post.score = i;
+    post.at = i;
+    store.Post(post);
+    std::error_code ignored;
+    if (i % 200 == 0) largest = std::max(largest, std::filesystem::file_size(path + "-wal", ignored));
+  }
+  done = true;
+  for (std::thread& reader : readers) reader.join();
+  // The fold runs beside the posts, so the log may pass the limit a little before it is cut.
+  EXPECT_LT(largest, 16u * kLimit);
+  EXPECT_EQ(store.PlayerCount(), 500);
+}
+
+}  // namespace
+}  // namespace score_test

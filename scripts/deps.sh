@@ -29,6 +29,8 @@ packages=(
   desktop-file-utils appstream
   # the web board's browser test (headless, through the npm package playwright-core) and the flags' font
   chromium chromium-driver fonts-noto-color-emoji
+  # the listen queue check of the score server tests reads it with ss
+  iproute2
 )
 
 missing=()

@@ -12,6 +12,7 @@ const char* const kUsage =
     "usage: plimbury-score --port P --db FILE|postgresql://... [--listen ADDR] [--goals FILE] [--rate-limit N]\n"
     "                      [--tz ZONE] [--threads N] [--no-default-goals] [--token-days N] [--db-pool N]\n"
     "                      [--public-base URL] [--avatar-hosts LIST] [--trusted-proxy ADDR] [--post-rate N]\n"
+    "                      [--request-seconds N] [--connections-per-address N] [--queue N]\n"
     "       plimbury-score goals add --kind mission|challenge --db FILE|postgresql://... \"<goal string>\"\n"
     "       plimbury-score goals list --db FILE|postgresql://...\n"
     "  --port P        port to listen on, 0 picks a free one (printed on the first line)\n"
@@ -28,7 +29,10 @@ const char* const kUsage =
     "  --public-base URL   how players reach this server, e.g. https://scores.example (default http://ADDR:PORT)\n"
     "  --avatar-hosts LIST comma-separated http(s) origins players' pictures may come from (default: the public base)\n"
     "  --trusted-proxy ADDR  the reverse proxy whose X-Forwarded-For names the client (default: none)\n"
-    "  --post-rate N   score posts per minute per player, with a burst of 10; 0 for none (default 30)\n";
+    "  --post-rate N   score posts per minute per player, with a burst of 10; 0 for none (default 30)\n"
+    "  --request-seconds N  a connection open longer than this is cut, 1 to 3600 (default 10)\n"
+    "  --connections-per-address N  open connections one client address may hold, 1 to 100000 (default 32)\n"
+    "  --queue N       connections waiting beyond the serving threads, 0 to 100000 (default 256)\n";
 
 namespace {
 
@@ -158,6 +162,17 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         error = "--avatar-hosts: " + (error.empty() ? std::string("no origin") : error);
         return std::nullopt;
       }
+    } else if (flag == "--request-seconds" || flag == "--connections-per-address" || flag == "--queue") {
+      const long low = flag == "--queue" ? 0 : 1;
+      const long high = flag == "--request-seconds" ? 3600 : 100000;
+      if (!ParseInt(value, low, high, number)) {
+        error = flag + " must be " + std::to_string(low) + " to " + std::to_string(high);
+        return std::nullopt;
+      }
+      int& target = flag == "--request-seconds" ? serve.requestSeconds
+                    : flag == "--queue"         ? serve.queueLimit
+                                                : serve.connectionsPerAddress;
+      target = static_cast<int>(number);
     } else if (flag == "--post-rate") {
       if (!ParseRate(value, serve.postsPerMinute)) {
         error = "--post-rate must be a number of posts per minute, 0 or more";

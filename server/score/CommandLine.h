@@ -23,6 +23,9 @@ struct ServeCommand {
   std::vector<std::string> avatarHosts;  // empty: the public base
   std::string trustedProxy;  // empty: X-Forwarded-For is never read
   double postsPerMinute = 30;  // per idUser; 0: no limit
+  int requestSeconds = 10;
+  int connectionsPerAddress = 32;
+  int queueLimit = 256;
 };
 
 struct GoalsCommand {

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "score/AvatarHosts.h"
+#include "score/ConnectionWatch.h"
 #include "score/BoardRoutes.h"
 #include "score/FormFields.h"
 #include "score/HttpLimits.h"
@@ -43,7 +44,9 @@ struct ScoreServer::Impl {
         options(WithLog(std::move(given))),
         limiter(options.rateLimit),
         handlers(store, options.fileGoals, options.today, options.log),
-        socialHandlers(social, {options.tokenDays, options.nowSeconds, options.log}) {
+        socialHandlers(social, {options.tokenDays, options.nowSeconds, options.log}),
+        watch({std::chrono::seconds(std::max(1, options.requestSeconds)), std::max(1, options.connectionsPerAddress),
+               std::max(1, options.threads) + std::max(0, options.queueLimit)}) {
     handlers.SetDefaultGoals(options.defaultGoals);
     handlers.SetAvatarHosts(&options.avatarHosts);
     handlers.SetPostRate(options.playerPostRate, kPlayerPostBurst);
@@ -64,7 +67,9 @@ struct ScoreServer::Impl {
   RateLimiter limiter;
   ScoreHandlers handlers;
   SocialHandlers socialHandlers;
+  ConnectionWatch watch;
   httplib::Server http;
+  int boundPort = -1;
   int listeningSocket = -1;
   std::atomic<bool> stopped{false};
   std::atomic<bool> serving{false};
@@ -233,6 +238,7 @@ int ScoreServer::Bind() {
                    : impl_->http.bind_to_port(options.listenAddress, options.port) ? options.port
                                                                                    : -1;
   if (port < 0) return port;
+  impl_->boundPort = port;
   // The library listens with a queue of 5, so a burst of connects waits for SYN retries: a second
   // listen() on the same socket raises it to what the system allows.
   if (impl_->listeningSocket >= 0) ::listen(impl_->listeningSocket, SystemListenBacklog());
@@ -251,7 +257,9 @@ int ScoreServer::Bind() {
 
 bool ScoreServer::Run() {
   impl_->serving = true;
+  if (impl_->boundPort > 0) impl_->watch.Start(impl_->boundPort);
   const bool served = impl_->stopped ? true : impl_->http.listen_after_bind();
+  impl_->watch.Stop();
   impl_->serving = false;
   return served;
 }

@@ -36,6 +36,11 @@ struct ServerOptions {
   std::string trustedProxy;
   // Posts per second per idUser (a burst of 10); 0: no limit.
   double playerPostRate = 0.5;
+  // Slow clients: a connection (one request) open longer than this is cut, as are connections past
+  // the cap for one client key and those past the serving threads plus the queue.
+  int requestSeconds = 10;
+  int connectionsPerAddress = 32;
+  int queueLimit = 256;
 };
 
 class ScoreServer {

@@ -67,6 +67,9 @@ int Serve(const ServeCommand& command) {
   options.avatarHosts = command.avatarHosts;
   options.trustedProxy = command.trustedProxy;
   options.playerPostRate = command.postsPerMinute / 60;
+  options.requestSeconds = command.requestSeconds;
+  options.connectionsPerAddress = command.connectionsPerAddress;
+  options.queueLimit = command.queueLimit;
   if (!command.goals.empty()) {
     GoalFileContents contents;
     std::string error;

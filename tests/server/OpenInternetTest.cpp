@@ -22,8 +22,14 @@ using plimbury_score::ClientKey;
 // A raw connection, for what a library client will not send.
 class RawConnection {
  public:
-  explicit RawConnection(int port) {
+  explicit RawConnection(int port, const char* from = nullptr) {
     fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    if (from) {
+      sockaddr_in source{};
+      source.sin_family = AF_INET;
+      inet_pton(AF_INET, from, &source.sin_addr);
+      bind(fd_, reinterpret_cast<sockaddr*>(&source), sizeof source);
+    }
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(port));
@@ -219,6 +225,43 @@ TEST_F(OpenInternet, RequestsSentInOneWriteGetTheFirstAnsweredAndTheConnectionCl
   EXPECT_TRUE(closed) << "the connection stayed open with requests unanswered";
   EXPECT_EQ(Count(answers, "HTTP/1.1 200"), 1u) << answers;
   EXPECT_NE(answers.find("Connection: close"), std::string::npos) << answers;
+}
+
+TEST_F(OpenInternet, ConnectionsSendingAByteASecondCannotHoldTheServer) {
+  options.threads = 64;
+  options.requestSeconds = 2;
+  Start();
+  std::vector<std::unique_ptr<RawConnection>> slow;
+  for (int i = 0; i < 100; ++i) {
+    slow.push_back(std::make_unique<RawConnection>(port, "127.0.0.1"));
+    ASSERT_TRUE(slow.back()->Connected());
+  }
+  const std::string head = "POST /PostScoreQZ.php HTTP/1.1\r\nHost: x\r\nContent-Length: 40\r\n\r\n";
+  std::atomic<bool> stop{false};
+  std::thread trickle([&] {
+    for (size_t at = 0; at < head.size() && !stop; ++at) {
+      for (auto& connection : slow) connection->Send(head.substr(at, 1));
+      for (int tick = 0; tick < 10 && !stop; ++tick) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+  // Another client still gets its answer.
+  RawConnection normal(port, "127.0.0.2");
+  ASSERT_TRUE(normal.Connected());
+  ASSERT_TRUE(normal.Send("GET / HTTP/1.1\r\nHost: x\r\n\r\n"));
+  bool closed = false;
+  const std::string answer = normal.ReadToClose(closed);
+  EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer.substr(0, 60);
+  // And every slow one is cut, by the cap per address or by the deadline.
+  int cut = 0;
+  for (auto& connection : slow) {
+    connection->ReadToClose(closed);
+    cut += closed;
+  }
+  stop = true;
+  trickle.join();
+  EXPECT_EQ(cut, 100);
+  EXPECT_EQ(client->Get("/")->status, 200);
 }
 
 TEST(SqliteWal, SteadyPostsUnderSteadyReadsKeepTheLogBounded) {

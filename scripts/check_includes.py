@@ -21,7 +21,7 @@ SYSTEM_INCLUDE = re.compile(r'^\s*#\s*include\s*<([^>]+)>')
 # Headers of the libraries that the engine layer wraps; the game reaches them through platform/.
 ENGINE_LIBRARIES = re.compile(
     r"^(SDL2?/|SDL[._]|epoxy/|GL/|AL/|bt[A-Z]|Bullet|LinearMath/|ft2build\.h|freetype/|fontconfig/|hb[.-]|"
-    r"harfbuzz/|fribidi|curl/|SQLiteCpp/|sqlite3\.h|stb_|pugixml|geoclue|glib|gio/|boost/|msgpack|systemd/|libnotify/|libav|libsw|zstd)")
+    r"harfbuzz/|fribidi|curl/|SQLiteCpp/|sqlite3\.h|stb_|pugixml|geoclue|glib|gio/|boost/|msgpack|systemd/|libnotify/|libav|libsw|zstd|png\.h|turbojpeg\.h)")
 SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc", ".inl"}
 
 

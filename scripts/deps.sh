@@ -13,7 +13,7 @@ packages=(
   # engine layers: window, GL, physics, sound, text, images, web, XML
   libsdl2-dev libepoxy-dev libbullet-dev libopenal-dev
   libfreetype-dev libharfbuzz-dev libfribidi-dev libfontconfig-dev fonts-noto-core fonts-noto-cjk
-  libstb-dev libturbojpeg0-dev libcurl4-openssl-dev libpugixml-dev
+  libstb-dev libturbojpeg0-dev libpng-dev libcurl4-openssl-dev libpugixml-dev
   # score server (HTTP server and client of the tests; password hashing and tokens of the social service)
   libcpp-httplib-dev libsodium-dev
   # the score server's PostgreSQL store (libpqxx), and the server its tests start in a private cluster

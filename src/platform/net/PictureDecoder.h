@@ -1,6 +1,7 @@
 #pragma once
-// Decodes a downloaded picture (PNG, JPEG, BMP, GIF, …) into an RGBA texture. The size is read from
-// the header first, so a picture larger than the cap is refused before any pixel is decoded.
+// Decodes a downloaded picture (PNG through libpng, JPEG through libturbojpeg) into an RGBA texture.
+// The size is read from the header first, so a picture larger than the cap is refused before any
+// pixel is decoded.
 #include <memory>
 #include <string_view>
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/net/NetTestSupport.h"
+#include "platform/net/JpegPicture.h"
 #include "platform/net/PictureDecoder.h"
 
 namespace {
@@ -64,6 +65,46 @@ TEST(PictureDecoderTest, RefusesWhatIsNoPictureOrTooLarge) {
     EXPECT_TRUE(log.Contains(c.logged)) << c.what;
   }
   EXPECT_TRUE(engine::net::DecodePicture(MakePng(1024, 1024), "at the cap"));
+}
+
+std::string MakeJpeg(int width, int height) {
+  engine::render::Texture picture(width, height, engine::render::TextureFormat::Rgba8);
+  for (int i = 0; i < width * height; ++i) {
+    uint8_t* p = picture.MutablePixels() + static_cast<size_t>(i) * 4;
+    p[0] = 200, p[1] = 60, p[2] = 30, p[3] = 255;
+  }
+  const std::vector<uint8_t> jpeg = engine::net::EncodeJpeg(picture, 95);
+  return std::string(jpeg.begin(), jpeg.end());
+}
+
+TEST(PictureDecoderTest, DecodesJpegsAndRefusesOtherFormatsAndOversizedOnes) {
+  const auto texture = engine::net::DecodePicture(MakeJpeg(16, 8), "photo");
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->Width(), 16);
+  EXPECT_EQ(texture->Height(), 8);
+  const uint8_t* pixel = texture->PixelAt(5, 5);
+  EXPECT_NEAR(pixel[0], 200, 6);
+  EXPECT_NEAR(pixel[1], 60, 6);
+  EXPECT_EQ(pixel[3], 255);
+  // A header changed after it was written fails its check before any size is read.
+  std::string huge = MakePng(4, 4);
+  huge[16] = 0x7f;
+  huge[17] = huge[18] = huge[19] = static_cast<char>(0xff);
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* logged;
+  } cases[] = {
+      {"gif", "GIF89a\x01\x00\x01\x00\x00\x00\x00;", "neither PNG nor JPEG"},
+      {"wide jpeg", MakeJpeg(1100, 8), "larger than 1024x1024"},
+      {"cut jpeg", MakeJpeg(64, 64).substr(0, 20), "picture"},
+      {"png with a broken header", huge, "picture"},
+  };
+  for (const auto& c : cases) {
+    LogCapture log;
+    EXPECT_FALSE(engine::net::DecodePicture(c.bytes, c.what)) << c.what;
+    EXPECT_TRUE(log.Contains(c.logged)) << c.what;
+  }
 }
 
 }  // namespace

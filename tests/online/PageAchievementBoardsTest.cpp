@@ -1,6 +1,7 @@
 // The results page's boards against a canned score server: the post comes first and the boards
 // only after its acknowledgement; a board answer builds its rows; "null" brings the loading text back.
 #include <gtest/gtest.h>
+#include <stb_image_write.h>
 
 #include "online/PageAchievementFixture.h"
 #include "state/AllLanguages.h"
@@ -85,22 +86,23 @@ TEST_F(PageAchievementBoards, ABoardOfThreeRowsBuildsThreeNumberedRowsWithTheSec
   EXPECT_TRUE(page->panelTopCountry->IsDescendantOf(*page->parentListCountry));
 }
 
-// A 2 x 2 picture, 24-bit BMP, bottom row first.
+void AppendTinyPictureBytes(void* context, void* data, int size) {
+  static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<size_t>(size));
+}
+
+// A 2 x 2 red PNG.
 std::string TinyPicture() {
-  const unsigned char header[] = {
-      'B', 'M', 70, 0, 0,    0,    0, 0, 0,    0,    54, 0, 0, 0,  // file: size 70, pixels at 54
-      40,  0,   0,  0, 2,    0,    0, 0, 2,    0,    0,  0, 1, 0, 24, 0, 0, 0, 0, 0,
-      16,  0,   0,  0, 0x13, 0x0B, 0, 0, 0x13, 0x0B, 0,  0, 0, 0, 0,  0, 0, 0, 0, 0};
-  std::string bytes(reinterpret_cast<const char*>(header), sizeof header);
-  for (int row = 0; row < 2; ++row) bytes += std::string("\xff\x00\x00\x00\xff\x00\x00\x00", 8);  // 2 pixels + pad
+  const unsigned char pixels[2 * 2 * 4] = {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255};
+  std::string bytes;
+  stbi_write_png_to_func(&AppendTinyPictureBytes, &bytes, 2, 2, 4, pixels, 2 * 4);
   return bytes;
 }
 
 TEST_F(PageAchievementBoards, AvatarsArriveInTheirRowsAndNullKeepsTheDefault) {
-  server.Server().Get("/a.bmp", [](const httplib::Request&, httplib::Response& response) {
-    response.set_content(TinyPicture(), "image/bmp");
+  server.Server().Get("/a.png", [](const httplib::Request&, httplib::Response& response) {
+    response.set_content(TinyPicture(), "image/png");
   });
-  canned.Set(canned.country, "Bob;Null;1200\nAnna;" + server.Url("/a.bmp") + ";1100\n");
+  canned.Set(canned.country, "Bob;Null;1200\nAnna;" + server.Url("/a.png") + ";1100\n");
   Open();
   ASSERT_TRUE(Until([&] { return page->listAvatarCountry.size() == 2 && page->listAvatarCountry[1]; }));
   const auto rows = Rows(page->panelTopCountry);
@@ -108,7 +110,7 @@ TEST_F(PageAchievementBoards, AvatarsArriveInTheirRowsAndNullKeepsTheDefault) {
   EXPECT_FALSE(page->listAvatarCountry[0]);
   EXPECT_EQ(rows[0]->Find("Avatar")->GetComponent<engine::ui::Image>()->GetSprite(), page->avatarDefault);
   EXPECT_EQ(rows[1]->Find("Avatar")->GetComponent<engine::ui::Image>()->GetSprite(), page->listAvatarCountry[1]);
-  EXPECT_EQ(server.RecordedAt("/a.bmp").size(), 1u) << "nothing is fetched for \"Null\"";
+  EXPECT_EQ(server.RecordedAt("/a.png").size(), 1u) << "nothing is fetched for \"Null\"";
 }
 
 TEST_F(PageAchievementBoards, NullBringsTheLoadingTextBackAndTabsSwitchPages) {

@@ -39,11 +39,11 @@ ON CONFLICT(idUser) DO UPDATE SET
   fails = excluded.fails, winsReached = excluded.winsReached
 )sql";
 constexpr const char* kPgWorld =
-    "SELECT name, avatar, score FROM players ORDER BY score DESC, scoreReached LIMIT $1";
+    "SELECT name, avatar, score, country FROM players ORDER BY score DESC, scoreReached LIMIT $1";
 constexpr const char* kPgCountry =
-    "SELECT name, avatar, score FROM players WHERE country = $1 ORDER BY score DESC, scoreReached LIMIT $2";
+    "SELECT name, avatar, score, country FROM players WHERE country = $1 ORDER BY score DESC, scoreReached LIMIT $2";
 constexpr const char* kPgMultiplayer =
-    "SELECT name, avatar, wins FROM players WHERE wins + losses + fails > 0 "
+    "SELECT name, avatar, wins, country FROM players WHERE wins + losses + fails > 0 "
     "ORDER BY wins DESC, winsReached LIMIT $1";
 constexpr const char* kPgFind =
     "SELECT idUser, name, avatar, country, score, scoreReached, wins, losses, fails, winsReached "
@@ -60,6 +60,7 @@ void PgReadBoard(const pqxx::result& result, std::vector<BoardRow>& rows) {
     board.name.assign(row[0].c_str(), row[0].size());
     board.avatar.assign(row[1].c_str(), row[1].size());
     board.value = row[2].as<int64_t>();
+    board.country.assign(row[3].c_str(), row[3].size());
   }
 }
 

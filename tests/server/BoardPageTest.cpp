@@ -27,7 +27,7 @@ class BoardPage : public ScoreServerTest {
   }
 };
 
-TEST_F(BoardPage, ShowsTheBoardsWithEveryPlayerTextEscaped) {
+TEST_P(BoardPage, ShowsTheBoardsWithEveryPlayerTextEscaped) {
   options.avatarHosts = {"https://pics.example"};
   Start();
   Seed();
@@ -67,7 +67,7 @@ TEST_F(BoardPage, ShowsTheBoardsWithEveryPlayerTextEscaped) {
   }
 }
 
-TEST_F(BoardPage, CountryPagesShowThatCountryOnly) {
+TEST_P(BoardPage, CountryPagesShowThatCountryOnly) {
   options.avatarHosts = {"https://pics.example"};
   Start();
   Seed();
@@ -90,7 +90,7 @@ TEST_F(BoardPage, CountryPagesShowThatCountryOnly) {
   }
 }
 
-TEST_F(BoardPage, SpeaksTheBrowsersLanguageAndArabicRightToLeft) {
+TEST_P(BoardPage, SpeaksTheBrowsersLanguageAndArabicRightToLeft) {
   Start();
   const auto arabic = Get("/board", "ar-SA,ar;q=0.9,en;q=0.5");
   ASSERT_TRUE(arabic);
@@ -114,6 +114,8 @@ TEST_F(BoardPage, SpeaksTheBrowsersLanguageAndArabicRightToLeft) {
   for (const auto& [header, tag] : choices)
     EXPECT_STREQ(plimbury_score::BoardTextsFor(plimbury_score::BoardLanguageFrom(header)).tag, tag) << header;
 }
+
+SCORE_SERVER_BACKENDS(BoardPage);
 
 }  // namespace
 }  // namespace score_test

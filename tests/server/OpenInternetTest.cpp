@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "ServerFixture.h"
+#include "score/SqliteScoreStore.h"
 #include "score/AvatarHosts.h"
 #include "score/HttpLimits.h"
 #include "score/PlayerText.h"
@@ -69,7 +70,7 @@ size_t Count(const std::string& text, const std::string& part) {
 
 class OpenInternet : public ScoreServerTest {};
 
-TEST_F(OpenInternet, OnlyTheExactScriptPathsAnswerAndLongPathsAreRefusedBeforeMatching) {
+TEST_P(OpenInternet, OnlyTheExactScriptPathsAnswerAndLongPathsAreRefusedBeforeMatching) {
   Start();
   const std::pair<std::string, int> posts[] = {
       {"/GetScoreQZ.php", 200},         {"/GetScoreQZXphp", 404},        {"/getscoreqz.php", 404},
@@ -123,7 +124,7 @@ TEST(ClientKeys, IPv6CountsByItsSlash64AndOnlyTheTrustedProxyNamesClients) {
   for (const Case& c : cases) EXPECT_EQ(ClientKey(c.peer, c.forwarded, c.proxy), c.key) << c.peer << " / " << c.forwarded;
 }
 
-TEST_F(OpenInternet, BehindTheTrustedProxyEachForwardedClientHasItsOwnRate) {
+TEST_P(OpenInternet, BehindTheTrustedProxyEachForwardedClientHasItsOwnRate) {
   options.rateLimit = 1;  // a burst of 2
   options.trustedProxy = "127.0.0.1";
   Start();
@@ -139,7 +140,7 @@ TEST_F(OpenInternet, BehindTheTrustedProxyEachForwardedClientHasItsOwnRate) {
   EXPECT_EQ(board("203.0.113.9, 198.51.100.1"), 429);
 }
 
-TEST_F(OpenInternet, PostsAreLimitedPerPlayerAndAddAtMostTwentyRaces) {
+TEST_P(OpenInternet, PostsAreLimitedPerPlayerAndAddAtMostTwentyRaces) {
   options.playerPostRate = 0.5;  // a burst of 10
   Start();
   int done = 0, refused = 0;
@@ -175,7 +176,7 @@ TEST(PlayerText, NamesLoseInvisibleAndDirectionCharacters) {
   for (const auto& [raw, clean] : cases) EXPECT_EQ(plimbury_score::CleanName(raw), clean) << raw;
 }
 
-TEST_F(OpenInternet, AvatarsAreKeptOnlyUnderTheAvatarHosts) {
+TEST_P(OpenInternet, AvatarsAreKeptOnlyUnderTheAvatarHosts) {
   Start();  // no hosts named: our own address
   const std::string own = "http://127.0.0.1:" + std::to_string(port);
   const std::pair<std::string, std::string> cases[] = {
@@ -199,7 +200,7 @@ TEST_F(OpenInternet, AvatarsAreKeptOnlyUnderTheAvatarHosts) {
     EXPECT_FALSE(plimbury_score::ParseAvatarHosts(bad, origins, error)) << bad;
 }
 
-TEST_F(OpenInternet, ListensWithTheSystemsBacklog) {
+TEST_P(OpenInternet, ListensWithTheSystemsBacklog) {
   Start();
   FILE* pipe = popen(("ss -ltnH 'sport = :" + std::to_string(port) + "' 2>/dev/null").c_str(), "r");
   ASSERT_NE(pipe, nullptr);
@@ -214,7 +215,7 @@ TEST_F(OpenInternet, ListensWithTheSystemsBacklog) {
   EXPECT_GT(backlog, 5);
 }
 
-TEST_F(OpenInternet, RequestsSentInOneWriteGetTheFirstAnsweredAndTheConnectionClosed) {
+TEST_P(OpenInternet, RequestsSentInOneWriteGetTheFirstAnsweredAndTheConnectionClosed) {
   Start();
   RawConnection raw(port);
   ASSERT_TRUE(raw.Connected());
@@ -227,7 +228,7 @@ TEST_F(OpenInternet, RequestsSentInOneWriteGetTheFirstAnsweredAndTheConnectionCl
   EXPECT_NE(answers.find("Connection: close"), std::string::npos) << answers;
 }
 
-TEST_F(OpenInternet, ConnectionsSendingAByteASecondCannotHoldTheServer) {
+TEST_P(OpenInternet, ConnectionsSendingAByteASecondCannotHoldTheServer) {
   options.threads = 64;
   options.requestSeconds = 2;
   Start();
@@ -297,6 +298,8 @@ TEST(SqliteWal, SteadyPostsUnderSteadyReadsKeepTheLogBounded) {
   EXPECT_LT(largest, 16u * kLimit);
   EXPECT_EQ(store.PlayerCount(), 500);
 }
+
+SCORE_SERVER_BACKENDS(OpenInternet);
 
 }  // namespace
 }  // namespace score_test

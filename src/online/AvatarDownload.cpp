@@ -7,6 +7,7 @@
 #include "platform/net/WaitRequest.h"
 #include "platform/net/WebAddress.h"
 #include "platform/net/WebSystem.h"
+#include "online/PictureHosts.h"
 #include "online/ScoreForms.h"
 
 namespace game {
@@ -26,8 +27,9 @@ std::shared_ptr<const engine::ui::Sprite> CutAvatarSprite(std::shared_ptr<const 
 
 engine::Routine LoadAvatarRoutine(std::string url, engine::Ref<engine::ui::Image> target, AvatarCallback onPicture) {
   if (url.empty() || url == kNullText) co_return;
-  if (!engine::net::IsWebAddress(url)) {
-    engine::Log::Warningf("avatar \"%s\" is not an http or https address; not fetched", ShownAddress(url).c_str());
+  if (!IsAllowedPictureAddress(url)) {
+    engine::Log::Warningf("avatar \"%s\" is not under the social service or the avatar.hosts setting; not fetched",
+                          ShownAddress(url).c_str());
     co_return;
   }
   const bool hadTarget = static_cast<bool>(target);
@@ -49,8 +51,9 @@ engine::Routine LoadAvatarRoutine(std::string url, engine::Ref<engine::ui::Image
 engine::Routine FetchPictureRoutine(std::string url, PictureDone done) {
   std::shared_ptr<engine::render::Texture> picture;
   if (!url.empty() && url != kNullText) {
-    if (!engine::net::IsWebAddress(url)) {
-      engine::Log::Warningf("picture \"%s\" is not an http or https address; not fetched", ShownAddress(url).c_str());
+    if (!IsAllowedPictureAddress(url)) {
+      engine::Log::Warningf("picture \"%s\" is not under the social service or the avatar.hosts setting; not fetched",
+                            ShownAddress(url).c_str());
     } else {
       engine::net::WebRequestHandle request = engine::net::Get(url, {kAvatarTimeoutSeconds, kAvatarBodyCap});
       co_await engine::net::WaitRequest{request};

@@ -24,8 +24,8 @@ using AvatarCallback = std::function<void(std::shared_ptr<const engine::ui::Spri
 std::shared_ptr<const engine::ui::Sprite> CutAvatarSprite(std::shared_ptr<const engine::render::Texture> picture);
 
 // Downloads the picture at url and, when it arrives and decodes, shows it in target and hands it
-// to onPicture. Nothing is fetched for "Null", an empty or a non-http(s) address. When a target was
-// given and is gone by then, nothing is shown and onPicture is not called; without a target (null
+// to onPicture. Nothing is fetched for "Null", an empty address or one PictureHosts refuses. When
+// a target was given and is gone by then, nothing is shown and onPicture is not called; without a target (null
 // Ref) only onPicture gets it. A failed download leaves the target as it was.
 engine::Routine LoadAvatarRoutine(std::string url, engine::Ref<engine::ui::Image> target, AvatarCallback onPicture = {});
 // Downloads and decodes the picture at url (same limits) and hands it whole to done, or null when

@@ -80,7 +80,8 @@ TEST_F(AvatarTest, WhatCannotBeShownLeavesTheImageAsItWas) {
   } cases[] = {
       {"Null", nullptr, false},
       {"", nullptr, false},
-      {"file:///etc/hostname", "not an http or https address", false},
+      {"file:///etc/hostname", "not under the social service or the avatar.hosts setting", false},
+      {"http://192.168.1.1/router.png", "not under the social service or the avatar.hosts setting", false},
       {server.Url("/text"), "is no picture", true},
       {server.Url("/huge"), "larger than 1024x1024", true},
       {server.Url("/heavy"), "longer than 1048576 bytes", true},

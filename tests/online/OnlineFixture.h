@@ -44,6 +44,8 @@ class OnlineTest : public ::testing::Test {
     game::Modules::linkPost = server.Url("/PostScoreQZ.php");
     game::Modules::linkGetCountry = server.Url("/GetScoreCountryQZ.php");
     game::Modules::linkGetDataMultiplayer = server.Url("/GetDataMultiplayerQZ.php");
+    // The test server also stands in for the picture host; other hosts stay refused.
+    web.Settings().Set("avatar.hosts", server.Url("/"));
     game::Modules::linkGet = server.Url("/GetScoreQZ.php");
     owner = web.Engine().CreateObject("Owner")->AddComponent<ExchangeOwner>();
     for (const char* path : {"/PostScoreQZ.php", "/GetScoreCountryQZ.php", "/GetDataMultiplayerQZ.php", "/GetScoreQZ.php"})

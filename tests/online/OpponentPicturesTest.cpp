@@ -50,6 +50,7 @@ class OpponentPictures : public ScoreServerTest {
     ScoreServerTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     BootMainScene("device-wiring");
+    harness->Settings().Set("avatar.hosts", pictures.Url(""));
   }
 
   void Seed(const std::string& id, const std::string& name, int score, const std::string& avatar) {

@@ -63,6 +63,7 @@ class PageAchievementFixture : public ::testing::Test {
     options.device.uniqueIdentifier = "device-results";
     harness = std::make_unique<GameHarness>(options);
     harness->Settings().Set("score.server", server.Base());
+    harness->Settings().Set("avatar.hosts", server.Base());  // the canned server serves the pictures too
     engine::Engine& engine = harness->Engine();
     EnsureWebSystem(engine);
     input = engine.GetSystem<engine::input::InputSystem>();

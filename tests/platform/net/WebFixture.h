@@ -25,6 +25,7 @@ class WebEngine {
   }
 
   engine::Engine& Engine() { return *engine_; }
+  engine::Settings& Settings() { return settings_; }
   engine::net::WebSystem& Web() { return *web_; }
   bool StepUntilDone(const engine::net::WebRequestHandle& request, double wallSeconds = 5) {
     return StepUntilWall(*engine_, [&] { return request->Done(); }, wallSeconds);

@@ -98,7 +98,8 @@ class RaceCountsEndToEnd : public ScoreServerTest {
     ASSERT_TRUE(manager->CreateRoom("", false));
     ASSERT_TRUE(PumpUntil([&] { return Client().InRoom(); }));
     ASSERT_TRUE(peer->client.JoinRoom(Client().GetCurrentRoom()->name));
-    ASSERT_TRUE(PumpUntil([&] { return Client().GetCurrentRoom()->PlayerCount() == 2; }));
+    // Both sides must know the room: the game may see the peer before the peer's join is confirmed.
+    ASSERT_TRUE(PumpUntil([&] { return Client().GetCurrentRoom()->PlayerCount() == 2 && peer->client.InRoom(); }));
     ASSERT_TRUE(peer->client.Call(1, "AskJoinRoom", CallTarget::Master, std::string("Peer")));
     ASSERT_TRUE(PumpUntil([&] { return Modules::listNamePlayer.size() == 2; }));
     manager->StartGame();

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "app/EngineSetup.h"
 #include "content/GameBoot.h"
@@ -28,13 +29,19 @@ namespace {
 using game::Modules;
 
 // One language a process: the game's state belongs to the one engine it booted in.
-class RaceResultShots : public ::testing::TestWithParam<const char*> {};
+class RaceResultShots : public ::testing::TestWithParam<std::tuple<const char*, int>> {
+ protected:
+  // Each language boots its own game in this process: none may find the last one's state.
+  void SetUp() override { game::ResetModules(); }
+  void TearDown() override { game::ResetModules(); }
+};
 
 TEST_P(RaceResultShots, WinThenLose) {
   const std::optional<std::filesystem::path> folder = ShotFolder("PLIMBURY_SCENE_SHOTS");
   if (!folder) GTEST_SKIP() << "set PLIMBURY_SCENE_SHOTS and run under a display";
   const std::filesystem::path& shots = *folder;
-  const char* language = GetParam();
+  const char* language = std::get<0>(GetParam());
+  const int palette = std::get<1>(GetParam());
   {
     ShotServices shotServices(7);
     engine::Settings settings;
@@ -66,7 +73,9 @@ TEST_P(RaceResultShots, WinThenLose) {
     auto* effect = page->panelViewEnemy->GetComponent<game::RunEffectViewEnemy>();
     ASSERT_NE(effect, nullptr);
     Modules::gameGuide = "NO";
-    // A third win (a milestone with its title and coins), then a loss.
+    // A third win (a milestone with its title and coins), then a loss, in the palette of the case.
+    Modules::colorSafe = palette;
+    const std::string tail = palette ? "-safe" : "";
     Modules::totalWin = 2;
     for (const bool win : {true, false}) {
       page->ClickPlayGame(false);
@@ -76,10 +85,10 @@ TEST_P(RaceResultShots, WinThenLose) {
       step(1.2f);
       effect->StartView(game::RecordRaceResult(win));
       step(0.5f);
-      shot(win ? "race-effect-win" : "race-effect-lose");
+      shot((win ? "race-effect-win" : "race-effect-lose") + tail);
       ASSERT_TRUE(stepUntil([&] { return Modules::resultOnlineBox->ActiveSelf(); }, 4));
       step(0.8f);
-      shot(win ? "race-result-win" : "race-result-lose");
+      shot((win ? "race-result-win" : "race-result-lose") + tail);
       Modules::resultOnlineBox->SendMessage("ButtonOkayClick");
       ASSERT_TRUE(stepUntil([] { return Modules::statusGame == game::StatusGame::menu; }, 4));
       step(0.5f);
@@ -87,7 +96,8 @@ TEST_P(RaceResultShots, WinThenLose) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, RaceResultShots, ::testing::Values("EN", "SA"));
+INSTANTIATE_TEST_SUITE_P(LanguagesAndPalettes, RaceResultShots,
+                         ::testing::Combine(::testing::Values("EN", "SA"), ::testing::Values(0, 1)));
 
 }  // namespace
 }  // namespace plimbury_test

@@ -1,6 +1,7 @@
 #include "online/race/RunEffectViewEnemy.h"
 
 #include "misc/ColorBGWinLose.h"
+#include "state/SignalColors.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Sprite.h"
@@ -60,8 +61,14 @@ void RunEffectViewEnemy::StartView(const RaceResult& result) {
   if (backMessage) backMessage->SetActive(true);
   if (engine::ui::Text* text = textMessage.Get()) {
     text->Owner().SetActive(true);
-    text->SetText(result.win ? "YOU\nWIN" : "YOU\nLOSE");
-    text->SetColor(result.win ? colorWin : colorLose);
+    if (Modules::colorSafe == 1) {
+      const SignalLook look = result.win ? GoodSignal() : BadSignal();
+      text->SetText(std::string(look.mark) + (result.win ? "YOU\nWIN" : "YOU\nLOSE"));
+      text->SetColor(look.color);
+    } else {
+      text->SetText(result.win ? "YOU\nWIN" : "YOU\nLOSE");
+      text->SetColor(result.win ? colorWin : colorLose);
+    }
   }
   Modules::PlayAudioClipFree(result.win ? Modules::audioBonusText : Modules::audioColliderDie, false);
   Invoke("HideEffect", kEffectSeconds);

@@ -1,6 +1,8 @@
 // The controls page of the settings box on the real game: press-to-assign, refusals, reset, and the
 // bindings kept over a restart and played.
 #include "SettingsBoxFixture.h"
+#include "misc/ColorBGWinLose.h"
+#include "platform/render/Material.h"
 #include "platform/render/WorldBendController.h"
 #include "runner/camera/CameraController.h"
 #include "state/AllLanguages.h"
@@ -134,6 +136,17 @@ TEST_F(ControlsPageTest, ReducedMotionAndTheSafePaletteAreSavedAndTakeEffect) {
   const game::SignalLook good = game::GoodSignal(), bad = game::BadSignal();
   const auto luminance = [](const engine::Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
   EXPECT_GT(luminance(good.color) - luminance(bad.color), 0.2f) << "the pair differs in brightness, not only hue";
+  // The race result's stage takes the palette too.
+  game::ColorBGWinLose* stage = nullptr;
+  for (const auto& root : harness->Engine().Roots())
+    if (!stage) stage = root->GetComponentInChildren<game::ColorBGWinLose>(true);
+  ASSERT_TRUE(stage && stage->matBackground);
+  stage->SetColor(true);
+  const engine::Color won = stage->matBackground->Color();
+  stage->SetColor(false);
+  const engine::Color lost = stage->matBackground->Color();
+  EXPECT_EQ(won, stage->safeWinBackground);
+  EXPECT_GT(luminance(won) - luminance(lost), 0.1f) << "the stage's win and loss differ in brightness";
 
   game::Modules::gameGuide = "NO";
   StartRun();

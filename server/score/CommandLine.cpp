@@ -13,6 +13,8 @@ const char* const kUsage =
     "                      [--tz ZONE] [--threads N] [--no-default-goals] [--token-days N] [--db-pool N]\n"
     "                      [--public-base URL] [--avatar-hosts LIST] [--trusted-proxy ADDR] [--post-rate N]\n"
     "                      [--request-seconds N] [--connections-per-address N] [--queue N]\n"
+    "                      [--boards-verified-only] [--game PATH] [--replays-dir DIR] [--replay-workers N]\n"
+    "                      [--replay-seconds S] [--replay-queue N]\n"
     "       plimbury-score goals add --kind mission|challenge --db FILE|postgresql://... \"<goal string>\"\n"
     "       plimbury-score goals list --db FILE|postgresql://...\n"
     "  --port P        port to listen on, 0 picks a free one (printed on the first line)\n"
@@ -32,7 +34,14 @@ const char* const kUsage =
     "  --post-rate N   score posts per minute per player, with a burst of 10; 0 for none (default 30)\n"
     "  --request-seconds N  a connection open longer than this is cut, 1 to 3600 (default 10)\n"
     "  --connections-per-address N  open connections one client address may hold, 1 to 100000 (default 32)\n"
-    "  --queue N       connections waiting beyond the serving threads, 0 to 100000 (default 256)\n";
+    "  --queue N       connections waiting beyond the serving threads, 0 to 100000 (default 256)\n"
+    "  --boards-verified-only  the score boards list only best scores a replay has verified\n"
+    "  --game PATH     the game program that plays replays back (default: plimbury beside this one)\n"
+    "  --replays-dir DIR  where replays wait and refused ones are kept with their reason (default:\n"
+    "                  FILE.replays beside a SQLite file; with PostgreSQL replays are not checked without it)\n"
+    "  --replay-workers N  replays played back at once, 1 to 256 (default: half the cores)\n"
+    "  --replay-seconds S  time limit of one playback, killed past it (default 10)\n"
+    "  --replay-queue N    replays waiting at most, more are refused (default 64)\n";
 
 namespace {
 
@@ -107,6 +116,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     }
     if (flag == "--no-default-goals") {
       serve.defaultGoals = false;
+      continue;
+    }
+    if (flag == "--boards-verified-only") {
+      serve.verifiedOnly = true;
       continue;
     }
     if (i + 1 >= args.size()) {
@@ -184,6 +197,27 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         return std::nullopt;
       }
       serve.trustedProxy = value;
+    } else if (flag == "--game") {
+      serve.game = value;
+    } else if (flag == "--replays-dir") {
+      serve.replaysDir = value;
+    } else if (flag == "--replay-workers") {
+      if (!ParseInt(value, 1, 256, number)) {
+        error = "--replay-workers must be 1 to 256";
+        return std::nullopt;
+      }
+      serve.replayWorkers = static_cast<int>(number);
+    } else if (flag == "--replay-queue") {
+      if (!ParseInt(value, 1, 100000, number)) {
+        error = "--replay-queue must be 1 to 100000";
+        return std::nullopt;
+      }
+      serve.replayQueue = static_cast<int>(number);
+    } else if (flag == "--replay-seconds") {
+      if (!ParseRate(value, serve.replaySeconds) || serve.replaySeconds <= 0 || serve.replaySeconds > 3600) {
+        error = "--replay-seconds must be more than 0 and at most 3600";
+        return std::nullopt;
+      }
     } else if (flag == "--tz") {
       if (!IsKnownTimeZone(value)) {
         error = "unknown time zone: " + value;

@@ -26,6 +26,12 @@ struct ServeCommand {
   int requestSeconds = 10;
   int connectionsPerAddress = 32;
   int queueLimit = 256;
+  bool verifiedOnly = false;  // --boards-verified-only
+  std::string game;           // empty: plimbury beside this program
+  std::string replaysDir;     // empty: beside a SQLite file, off for PostgreSQL
+  int replayWorkers = 0;      // 0: half the cores
+  double replaySeconds = 10;
+  int replayQueue = 64;
 };
 
 struct GoalsCommand {

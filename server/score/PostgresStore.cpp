@@ -15,6 +15,7 @@ ON CONFLICT(idUser) DO UPDATE SET
   avatar = excluded.avatar,
   country = excluded.country,
   score = GREATEST(players.score, excluded.score),
+  verified = CASE WHEN excluded.score > players.score THEN FALSE ELSE players.verified END,
   scoreReached = CASE WHEN excluded.score > players.score THEN excluded.scoreReached
                       ELSE players.scoreReached END,
   winsReached = CASE WHEN excluded.wins > 0 OR players.wins + players.losses + players.fails = 0
@@ -36,18 +37,24 @@ FROM importPlayers ORDER BY idUser, seq DESC
 ON CONFLICT(idUser) DO UPDATE SET
   name = excluded.name, avatar = excluded.avatar, country = excluded.country, score = excluded.score,
   scoreReached = excluded.scoreReached, wins = excluded.wins, losses = excluded.losses,
-  fails = excluded.fails, winsReached = excluded.winsReached
+  fails = excluded.fails, winsReached = excluded.winsReached, verified = FALSE
 )sql";
 constexpr const char* kPgWorld =
     "SELECT name, avatar, score, country FROM players ORDER BY score DESC, scoreReached LIMIT $1";
 constexpr const char* kPgCountry =
     "SELECT name, avatar, score, country FROM players WHERE country = $1 ORDER BY score DESC, scoreReached LIMIT $2";
+constexpr const char* kPgVerifiedWorld =
+    "SELECT name, avatar, score, country FROM players WHERE verified ORDER BY score DESC, scoreReached LIMIT $1";
+constexpr const char* kPgVerifiedCountry =
+    "SELECT name, avatar, score, country FROM players WHERE verified AND country = $1 ORDER BY score DESC, "
+    "scoreReached LIMIT $2";
+constexpr const char* kPgMarkVerified = "UPDATE players SET verified = TRUE WHERE idUser = $1 AND score = $2";
 constexpr const char* kPgMultiplayer =
     "SELECT name, avatar, wins, country FROM players WHERE wins + losses + fails > 0 "
     "ORDER BY wins DESC, winsReached LIMIT $1";
 constexpr const char* kPgFind =
-    "SELECT idUser, name, avatar, country, score, scoreReached, wins, losses, fails, winsReached "
-    "FROM players WHERE idUser = $1";
+    "SELECT idUser, name, avatar, country, score, scoreReached, wins, losses, fails, winsReached, "
+    "verified FROM players WHERE idUser = $1";
 constexpr const char* kPgCount = "SELECT COUNT(*) FROM players";
 constexpr const char* kPgAddGoal = "INSERT INTO goals(kind, text) VALUES($1, $2) ON CONFLICT DO NOTHING";
 constexpr const char* kPgGoals = "SELECT text FROM goals WHERE kind = $1 ORDER BY id";
@@ -71,6 +78,9 @@ void PrepareScoreStatements(pqxx::connection& connection) {
   connection.prepare("world", kPgWorld);
   connection.prepare("country", kPgCountry);
   connection.prepare("multiplayer", kPgMultiplayer);
+  connection.prepare("verifiedWorld", kPgVerifiedWorld);
+  connection.prepare("verifiedCountry", kPgVerifiedCountry);
+  connection.prepare("markVerified", kPgMarkVerified);
   connection.prepare("find", kPgFind);
   connection.prepare("count", kPgCount);
   connection.prepare("addGoal", kPgAddGoal);
@@ -125,6 +135,26 @@ void PostgresStore::CountryBoard(std::string_view country, int limit, std::vecto
   PgReadBoard(read.exec_prepared("country", std::string(country), limit), rows);
 }
 
+void PostgresStore::VerifiedWorldBoard(int limit, std::vector<BoardRow>& rows) {
+  PostgresPool::Lease connection(pool_);
+  pqxx::nontransaction read(*connection);
+  PgReadBoard(read.exec_prepared("verifiedWorld", limit), rows);
+}
+
+void PostgresStore::VerifiedCountryBoard(std::string_view country, int limit, std::vector<BoardRow>& rows) {
+  PostgresPool::Lease connection(pool_);
+  pqxx::nontransaction read(*connection);
+  PgReadBoard(read.exec_prepared("verifiedCountry", std::string(country), limit), rows);
+}
+
+bool PostgresStore::MarkVerified(std::string_view idUser, int64_t score) {
+  PostgresPool::Lease connection(pool_);
+  pqxx::work work(*connection);
+  const pqxx::result result = work.exec_prepared("markVerified", std::string(idUser), score);
+  work.commit();
+  return result.affected_rows() == 1;
+}
+
 void PostgresStore::MultiplayerBoard(int limit, std::vector<BoardRow>& rows) {
   PostgresPool::Lease connection(pool_);
   pqxx::nontransaction read(*connection);
@@ -148,6 +178,7 @@ std::optional<PlayerRecord> PostgresStore::FindPlayer(std::string_view idUser) {
   player.losses = row[7].as<int64_t>();
   player.fails = row[8].as<int64_t>();
   player.winsReached = row[9].as<int64_t>();
+  player.verified = row[10].as<bool>();
   return player;
 }
 

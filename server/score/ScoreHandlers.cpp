@@ -81,6 +81,14 @@ bool ScoreHandlers::IsScript(std::string_view path) {
   return false;
 }
 
+bool ScoreHandlers::IsIdUser(std::string_view id) {
+  if (id.empty() || id.size() > kMaxIdUserBytes) return false;
+  for (const char c : id) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+  }
+  return true;
+}
+
 int ScoreHandlers::ClampLimit(std::string_view text) {
   if (text.empty()) return kMaxBoardRows;
   const bool negative = text.front() == '-';
@@ -111,10 +119,7 @@ void ScoreHandlers::Handle(std::string_view path, const FormFields& form, Answer
 void ScoreHandlers::PostScore(const FormFields& form, Answer& answer) {
   ScorePost post;
   const std::string_view id = form.Get("idUser");
-  if (id.empty() || id.size() > kMaxIdUserBytes) return Refuse(answer, 400, "refused: idUser");
-  for (const char c : id) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return Refuse(answer, 400, "refused: idUser");
-  }
+  if (!IsIdUser(id)) return Refuse(answer, 400, "refused: idUser");
   const auto score = Count(form.Get("score"), kMaxScore);
   if (!score) return Refuse(answer, 400, "refused: score");
   int64_t races[3] = {0, 0, 0};
@@ -160,12 +165,12 @@ void ScoreHandlers::Board(std::string_view path, const FormFields& form, Answer&
     const std::string country = CleanCountry(form.Get("country"));
     // A player with no known country sees everyone rather than an empty board.
     if (country == kNullText) {
-      store_.WorldBoard(limit, rows);
+      verifiedOnly_ ? store_.VerifiedWorldBoard(limit, rows) : store_.WorldBoard(limit, rows);
     } else {
-      store_.CountryBoard(country, limit, rows);
+      verifiedOnly_ ? store_.VerifiedCountryBoard(country, limit, rows) : store_.CountryBoard(country, limit, rows);
     }
   } else {
-    store_.WorldBoard(limit, rows);
+    verifiedOnly_ ? store_.VerifiedWorldBoard(limit, rows) : store_.WorldBoard(limit, rows);
   }
   WriteBoard(rows, answer);
 }

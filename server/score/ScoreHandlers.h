@@ -41,6 +41,8 @@ class ScoreHandlers {
   ScoreHandlers(ScoreStore& store, std::vector<Goal> fileGoals, DayFunction today, LogFunction warn);
   // Whether a kind the operator gave no goals of serves the built-in list (DefaultGoals.h).
   void SetDefaultGoals(bool on) { defaultGoals_ = on; }
+  // Whether the score boards list only the players whose best score a replay verified.
+  void SetVerifiedOnly(bool on) { verifiedOnly_ = on; }
 
   // Avatars outside these origins are stored as Null; the list must outlive the handlers.
   void SetAvatarHosts(const std::vector<std::string>* origins) { avatarHosts_ = origins; }
@@ -50,6 +52,8 @@ class ScoreHandlers {
   // path is the script's path, "/PostScoreQZ.php" and so on.
   static bool IsScript(std::string_view path);
   static const std::array<std::string_view, kScriptCount>& Scripts();
+  // A player's identifier as posted: 1 to 128 bytes, no control characters.
+  static bool IsIdUser(std::string_view id);
   void Handle(std::string_view path, const FormFields& form, Answer& answer);
 
   // 1..30; a missing or unreadable limit asks for the most.
@@ -68,6 +72,7 @@ class ScoreHandlers {
   bool defaultGoals_ = true;
   const std::vector<std::string>* avatarHosts_ = nullptr;
   std::unique_ptr<RateLimiter> postLimiter_;
+  bool verifiedOnly_ = false;
   std::atomic<int64_t> lastStamp_{0};
   std::mutex warnedMutex_;
   std::set<std::string> warned_;

@@ -13,6 +13,7 @@
 #include "score/FormFields.h"
 #include "score/HttpLimits.h"
 #include "score/RateLimiter.h"
+#include "score/ReplayRoutes.h"
 #include "score/ScoreHandlers.h"
 #include "score/SocialHandlers.h"
 #include "score/SocialRoutes.h"
@@ -50,6 +51,9 @@ struct ScoreServer::Impl {
     handlers.SetDefaultGoals(options.defaultGoals);
     handlers.SetAvatarHosts(&options.avatarHosts);
     handlers.SetPostRate(options.playerPostRate, kPlayerPostBurst);
+    handlers.SetVerifiedOnly(options.verifiedOnly);
+    if (!options.replays.folder.empty())
+      verifier = std::make_unique<ReplayVerifier>(store, options.replays, options.log);
   }
 
   static ServerOptions WithLog(ServerOptions given) {
@@ -68,6 +72,7 @@ struct ScoreServer::Impl {
   ScoreHandlers handlers;
   SocialHandlers socialHandlers;
   ConnectionWatch watch;
+  std::unique_ptr<ReplayVerifier> verifier;
   httplib::Server http;
   int boundPort = -1;
   int listeningSocket = -1;
@@ -106,6 +111,9 @@ void ScoreServer::Impl::Configure() {
   });
 
   AddSocialRoutes(http, socialHandlers,
+                  {[this](const httplib::Request& request, httplib::Response& response) { return Admit(request, response); },
+                   options.log});
+  AddReplayRoutes(http, verifier.get(),
                   {[this](const httplib::Request& request, httplib::Response& response) { return Admit(request, response); },
                    options.log});
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "score/GoalFile.h"
+#include "score/ReplayVerifier.h"
 #include "score/ScoreStore.h"
 #include "score/SocialStore.h"
 #include "score/ServerStore.h"
@@ -41,6 +42,8 @@ struct ServerOptions {
   int requestSeconds = 10;
   int connectionsPerAddress = 32;
   int queueLimit = 256;
+  ReplayOptions replays;                           // POST /replay; an empty folder turns it off
+  bool verifiedOnly = false;                       // boards list only scores a replay verified
 };
 
 class ScoreServer {

@@ -35,6 +35,7 @@ struct PlayerRecord {
   int64_t losses = 0;
   int64_t fails = 0;
   int64_t winsReached = 0;   // stamp of the post that last raised the wins
+  bool verified = false;     // a replay of the best score played back to that same score
 };
 
 // One line of a board: name, picture address, the ranked number (score or wins), and the
@@ -59,8 +60,15 @@ class ScoreStore {
   // Best first; rows is cleared first, and keeps its capacity between calls.
   virtual void WorldBoard(int limit, std::vector<BoardRow>& rows) = 0;
   virtual void CountryBoard(std::string_view country, int limit, std::vector<BoardRow>& rows) = 0;
+  // The same boards with only the players whose best score a replay has verified.
+  virtual void VerifiedWorldBoard(int limit, std::vector<BoardRow>& rows) = 0;
+  virtual void VerifiedCountryBoard(std::string_view country, int limit, std::vector<BoardRow>& rows) = 0;
   // Players who raced at all, by wins.
   virtual void MultiplayerBoard(int limit, std::vector<BoardRow>& rows) = 0;
+
+  // Marks the player's best score verified when it is still score; false when the player is unknown
+  // or has another best. A later, higher post clears the mark.
+  virtual bool MarkVerified(std::string_view idUser, int64_t score) = 0;
 
   virtual std::optional<PlayerRecord> FindPlayer(std::string_view idUser) = 0;
   virtual int64_t PlayerCount() = 0;

@@ -32,7 +32,8 @@ struct SqliteScoreStore::Connection {
   }
 
   SQLite::Database db;
-  std::optional<SQLite::Statement> post, import, world, country, multiplayer, find, count, addGoal, goals;
+  std::optional<SQLite::Statement> post, import, world, country, multiplayer, find, count, addGoal, goals,
+      verifiedWorld, verifiedCountry, markVerified;
 
   // The social statements, compiled on first use and kept by their text.
   SQLite::Statement& Prepared(const char* sql) {

@@ -28,7 +28,8 @@ CREATE TABLE IF NOT EXISTS players(
   wins INTEGER NOT NULL DEFAULT 0,
   losses INTEGER NOT NULL DEFAULT 0,
   fails INTEGER NOT NULL DEFAULT 0,
-  winsReached INTEGER NOT NULL DEFAULT 0);
+  winsReached INTEGER NOT NULL DEFAULT 0,
+  verified INTEGER NOT NULL DEFAULT 0);
 CREATE INDEX IF NOT EXISTS playersByScore ON players(score DESC, scoreReached);
 CREATE INDEX IF NOT EXISTS playersByCountry ON players(country, score DESC, scoreReached);
 CREATE INDEX IF NOT EXISTS playersByWins ON players(wins DESC, winsReached)
@@ -40,6 +41,12 @@ CREATE TABLE IF NOT EXISTS goals(
   UNIQUE(kind, text));
 )sql";
 
+// Files made before replays were verified lack the column; it is added in place, all unverified.
+constexpr const char* kVerifiedIndexes = R"sql(
+CREATE INDEX IF NOT EXISTS verifiedByScore ON players(score DESC, scoreReached) WHERE verified = 1;
+CREATE INDEX IF NOT EXISTS verifiedByCountry ON players(country, score DESC, scoreReached) WHERE verified = 1;
+)sql";
+
 constexpr const char* kPost = R"sql(
 INSERT INTO players(idUser, name, avatar, country, score, scoreReached, wins, losses, fails, winsReached)
 VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?6)
@@ -48,6 +55,7 @@ ON CONFLICT(idUser) DO UPDATE SET
   avatar = excluded.avatar,
   country = excluded.country,
   score = MAX(players.score, excluded.score),
+  verified = CASE WHEN excluded.score > players.score THEN 0 ELSE players.verified END,
   scoreReached = CASE WHEN excluded.score > players.score THEN excluded.scoreReached
                       ELSE players.scoreReached END,
   winsReached = CASE WHEN excluded.wins > 0 OR players.wins + players.losses + players.fails = 0
@@ -65,15 +73,29 @@ constexpr const char* kWorld =
 constexpr const char* kCountry =
     "SELECT name, avatar, score, country FROM players WHERE country = ?1 ORDER BY score DESC, scoreReached "
     "LIMIT ?2";
+constexpr const char* kVerifiedWorld =
+    "SELECT name, avatar, score FROM players WHERE verified = 1 ORDER BY score DESC, scoreReached LIMIT ?1";
+constexpr const char* kVerifiedCountry =
+    "SELECT name, avatar, score FROM players WHERE verified = 1 AND country = ?1 "
+    "ORDER BY score DESC, scoreReached LIMIT ?2";
+constexpr const char* kMarkVerified = "UPDATE players SET verified = 1 WHERE idUser = ?1 AND score = ?2";
 constexpr const char* kMultiplayer =
     "SELECT name, avatar, wins, country FROM players WHERE wins + losses + fails > 0 "
     "ORDER BY wins DESC, winsReached LIMIT ?1";
 constexpr const char* kFind =
-    "SELECT idUser, name, avatar, country, score, scoreReached, wins, losses, fails, winsReached "
-    "FROM players WHERE idUser = ?1";
+    "SELECT idUser, name, avatar, country, score, scoreReached, wins, losses, fails, winsReached, "
+    "verified FROM players WHERE idUser = ?1";
 constexpr const char* kCount = "SELECT COUNT(*) FROM players";
 constexpr const char* kAddGoal = "INSERT OR IGNORE INTO goals(kind, text) VALUES(?1, ?2)";
 constexpr const char* kGoals = "SELECT text FROM goals WHERE kind = ?1 ORDER BY id";
+
+bool HasColumn(SQLite::Database& db, const char* table, const char* column) {
+  SQLite::Statement query(db, std::string("PRAGMA table_info(") + table + ")");
+  while (query.executeStep()) {
+    if (query.getColumn(1).getString() == column) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -108,6 +130,9 @@ SqliteScoreStore::SqliteScoreStore(std::string path, int64_t walLimitBytes)
   // Told of the log's length at every commit, without a look at the file.
   sqlite3_wal_hook(writer_->db.getHandle(), &SqliteScoreStore::OnWalCommit, this);
   writer_->db.exec(kSchema);
+  if (!HasColumn(writer_->db, "players", "verified"))
+    writer_->db.exec("ALTER TABLE players ADD COLUMN verified INTEGER NOT NULL DEFAULT 0");
+  writer_->db.exec(kVerifiedIndexes);
   CreateSocialTables(writer_->db);
   checkpointer_ = std::thread([this] { CheckpointLoop(); });
 }
@@ -224,6 +249,34 @@ void SqliteScoreStore::CountryBoard(std::string_view country, int limit, std::ve
   ReadBoard(query, rows);
 }
 
+void SqliteScoreStore::VerifiedWorldBoard(int limit, std::vector<BoardRow>& rows) {
+  Lease connection(*this);
+  SQLite::Statement& query = connection->Prepared(connection->verifiedWorld, kVerifiedWorld);
+  query.bind(1, limit);
+  ReadBoard(query, rows);
+}
+
+void SqliteScoreStore::VerifiedCountryBoard(std::string_view country, int limit, std::vector<BoardRow>& rows) {
+  Lease connection(*this);
+  SQLite::Statement& query = connection->Prepared(connection->verifiedCountry, kVerifiedCountry);
+  const std::string code(country);
+  BindText(query, 1, code);
+  query.bind(2, limit);
+  ReadBoard(query, rows);
+}
+
+bool SqliteScoreStore::MarkVerified(std::string_view idUser, int64_t score) {
+  std::lock_guard lock(writeMutex_);
+  SQLite::Statement& update = writer_->Prepared(writer_->markVerified, kMarkVerified);
+  const std::string id(idUser);
+  BindText(update, 1, id);
+  update.bind(2, score);
+  const bool marked = update.exec() == 1;
+  std::lock_guard written(checkpointMutex_);
+  written_ = true;
+  return marked;
+}
+
 void SqliteScoreStore::MultiplayerBoard(int limit, std::vector<BoardRow>& rows) {
   Lease connection(*this);
   SQLite::Statement& query = connection->Prepared(connection->multiplayer, kMultiplayer);
@@ -253,6 +306,7 @@ std::optional<PlayerRecord> SqliteScoreStore::FindPlayer(std::string_view idUser
   player.losses = query.getColumn(7).getInt64();
   player.fails = query.getColumn(8).getInt64();
   player.winsReached = query.getColumn(9).getInt64();
+  player.verified = query.getColumn(10).getInt() != 0;
   return player;
 }
 

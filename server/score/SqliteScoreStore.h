@@ -28,7 +28,10 @@ class SqliteScoreStore final : public ServerStore {
   void AddPlayers(const std::vector<PlayerRecord>& players) override;
   void WorldBoard(int limit, std::vector<BoardRow>& rows) override;
   void CountryBoard(std::string_view country, int limit, std::vector<BoardRow>& rows) override;
+  void VerifiedWorldBoard(int limit, std::vector<BoardRow>& rows) override;
+  void VerifiedCountryBoard(std::string_view country, int limit, std::vector<BoardRow>& rows) override;
   void MultiplayerBoard(int limit, std::vector<BoardRow>& rows) override;
+  bool MarkVerified(std::string_view idUser, int64_t score) override;
   std::optional<PlayerRecord> FindPlayer(std::string_view idUser) override;
   int64_t PlayerCount() override;
   bool AddGoal(GoalKind kind, std::string_view text) override;

@@ -70,6 +70,14 @@ int Serve(const ServeCommand& command) {
   options.requestSeconds = command.requestSeconds;
   options.connectionsPerAddress = command.connectionsPerAddress;
   options.queueLimit = command.queueLimit;
+  options.verifiedOnly = command.verifiedOnly;
+  options.replays.game = command.game;
+  options.replays.folder = command.replaysDir;
+  if (options.replays.folder.empty() && !command.db.starts_with("postgres")) options.replays.folder = command.db + ".replays";
+  if (options.replays.folder.empty()) std::cerr << "replays are not checked: no --replays-dir\n";
+  options.replays.workers = command.replayWorkers;
+  options.replays.seconds = command.replaySeconds;
+  options.replays.queue = static_cast<size_t>(command.replayQueue);
   if (!command.goals.empty()) {
     GoalFileContents contents;
     std::string error;

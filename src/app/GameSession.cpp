@@ -19,6 +19,7 @@
 #include "state/EnumNames.h"
 #include "state/Modules.h"
 #include "state/RunStats.h"
+#include "state/replay/BestReplay.h"
 
 namespace game::app {
 
@@ -114,6 +115,7 @@ GameSession::GameSession(const CommandLine& line) : line_(line) {
   } else if (line.replaysDir != "off") {
     const std::filesystem::path folder = line.replaysDir.empty() ? dataDir_ / "replays" : std::filesystem::path(line.replaysDir);
     replays_ = engine_->AddSystem(ReplaySession::Recorder(folder, device_->UniqueIdentifier(), services.seed));
+    replay::SetBestReplayFile(folder / kBestReplayName);
   }
   game::BootGame(*engine_);
   if (line.autoplay)

@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/net/WaitRequest.h"
 #include "platform/net/WebSystem.h"
+#include "online/ReplayUpload.h"
 #include "online/ScoreForms.h"
 #include "state/Modules.h"
 
@@ -93,6 +94,8 @@ engine::Routine PostScoreRoutine(PostScoreCallback onResult) {
   co_await WaitForFormRequest(post->request);
   Settle(*post);
   if (onResult) onResult(post->acknowledged);
+  // The boards need not wait for it: the replay goes once the post is answered.
+  if (post->acknowledged) co_await UploadBestReplayRoutine(values.idUser, values.score);
 }
 
 engine::Routine PostScoreRoutine(bool& statusPost) {

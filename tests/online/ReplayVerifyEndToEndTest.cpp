@@ -77,7 +77,8 @@ class ReplayVerify : public ::testing::Test {
     const std::string line = server->ReadLine();
     const size_t colon = line.rfind(':');
     ASSERT_NE(colon, std::string::npos) << line;
-    client = std::make_unique<httplib::Client>("127.0.0.1", std::stoi(line.substr(colon + 1)));
+    port = std::stoi(line.substr(colon + 1));
+    client = std::make_unique<httplib::Client>("127.0.0.1", port);
   }
 
   fs::path Replays() const { return folder.Path() / "replays"; }
@@ -120,6 +121,7 @@ class ReplayVerify : public ::testing::Test {
   plimbury_test::TempDir folder;
   std::unique_ptr<score_test::ProgramRunner> server;
   std::unique_ptr<httplib::Client> client;
+  int port = 0;
   std::string serverLog;
 };
 
@@ -222,6 +224,32 @@ TEST_F(ReplayVerify, AFullQueueRefusesWith503) {
   }
   EXPECT_EQ(statuses.back(), 503);
   EXPECT_EQ(statuses.front(), 202);
+}
+
+TEST_F(ReplayVerify, TheGameSendsTheReplayOfANewBestAfterItsPostAndTheBestBecomesVerified) {
+  StartServer();
+  // Runs that end at their first crash, so the results page posts each one's score.
+  const std::string address = "http://127.0.0.1:" + std::to_string(port) + "/";
+  plimbury_test::ChildProcess game(PLIMBURY_GAME_PROGRAM,
+                                   {"--headless", "--autoplay", "--autoplay-continue", "no", "--seed", "5", "--seconds",
+                                    "60", "--data-dir", (folder.Path() / "game").string(), "--score-server", address});
+  ASSERT_EQ(game.Wait(60000), 0) << game.ErrorText();
+  std::string board = WorldBoard();
+  for (int i = 0; i < 200 && board == "null"; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    board = WorldBoard();
+  }
+  EXPECT_NE(board, "null");
+  serverLog += server->ErrorText();
+  const auto count = [&](const std::string& text) {
+    size_t found = 0;
+    for (size_t at = serverLog.find(text); at != std::string::npos; at = serverLog.find(text, at + 1)) ++found;
+    return found;
+  };
+  // Each best goes once, after the post that carried it; no run's post sends an older best again.
+  EXPECT_GE(count("POST /replay 202"), 1u) << serverLog;
+  EXPECT_LT(count("POST /replay 202"), count("POST /PostScoreQZ.php 200")) << serverLog;
+  EXPECT_EQ(count("refused"), 0u) << serverLog;
 }
 
 }  // namespace

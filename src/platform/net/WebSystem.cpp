@@ -87,6 +87,12 @@ WebRequestHandle WebSystem::Get(const std::string& url, WebRequestLimits limits)
   return Start(WebMethod::Get, url, nullptr, limits);
 }
 
+WebRequestHandle WebSystem::PostBytes(const std::string& url, const std::string& bytes, const std::string& contentType,
+                                      WebRequestLimits limits) {
+  const WebHeaders headers{"Content-Type: " + contentType};
+  return Start(WebMethod::PostForm, url, &bytes, limits, &headers);
+}
+
 WebRequestHandle WebSystem::Send(const std::string& url, const WebForm* form, const WebHeaders& headers,
                                  WebRequestLimits limits) {
   if (!form) return Start(WebMethod::Get, url, nullptr, limits, &headers);
@@ -130,7 +136,8 @@ WebRequestHandle WebSystem::Start(WebMethod method, const std::string& url, cons
   // A request with headers (a credential, say) follows no redirect, so they never reach another host.
   if (transfer->headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
   if (method == WebMethod::PostForm) {
-    // Copied by libcurl; sent as application/x-www-form-urlencoded.
+    // Copied by libcurl (bytes up to the size set first); sent as application/x-www-form-urlencoded
+    // unless a Content-Type header says otherwise.
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(formBody->size()));
     curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, formBody->c_str());
   } else if (!transfer->headers) {
@@ -226,6 +233,13 @@ WebRequestHandle Get(const std::string& url, WebRequestLimits limits) {
   if (WebSystem* web = WebSystem::Find()) return web->Get(url, limits);
   engine::Log::Errorf("web: no web system runs; GET %s not sent", LoggedAddress(url).c_str());
   return FailedRequest(WebMethod::Get, url, "no web system");
+}
+
+WebRequestHandle PostBytes(const std::string& url, const std::string& bytes, const std::string& contentType,
+                           WebRequestLimits limits) {
+  if (WebSystem* web = WebSystem::Find()) return web->PostBytes(url, bytes, contentType, limits);
+  engine::Log::Errorf("web: no web system runs; POST %s not sent", LoggedAddress(url).c_str());
+  return FailedRequest(WebMethod::PostForm, url, "no web system");
 }
 
 WebRequestHandle Send(const std::string& url, const WebForm* form, const WebHeaders& headers, WebRequestLimits limits) {

@@ -32,6 +32,9 @@ class WebSystem final : public engine::EngineSystem {
   WebRequestHandle PostForm(const std::string& url, const WebForm& form, WebRequestLimits limits = {});
   // A plain GET; the body is kept as bytes (text or a picture).
   WebRequestHandle Get(const std::string& url, WebRequestLimits limits = {});
+  // A POST of raw bytes (a file) with its content type; the answer is text.
+  WebRequestHandle PostBytes(const std::string& url, const std::string& bytes, const std::string& contentType,
+                             WebRequestLimits limits = {});
   // Either of the two with extra headers (form null: a GET).
   WebRequestHandle Send(const std::string& url, const WebForm* form, const WebHeaders& headers,
                         WebRequestLimits limits = {});
@@ -55,6 +58,8 @@ class WebSystem final : public engine::EngineSystem {
 // comes back already failed, with a log line.
 WebRequestHandle PostForm(const std::string& url, const WebForm& form, WebRequestLimits limits = {});
 WebRequestHandle Get(const std::string& url, WebRequestLimits limits = {});
+WebRequestHandle PostBytes(const std::string& url, const std::string& bytes, const std::string& contentType,
+                           WebRequestLimits limits = {});
 WebRequestHandle Send(const std::string& url, const WebForm* form, const WebHeaders& headers,
                       WebRequestLimits limits = {});
 // A handle that is already finished as failed.

@@ -127,6 +127,7 @@ ReplayVerifier::~ReplayVerifier() {
     std::lock_guard lock(mutex_);
     stopping_ = true;
   }
+  stop_ = true;
   wake_.notify_all();
   for (std::thread& worker : workers_) worker.join();
 }
@@ -177,7 +178,7 @@ void ReplayVerifier::Verify(const Job& job) {
     if (!out) throw std::runtime_error("cannot write " + file.string());
   }
   const fs::path scratch = fs::path(options_.folder) / (".play-" + job.id);
-  const PlaybackResult played = Play(options_, file.string(), scratch.string());
+  const PlaybackResult played = Play(options_, file.string(), scratch.string(), stop_);
   std::error_code ignored;
   fs::remove_all(scratch, ignored);
 
@@ -214,7 +215,8 @@ void ReplayVerifier::Finish(const std::string& id, ReplayStatus status) {
   }
 }
 
-PlaybackResult ReplayVerifier::Play(const ReplayOptions& options, const std::string& file, const std::string& scratch) {
+PlaybackResult ReplayVerifier::Play(const ReplayOptions& options, const std::string& file, const std::string& scratch,
+                                    const std::atomic<bool>& stop) {
   namespace fs = std::filesystem;
   using Clock = std::chrono::steady_clock;
   PlaybackResult result;
@@ -235,6 +237,12 @@ PlaybackResult ReplayVerifier::Play(const ReplayOptions& options, const std::str
   while (true) {
     const pid_t done = waitpid(pid, &wait, WNOHANG);
     if (done == pid || (done < 0 && errno != EINTR)) break;
+    if (stop) {
+      kill(-pid, SIGKILL);
+      waitpid(pid, &wait, 0);
+      result.problem = "the server stopped during the playback";
+      return result;
+    }
     if (Clock::now() >= deadline) {
       kill(-pid, SIGKILL);
       waitpid(pid, &wait, 0);

@@ -3,6 +3,7 @@
 // its state per process, so each replay plays in a process of its own: a hostile or endless file
 // costs one worker its time limit and never the server. Jobs wait in a bounded queue; the state of
 // each is kept in memory and a refused replay is kept in the folder with its reason beside it.
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -61,8 +62,6 @@ class ReplayVerifier {
   std::optional<ReplayStatus> Status(const std::string& id);
   const ReplayOptions& Options() const { return options_; }
 
-  // Plays file in the game with the limits of options (one worker's job, public for the benchmark).
-  static PlaybackResult Play(const ReplayOptions& options, const std::string& file, const std::string& scratch);
 
  private:
   struct Job {
@@ -72,6 +71,9 @@ class ReplayVerifier {
   };
   void Work();
   void Verify(const Job& job);
+  // Plays file in the game with the limits of options; a stop set meanwhile ends the playback.
+  static PlaybackResult Play(const ReplayOptions& options, const std::string& file, const std::string& scratch,
+                             const std::atomic<bool>& stop);
   void Finish(const std::string& id, ReplayStatus status);
 
   ScoreStore& store_;
@@ -83,6 +85,7 @@ class ReplayVerifier {
   std::map<std::string, ReplayStatus> states_;
   std::deque<std::string> finishedOrder_;  // the oldest finished states are forgotten first
   bool stopping_ = false;
+  std::atomic<bool> stop_{false};  // the playbacks under way end at once
   std::vector<std::thread> workers_;
 };
 

@@ -27,6 +27,8 @@ constexpr uint16_t kNewestFormat = 1;
 constexpr uint32_t kMostUnpackedBytes = 4u << 20;
 constexpr size_t kRememberedStates = 10'000;
 constexpr size_t kMostReasonBytes = 300;
+// Port 0 cannot be connected to: every request of the playback fails at once, with no traffic.
+constexpr const char* kNowhere = "http://127.0.0.1:0/";
 
 uint64_t Fixed(std::string_view bytes, size_t at, int count) {
   uint64_t value = 0;
@@ -87,8 +89,14 @@ pid_t Spawn(const std::vector<std::string>& args, const std::filesystem::path& l
   sigemptyset(&none);
   posix_spawnattr_setsigmask(&attributes, &none);  // the server blocks its stop signals in every thread
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK);
+  // The game's own settings from the environment (servers, keys) stay with the server.
+  std::vector<char*> environment;
+  for (char** variable = environ; *variable; ++variable) {
+    if (std::strncmp(*variable, "PLIMBURY_", 9) != 0) environment.push_back(*variable);
+  }
+  environment.push_back(nullptr);
   pid_t pid = -1;
-  const int failed = posix_spawn(&pid, argv[0], &files, &attributes, argv.data(), environ);
+  const int failed = posix_spawn(&pid, argv[0], &files, &attributes, argv.data(), environment.data());
   posix_spawn_file_actions_destroy(&files);
   posix_spawnattr_destroy(&attributes);
   return failed ? -1 : pid;
@@ -118,7 +126,6 @@ ReplayVerifier::ReplayVerifier(ScoreStore& store, ReplayOptions options, LogFunc
   if (options_.game.empty()) options_.game = GameBesideThisProgram();
   if (options_.workers <= 0) options_.workers = std::max(1, static_cast<int>(std::thread::hardware_concurrency() / 2));
   if (!log_) log_ = [](const std::string&) {};
-  std::filesystem::create_directories(options_.folder);
   for (int i = 0; i < options_.workers; ++i) workers_.emplace_back([this] { Work(); });
 }
 
@@ -172,6 +179,7 @@ void ReplayVerifier::Work() {
 void ReplayVerifier::Verify(const Job& job) {
   namespace fs = std::filesystem;
   const fs::path file = fs::path(options_.folder) / (job.id + ".plrp");
+  fs::create_directories(options_.folder);  // made with the first replay, not at every start
   {
     std::ofstream out(file, std::ios::binary);
     out.write(job.body.data(), static_cast<std::streamsize>(job.body.size()));
@@ -224,8 +232,10 @@ PlaybackResult ReplayVerifier::Play(const ReplayOptions& options, const std::str
   fs::create_directories(folder / "data");
   const fs::path report = folder / "report.json";
   const fs::path log = folder / "log.txt";
+  // A playback boots the game over the replay's saved values, and the game posts its score as it
+  // starts: the score server given is an address nothing answers on, so no playback reaches a board.
   const pid_t pid = Spawn({options.game, "--replay", file, "--headless", "--report", report.string(), "--replays-dir",
-                           "off", "--data-dir", (folder / "data").string()},
+                           "off", "--data-dir", (folder / "data").string(), "--score-server", kNowhere},
                           log);
   if (pid < 0) {
     result.problem = "server error: the game program cannot be started";

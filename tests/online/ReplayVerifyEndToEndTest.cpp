@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -211,6 +213,29 @@ TEST_F(ReplayVerify, APlaybackPastTheTimeLimitIsKilledAndRefused) {
   PostScore(recorded_->player, recorded_->score);
   EXPECT_EQ(CheckedState(recorded_->player, recorded_->bytes), "refused: the playback ran past the time limit of 0.05 s");
   EXPECT_EQ(WorldBoard(), "null");
+}
+
+TEST_F(ReplayVerify, APlaybackOnTheServerReachesNoScoreServer) {
+  // The game boots over the replay's saved values and posts its score as it starts; a playback must
+  // not, even when the server's environment names a score server for the game.
+  httplib::Server listener;
+  std::atomic<int> requests{0};
+  listener.Post(".*", [&](const httplib::Request&, httplib::Response& response) {
+    ++requests;
+    response.set_content("Done", "text/plain");
+  });
+  const int listenerPort = listener.bind_to_any_port("127.0.0.1");
+  ASSERT_GT(listenerPort, 0);
+  std::thread serving([&] { listener.listen_after_bind(); });
+  const std::string address = "http://127.0.0.1:" + std::to_string(listenerPort) + "/";
+  setenv("PLIMBURY_SCORE_SERVER", address.c_str(), 1);
+  StartServer();
+  unsetenv("PLIMBURY_SCORE_SERVER");
+  PostScore(recorded_->player, recorded_->score);
+  EXPECT_EQ(CheckedState(recorded_->player, recorded_->bytes), "verified");
+  listener.stop();
+  serving.join();
+  EXPECT_EQ(requests.load(), 0);
 }
 
 TEST_F(ReplayVerify, AFullQueueRefusesWith503) {

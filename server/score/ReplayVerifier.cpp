@@ -9,11 +9,13 @@
 #include <nlohmann/json.hpp>
 #include <sodium.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 extern char** environ;
 

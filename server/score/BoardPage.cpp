@@ -56,8 +56,8 @@ void AppendRows(std::string& out, const std::vector<BoardRow>& rows, const Board
   int rank = 0;
   for (const BoardRow& row : rows) {
     ++rank;
-    // Scores a replay confirmed get " verified" here and the mark below once replays are stored.
-    const bool verified = false;
+    // Scores a replay confirmed carry the mark (the race board's wins are never replayed).
+    const bool verified = row.verified;
     out += verified ? R"(<li class="row verified">)" : R"(<li class="row">)";
     out += R"(<span class="rank">)" + std::to_string(rank) + "</span>";
     const bool http = row.avatar.starts_with("http://") || row.avatar.starts_with("https://");

@@ -40,17 +40,17 @@ ON CONFLICT(idUser) DO UPDATE SET
   fails = excluded.fails, winsReached = excluded.winsReached, verified = FALSE
 )sql";
 constexpr const char* kPgWorld =
-    "SELECT name, avatar, score, country FROM players ORDER BY score DESC, scoreReached LIMIT $1";
+    "SELECT name, avatar, score, country, verified FROM players ORDER BY score DESC, scoreReached LIMIT $1";
 constexpr const char* kPgCountry =
-    "SELECT name, avatar, score, country FROM players WHERE country = $1 ORDER BY score DESC, scoreReached LIMIT $2";
+    "SELECT name, avatar, score, country, verified FROM players WHERE country = $1 ORDER BY score DESC, scoreReached LIMIT $2";
 constexpr const char* kPgVerifiedWorld =
-    "SELECT name, avatar, score, country FROM players WHERE verified ORDER BY score DESC, scoreReached LIMIT $1";
+    "SELECT name, avatar, score, country, verified FROM players WHERE verified ORDER BY score DESC, scoreReached LIMIT $1";
 constexpr const char* kPgVerifiedCountry =
-    "SELECT name, avatar, score, country FROM players WHERE verified AND country = $1 ORDER BY score DESC, "
+    "SELECT name, avatar, score, country, verified FROM players WHERE verified AND country = $1 ORDER BY score DESC, "
     "scoreReached LIMIT $2";
 constexpr const char* kPgMarkVerified = "UPDATE players SET verified = TRUE WHERE idUser = $1 AND score = $2";
 constexpr const char* kPgMultiplayer =
-    "SELECT name, avatar, wins, country FROM players WHERE wins + losses + fails > 0 "
+    "SELECT name, avatar, wins, country, FALSE AS verified FROM players WHERE wins + losses + fails > 0 "
     "ORDER BY wins DESC, winsReached LIMIT $1";
 constexpr const char* kPgFind =
     "SELECT idUser, name, avatar, country, score, scoreReached, wins, losses, fails, winsReached, "
@@ -68,6 +68,7 @@ void PgReadBoard(const pqxx::result& result, std::vector<BoardRow>& rows) {
     board.avatar.assign(row[1].c_str(), row[1].size());
     board.value = row[2].as<int64_t>();
     board.country.assign(row[3].c_str(), row[3].size());
+    board.verified = row[4].as<bool>();
   }
 }
 

@@ -45,6 +45,7 @@ struct BoardRow {
   std::string avatar;
   int64_t value = 0;
   std::string country;
+  bool verified = false;  // the best score a replay played back to
 };
 
 // Every operation may be called from many threads at once. Failures throw std::exception.

@@ -69,18 +69,18 @@ constexpr const char* kImport =
     "INSERT OR REPLACE INTO players(idUser, name, avatar, country, score, scoreReached, wins, losses, "
     "fails, winsReached) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)";
 constexpr const char* kWorld =
-    "SELECT name, avatar, score, country FROM players ORDER BY score DESC, scoreReached LIMIT ?1";
+    "SELECT name, avatar, score, country, verified FROM players ORDER BY score DESC, scoreReached LIMIT ?1";
 constexpr const char* kCountry =
-    "SELECT name, avatar, score, country FROM players WHERE country = ?1 ORDER BY score DESC, scoreReached "
+    "SELECT name, avatar, score, country, verified FROM players WHERE country = ?1 ORDER BY score DESC, scoreReached "
     "LIMIT ?2";
 constexpr const char* kVerifiedWorld =
-    "SELECT name, avatar, score FROM players WHERE verified = 1 ORDER BY score DESC, scoreReached LIMIT ?1";
+    "SELECT name, avatar, score, country, verified FROM players WHERE verified = 1 ORDER BY score DESC, scoreReached LIMIT ?1";
 constexpr const char* kVerifiedCountry =
-    "SELECT name, avatar, score FROM players WHERE verified = 1 AND country = ?1 "
+    "SELECT name, avatar, score, country, verified FROM players WHERE verified = 1 AND country = ?1 "
     "ORDER BY score DESC, scoreReached LIMIT ?2";
 constexpr const char* kMarkVerified = "UPDATE players SET verified = 1 WHERE idUser = ?1 AND score = ?2";
 constexpr const char* kMultiplayer =
-    "SELECT name, avatar, wins, country FROM players WHERE wins + losses + fails > 0 "
+    "SELECT name, avatar, wins, country, 0 AS verified FROM players WHERE wins + losses + fails > 0 "
     "ORDER BY wins DESC, winsReached LIMIT ?1";
 constexpr const char* kFind =
     "SELECT idUser, name, avatar, country, score, scoreReached, wins, losses, fails, winsReached, "
@@ -113,6 +113,7 @@ void ReadBoard(SQLite::Statement& query, std::vector<BoardRow>& rows) {
     row.value = query.getColumn(2).getInt64();
     const SQLite::Column country = query.getColumn(3);
     row.country.assign(country.getText(), static_cast<size_t>(country.getBytes()));
+    row.verified = query.getColumn(4).getInt() != 0;
   }
 }
 

@@ -239,16 +239,18 @@ TEST_F(ReplayVerify, APlaybackOnTheServerReachesNoScoreServer) {
 }
 
 TEST_F(ReplayVerify, AFullQueueRefusesWith503) {
-  // One worker busy for its whole limit and one replay waiting: the third cannot be taken.
+  // One worker and room for one waiting replay: of six sent at once, the worker can have taken at
+  // most one or two by the last (a playback takes far longer than six sends), so some are refused.
   StartServer({"--replay-workers", "1", "--replay-queue", "1", "--replay-seconds", "2"});
   std::vector<int> statuses;
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 6; ++i) {
     const auto sent = SendReplay(recorded_->player, recorded_->bytes);
     ASSERT_TRUE(sent);
     statuses.push_back(sent->status);
   }
-  EXPECT_EQ(statuses.back(), 503);
   EXPECT_EQ(statuses.front(), 202);
+  EXPECT_EQ(statuses.back(), 503);
+  for (const int status : statuses) EXPECT_TRUE(status == 202 || status == 503) << status;
 }
 
 TEST_F(ReplayVerify, TheGameSendsTheReplayOfANewBestAfterItsPostAndTheBestBecomesVerified) {

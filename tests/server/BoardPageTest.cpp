@@ -67,6 +67,25 @@ TEST_P(BoardPage, ShowsTheBoardsWithEveryPlayerTextEscaped) {
   }
 }
 
+// A best score a replay played back to carries the mark on the score boards, never on the race board.
+TEST_P(BoardPage, VerifiedScoresAreMarked) {
+  Start();
+  Seed();
+  ASSERT_TRUE(store->MarkVerified("p", 800));
+  const auto page = Get("/board");
+  ASSERT_TRUE(page);
+  const std::string& html = page->body;
+  const size_t races = html.find(R"(id="races")");
+  ASSERT_NE(races, std::string::npos);
+  const size_t anna = html.find("Anna");
+  ASSERT_LT(anna, races);
+  const size_t row = html.rfind("<li", anna);
+  EXPECT_EQ(html.compare(row, 25, R"(<li class="row verified">)"), 0) << html.substr(row, 40);
+  EXPECT_LT(html.find(R"(class="mark")", row), races) << "the mark is on Anna's row";
+  EXPECT_EQ(html.find(R"(class="row verified")", races), std::string::npos) << "wins are not replayed";
+  EXPECT_EQ(html.find(R"(<li class="row verified")"), row) << "no one else is marked";
+}
+
 TEST_P(BoardPage, CountryPagesShowThatCountryOnly) {
   options.avatarHosts = {"https://pics.example"};
   Start();

@@ -10,9 +10,12 @@
 #include "app/SessionReport.h"
 #include "app/WindowMemory.h"
 #include "content/GameBoot.h"
+#include "content/hud/PlaybackHud.h"
 #include "content/track/TrackContent.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
+#include "platform/input/InputSystem.h"
+#include "platform/net/WebSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/sdk/SystemdReminders.h"
 #include "platform/sdk/WebmRecorder.h"
@@ -20,6 +23,7 @@
 #include "state/Modules.h"
 #include "state/RunStats.h"
 #include "state/replay/BestReplay.h"
+#include "ui/hud/PlaybackControls.h"
 
 namespace game::app {
 
@@ -118,6 +122,13 @@ GameSession::GameSession(const CommandLine& line) : line_(line) {
     replay::SetBestReplayFile(folder / kBestReplayName);
   }
   game::BootGame(*engine_);
+  if (replays_ && replays_->Playing()) {
+    // A replay is watched, not played: nothing of it is posted or fetched, and the keys that
+    // steer a run on the desktop steer the playback instead.
+    if (auto* web = engine_->GetSystem<engine::net::WebSystem>()) web->SetOffline(true);
+    if (auto* input = engine_->GetSystem<engine::input::InputSystem>()) input->SetKeyGestures(false);
+    controls_ = BuildPlaybackHud(*engine_, false);
+  }
   if (line.autoplay)
     autoplay_ = std::make_unique<Autoplay>(AutoplayOptions{.seed = services.seed,
                                                            .lapseEvery = line.autoplayLapses,
@@ -151,7 +162,11 @@ std::optional<replay::Replay> GameSession::ReadReplayFile(const std::string& fil
 
 bool GameSession::Done() const {
   if (failed_ || !engine_ || engine_->QuitRequested()) return true;
-  if (replays_ && replays_->Playing()) return replays_->PlaybackDone();
+  if (replays_ && replays_->Playing()) {
+    if (line_.seconds && shownSeconds_ + 1e-6 >= *line_.seconds) return true;
+    // A window keeps the ended playback up until the viewer leaves it.
+    return line_.headless || !controls_ ? replays_->PlaybackDone() : controls_->LeaveAsked();
+  }
   return line_.seconds && engine_->Time().unscaledTime + 1e-6 >= *line_.seconds;
 }
 
@@ -164,11 +179,30 @@ float GameSession::NextFrameDelta() {
   return std::min(real, kLongestRealFrame);
 }
 
+PlaybackControls* GameSession::Controls() const { return controls_.Get(); }
+
+bool GameSession::PlaybackHeld() const {
+  return controls_ && (controls_->Paused() || replays_->PlaybackDone());
+}
+
+int GameSession::FramesOwed(float dt) {
+  if (!controls_) return frames_.Owed(dt);
+  shownSeconds_ += dt;
+  // A faster playback owes more game frames for the same display time, never longer ones.
+  return PlaybackHeld() ? 0 : frames_.Owed(dt * controls_->Speed());
+}
+
 void GameSession::Frame(float dt) {
   // The game always steps frames of the same length, so a run comes out the same at any display
   // rate; a frame of the display steps as many as its real time owes and draws the last.
-  const int steps = frames_.Owed(dt);
-  for (int i = 0; i < steps && !Done(); ++i) {
+  const int steps = FramesOwed(dt);
+  auto* input = engine_->GetSystem<engine::input::InputSystem>();
+  if (controls_ && steps == 0) {
+    // Paused, ended or between the frames of a slow speed: the picture stays and the controls answer.
+    engine_->Hold();
+    if (input) controls_->ReadKeys(*input);
+  }
+  for (int i = 0; i < steps && !Done() && !PlaybackHeld(); ++i) {
     const auto workStarts = std::chrono::steady_clock::now();
     engine_->SetDrawing(i + 1 == steps);
     if (autoplay_) autoplay_->Frame(*engine_);
@@ -180,8 +214,10 @@ void GameSession::Frame(float dt) {
                               game::kTrackNumEditSpeed * game::Modules::speedGame * game::Modules::speedAddMoreUse);
     RecordPhase();
     RecordPages();
+    if (controls_ && input) controls_->ReadKeys(*input);
   }
   engine_->SetDrawing(true);
+  if (controls_) controls_->Show(replays_->Progress(*engine_), replays_->PlaybackDone());
 }
 
 void GameSession::RecordPages() {

@@ -13,12 +13,17 @@
 #include "app/ReplaySession.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FixedFrames.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Settings.h"
 #include "platform/device/Clock.h"
 #include "platform/render/FramePacer.h"
 #include "platform/device/Device.h"
 #include "platform/store/PreferencesStore.h"
 #include "platform/sdk/Notifications.h"
+
+namespace game {
+class PlaybackControls;
+}
 
 namespace game::app {
 
@@ -36,6 +41,8 @@ class GameSession {
   // The replays of the session: the recorder, or the replay played back.
   ReplaySession* Replays() const { return replays_; }
   engine::Engine* GetEngine() const { return engine_.get(); }
+  // The controls over a replay played back, or null.
+  PlaybackControls* Controls() const;
   // Writes the report and the screenshot that were asked for; returns the exit code.
   int Finish();
 
@@ -49,6 +56,9 @@ class GameSession {
   void RecordPhase();
   // Notes the page roots shown, for the report's pages in order of first showing.
   void RecordPages();
+  // How many game frames this display frame steps: none while a playback is paused or over.
+  int FramesOwed(float dt);
+  bool PlaybackHeld() const;
 
   CommandLine line_;
   std::filesystem::path dataDir_;
@@ -60,6 +70,8 @@ class GameSession {
   std::unique_ptr<Autoplay> autoplay_;
   std::unique_ptr<engine::sdk::NotificationService> reminders_;
   ReplaySession* replays_ = nullptr;
+  engine::Ref<PlaybackControls> controls_;
+  double shownSeconds_ = 0;  // display time of a playback (the game's clocks are the recording's)
   engine::FixedFrames frames_;
   engine::render::FramePacer pacer_{60};
   std::chrono::steady_clock::time_point started_;

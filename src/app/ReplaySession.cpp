@@ -14,6 +14,7 @@
 #include "state/Modules.h"
 #include "state/RunStats.h"
 #include "state/replay/RunTap.h"
+#include "ui/hud/PlaybackControls.h"
 
 namespace game::app {
 
@@ -43,6 +44,16 @@ std::vector<std::pair<long long, std::filesystem::path>> KeptRuns(const std::fil
       runs.emplace_back(*number, it->path());
   std::sort(runs.begin(), runs.end());
   return runs;
+}
+
+// The controls over a playback are not part of the game a recording saw: places skip them, and
+// their own buttons answer the viewer while the game's are held back.
+bool IsPlaybackControls(const engine::GameObject& root) { return root.Name() == kPlaybackControlsName; }
+
+bool UnderPlaybackControls(const engine::GameObject& object) {
+  const engine::GameObject* at = &object;
+  while (at->Parent()) at = at->Parent();
+  return IsPlaybackControls(*at);
 }
 
 }  // namespace
@@ -80,7 +91,7 @@ void ReplaySession::InstallObservers() {
     return true;
   });
   engine::ui::Button::SetClickObserver([this](engine::ui::Button& button) {
-    if (playback_) return sending_;
+    if (playback_) return sending_ || UnderPlaybackControls(button.Owner());
     if (recording_) {
       const engine::Engine& engine = engine::Engine::Get();
       current_.inputs.push_back(replay::RunInput{.frame = static_cast<uint32_t>(engine.Time().frameCount - startFrame_),
@@ -113,8 +124,11 @@ std::string ReplaySession::PlaceOf(const engine::Engine& engine, const engine::G
     at = parent;
   }
   const auto& roots = engine.Roots();
-  for (size_t i = 0; i < roots.size(); ++i)
-    if (roots[i].get() == at) indices.push_back(i);
+  for (size_t i = 0, counted = 0; i < roots.size(); ++i) {
+    if (IsPlaybackControls(*roots[i])) continue;
+    if (roots[i].get() == at) indices.push_back(counted);
+    ++counted;
+  }
   std::string place;
   for (auto it = indices.rbegin(); it != indices.rend(); ++it) {
     if (!place.empty()) place += '/';
@@ -134,8 +148,11 @@ engine::GameObject* ReplaySession::ObjectAt(const engine::Engine& engine, const 
       return nullptr;
     const size_t index = std::stoul(std::string(digits));
     if (!at) {
-      if (index >= engine.Roots().size()) return nullptr;
-      at = engine.Roots()[index].get();
+      for (size_t i = 0, counted = 0; i < engine.Roots().size() && !at; ++i) {
+        if (IsPlaybackControls(*engine.Roots()[i])) continue;
+        if (counted++ == index) at = engine.Roots()[i].get();
+      }
+      if (!at) return nullptr;
     } else {
       at = at->GetChild(index);
       if (!at) return nullptr;

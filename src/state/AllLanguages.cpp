@@ -124,6 +124,10 @@ std::vector<LangRow> AllLanguages::AllRows() {
     rows.push_back(std::move(invite));
   }
   PLIMBURY_ROW(menuFindOpponents);
+  PLIMBURY_ROW(replayTitle);
+  PLIMBURY_ROW(replayFinished);
+  PLIMBURY_ROW(replayClose);
+  PLIMBURY_ROW(replayMenu);
   PLIMBURY_ROW(socialTitle);
   PLIMBURY_ROW(socialName);
   PLIMBURY_ROW(socialPassword);

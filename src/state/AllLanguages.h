@@ -78,6 +78,9 @@ class AllLanguages {
       controlsRoll, controlsHoverboard, controlsPlay, controlsBack, controlsKeys, controlsPad, controlsPress,
       controlsTaken, controlsReserved, controlsReset, controlsNote, menuReducedMotion, menuColorSafe;
 
+  // ---- watching a replay ----
+  static const LangText replayTitle, replayFinished, replayClose, replayMenu;
+
   // ---- characters and boards ----
   static const LangText heroCharacters, heroHoverboard, heroNotEnough, heroSelected, heroUnlocked;
   static const std::array<LangText, 7> heroInfoHero;         // [description][language]

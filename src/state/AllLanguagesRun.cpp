@@ -211,4 +211,23 @@ constinit const LangText AllLanguages::playKeyNeed{
     "CẦN CHÌA KHÓA:",
 };
 
+// The bar over a replay being watched, and its end.
+constinit const LangText AllLanguages::replayTitle{
+    "REPLAY", "ПОВТОР", "REPLAY", "WIEDERHOLUNG", "REPETICIÓN", "REPLAY", "إعادة", "リプレイ", "리플레이", "回放",
+    "PHÁT LẠI",
+};
+
+constinit const LangText AllLanguages::replayFinished{
+    "REPLAY FINISHED", "ПОВТОР ОКОНЧЕН", "REPLAY TERMINÉ", "WIEDERHOLUNG BEENDET", "REPETICIÓN TERMINADA",
+    "REPLAY TERMINADO", "انتهت الإعادة", "リプレイ終了", "리플레이 종료", "回放结束", "ĐÃ PHÁT LẠI XONG",
+};
+
+constinit const LangText AllLanguages::replayClose{
+    "CLOSE", "ЗАКРЫТЬ", "FERMER", "SCHLIESSEN", "CERRAR", "FECHAR", "إغلاق", "閉じる", "닫기", "关闭", "ĐÓNG",
+};
+
+constinit const LangText AllLanguages::replayMenu{
+    "MENU", "МЕНЮ", "MENU", "MENÜ", "MENÚ", "MENU", "القائمة", "メニュー", "메뉴", "菜单", "MENU",
+};
+
 }  // namespace game

@@ -72,6 +72,15 @@ void Engine::Step(float dt) {
   for (auto& system : systems_) system->EndFrame(*this);
 }
 
+void Engine::Hold() {
+  for (auto& system : systems_)
+    if (system->RunsWhileHeld()) system->PollInput(*this);
+  for (auto& system : systems_)
+    if (system->RunsWhileHeld()) system->Render(*this);
+  for (auto& system : systems_)
+    if (system->RunsWhileHeld()) system->EndFrame(*this);
+}
+
 Engine::ClockState Engine::ClockNow() const {
   return ClockState{.time = time_.time,
                     .unscaledTime = time_.unscaledTime,

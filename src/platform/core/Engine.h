@@ -50,6 +50,9 @@ class Engine {
 
   // Runs exactly one frame of dt seconds of real time.
   void Step(float dt);
+  // A frame in which the game does not move on: no time passes and no script, routine or physics
+  // runs; only the systems that run while held read input, lay out, draw and end the frame.
+  void Hold();
   // Whether the frames stepped from now on are drawn. A window that owes the simulation several
   // frames at once steps them all and draws only the last.
   void SetDrawing(bool drawing) { drawing_ = drawing; }

@@ -21,6 +21,9 @@ class EngineSystem {
   virtual void Sound(Engine&) {}
   // After the deferred destroys of the frame.
   virtual void EndFrame(Engine&) {}
+  // Whether the system also runs in a held frame (Engine::Hold): the window, input, interface and
+  // drawing, so a held game still shows and answers its own controls.
+  virtual bool RunsWhileHeld() const { return false; }
 };
 
 }  // namespace engine

@@ -21,7 +21,7 @@ inline constexpr int kScancodeCount = 512;
 
 // USB HID usage ids of the keys the defaults and the reserved list name.
 namespace hid {
-inline constexpr int kA = 4, kD = 7, kS = 22, kW = 26, k1 = 30, k2 = 31, kReturn = 40, kEscape = 41, kBackspace = 42,
+inline constexpr int kA = 4, kD = 7, kS = 22, kW = 26, k1 = 30, k2 = 31, k3 = 32, k4 = 33, kReturn = 40, kEscape = 41, kBackspace = 42,
                      kTab = 43, kSpace = 44, kF1 = 58, kF11 = 68, kRight = 79, kLeft = 80, kDown = 81, kUp = 82,
                      kKeypadEnter = 88;
 }  // namespace hid

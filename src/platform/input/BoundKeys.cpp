@@ -8,6 +8,8 @@ Key InputSystem::FixedKeyOf(int scancode) {
     case hid::kF1: return Key::F1;
     case hid::k1: return Key::Alpha1;
     case hid::k2: return Key::Alpha2;
+    case hid::k3: return Key::Alpha3;  // the replay's speeds, unless the player bound them
+    case hid::k4: return Key::Alpha4;
     default: return Key::Count;
   }
 }

@@ -55,6 +55,7 @@ class InputSystem : public engine::EngineSystem {
   ~InputSystem() override;
   const char* Name() const override { return "Input"; }
   void PollInput(engine::Engine& engine) override;
+  bool RunsWhileHeld() const override { return true; }
 
   // ---- this frame ----
   std::span<const Touch> Touches() const { return {touches_.data(), static_cast<size_t>(touchCount_)}; }

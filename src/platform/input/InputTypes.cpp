@@ -18,6 +18,8 @@ const char* KeyName(Key key) {
     case Key::D: return "D";
     case Key::Alpha1: return "1";
     case Key::Alpha2: return "2";
+    case Key::Alpha3: return "3";
+    case Key::Alpha4: return "4";
     case Key::F1: return "F1";
     case Key::Count: break;
   }

@@ -33,6 +33,8 @@ enum class Key : uint8_t {
   D,
   Alpha1,
   Alpha2,
+  Alpha3,
+  Alpha4,
   F1,
   Count
 };

@@ -102,6 +102,10 @@ WebRequestHandle WebSystem::Send(const std::string& url, const WebForm* form, co
 
 WebRequestHandle WebSystem::Start(WebMethod method, const std::string& url, const std::string* formBody,
                                   WebRequestLimits limits, const WebHeaders* headers) {
+  if (offline_) {
+    engine::Log::Infof("web: offline; %s %s not sent", MethodName(method), LoggedAddress(url).c_str());
+    return FailedRequest(method, url, "offline");
+  }
   if (!IsWebAddress(url)) {
     engine::Log::Warningf("web: %s refused: \"%s\" is not an http or https address", MethodName(method),
                           LoggedAddress(url).c_str());

@@ -42,6 +42,10 @@ class WebSystem final : public engine::EngineSystem {
   // Advances every transfer now and finishes those that ended (PollInput does this each frame).
   void Poll();
   size_t InFlight() const { return transfers_.size(); }
+  // Offline, every request fails at once and nothing leaves the machine (a replay played back must
+  // neither post its score nor fetch anything).
+  void SetOffline(bool offline) { offline_ = offline; }
+  bool Offline() const { return offline_; }
 
  private:
   struct Transfer;
@@ -51,6 +55,7 @@ class WebSystem final : public engine::EngineSystem {
   static size_t WriteBody(char* data, size_t size, size_t count, void* user);
 
   void* multi_ = nullptr;  // CURLM*
+  bool offline_ = false;
   std::vector<std::unique_ptr<Transfer>> transfers_;
 };
 

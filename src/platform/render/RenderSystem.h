@@ -37,6 +37,7 @@ class RenderSystem : public engine::EngineSystem {
   const char* Name() const override { return "render"; }
   // Frames the engine steps without drawing (catching up on a slow window) are not drawn.
   void EndFrame(engine::Engine& engine) override;
+  bool RunsWhileHeld() const override { return true; }
 
   // Plans and draws one frame now (EndFrame calls it).
   void DrawFrame(engine::Engine& engine);

@@ -42,6 +42,7 @@ class UiSystem : public engine::EngineSystem {
   const char* Name() const override { return "UI"; }
   void PollInput(engine::Engine& engine) override;
   void Render(engine::Engine& engine) override;
+  bool RunsWhileHeld() const override { return true; }
 
   // The screen size follows the input service's when there is one; otherwise set it here.
   void SetScreenSize(int width, int height);

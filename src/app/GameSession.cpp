@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <random>
+#include <utility>
 
 #include "app/Autoplay.h"
 #include "app/EngineSetup.h"
@@ -23,6 +24,7 @@
 #include "state/Modules.h"
 #include "state/RunStats.h"
 #include "state/replay/BestReplay.h"
+#include "state/replay/WatchReplay.h"
 #include "ui/hud/PlaybackControls.h"
 
 namespace game::app {
@@ -61,76 +63,10 @@ GameSession::GameSession(const CommandLine& line) : line_(line) {
       return;
     }
   }
-  if (toPlay) {
-    // A replay plays over the saved values its run started from, and changes nothing of the player's.
-    store_ = engine::PreferencesStore::OpenInMemory();
-    ReplaySession::Restore(*store_, toPlay->startState);
-  } else {
-    store_ = engine::PreferencesStore::Open(dataDir_);
-  }
-  engine::DeviceProfile profile = engine::Device::SystemProfile();
-  engine::Device::ApplyLocationSettings(profile, settings_);
-  device_ = std::make_unique<engine::Device>(std::move(profile), dataDir_);
-
-  engine::EngineServices services;
-  services.clock = &clock_;
-  services.device = device_.get();
-  services.store = store_.get();
-  services.settings = &settings_;
-  services.seed = toPlay ? toPlay->bootSeed : line.seed ? *line.seed : std::random_device{}();
-  engine_ = std::make_unique<engine::Engine>(services);
-  // A headless session lays its interface out for the same screen a window of that size would give.
-  if (line.windowWidth > 0) device_->SetScreenSize(line.windowWidth, line.windowHeight);
-  EngineSetupOptions setup{.headless = line.headless,
-                           .windowWidth = line.windowWidth,
-                           .windowHeight = line.windowHeight,
-                           .recordingsFolder = engine::sdk::WebmRecorder::DefaultFolder(dataDir_),
-                           .gamepads = !line.headless};
-  // A window opens where the last one closed; --window-size still chooses the size.
-  if (!line.headless)
-    if (const auto placement = LoadWindowPlacement(*store_)) {
-      setup.windowX = placement->x;
-      setup.windowY = placement->y;
-      setup.fullscreen = placement->fullscreen;
-      if (line.windowWidth <= 0) {
-        setup.windowWidth = placement->width;
-        setup.windowHeight = placement->height;
-      }
-    }
-  if (!AddEngineSystems(*engine_, setup)) {
-    engine::Log::Error("no window with OpenGL 3.3 could be opened; run with --headless for a session without one");
-    failed_ = true;
-    return;
-  }
-  engine::Log::Infof("plimbury: data in %s%s", dataDir_.c_str(), store_->IsInMemory() ? " (not kept)" : "");
-  // Windowed sessions leave the come-back reminder with the desktop's systemd; "reminders" = "off"
-  // keeps a machine (a build server, say) free of them.
-  if (!line.headless && settings_.Get("reminders") != "off") {
-    std::error_code error;
-    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
-      reminders_ = std::make_unique<engine::sdk::SystemdReminders>(
-          program, std::vector<std::string>{"--data-dir", std::filesystem::absolute(dataDir_).string()});
-      engine::sdk::SetNotifications(reminders_.get());
-    }
-  }
-  if (toPlay) {
-    replays_ = engine_->AddSystem(ReplaySession::Player(std::move(*toPlay)));
-  } else if (line.replaysDir != "off") {
-    const std::filesystem::path folder = line.replaysDir.empty() ? dataDir_ / "replays" : std::filesystem::path(line.replaysDir);
-    replays_ = engine_->AddSystem(ReplaySession::Recorder(folder, device_->UniqueIdentifier(), services.seed));
-    replay::SetBestReplayFile(folder / kBestReplayName);
-  }
-  game::BootGame(*engine_);
-  if (replays_ && replays_->Playing()) {
-    // A replay is watched, not played: nothing of it is posted or fetched, and the keys that
-    // steer a run on the desktop steer the playback instead.
-    if (auto* web = engine_->GetSystem<engine::net::WebSystem>()) web->SetOffline(true);
-    if (auto* input = engine_->GetSystem<engine::input::InputSystem>()) input->SetKeyGestures(false);
-    controls_ = BuildPlaybackHud(*engine_, false);
-  }
+  sessionSeed_ = toPlay ? toPlay->bootSeed : line.seed ? *line.seed : std::random_device{}();
+  if (!StartEngine(std::move(toPlay), false)) return;
   if (line.autoplay)
-    autoplay_ = std::make_unique<Autoplay>(AutoplayOptions{.seed = services.seed,
+    autoplay_ = std::make_unique<Autoplay>(AutoplayOptions{.seed = sessionSeed_,
                                                            .lapseEvery = line.autoplayLapses,
                                                            .takeContinue = line.autoplayContinue,
                                                            .online = line.autoplayOnline,
@@ -148,6 +84,139 @@ GameSession::~GameSession() {
   store_.reset();
 }
 
+bool GameSession::StartEngine(std::optional<replay::Replay> toPlay, bool watched) {
+  if (toPlay) {
+    // A replay plays over the saved values its run started from, and changes nothing of the player's.
+    store_ = engine::PreferencesStore::OpenInMemory();
+    ReplaySession::Restore(*store_, toPlay->startState);
+  } else if (playerStore_) {
+    store_ = std::move(playerStore_);
+  } else {
+    store_ = engine::PreferencesStore::Open(dataDir_);
+  }
+  if (!device_) {
+    engine::DeviceProfile profile = engine::Device::SystemProfile();
+    engine::Device::ApplyLocationSettings(profile, settings_);
+    device_ = std::make_unique<engine::Device>(std::move(profile), dataDir_);
+  }
+
+  engine::EngineServices services;
+  services.clock = &clock_;
+  services.device = device_.get();
+  services.store = store_.get();
+  services.settings = &settings_;
+  // A game booted again after a replay watched in it lays other tracks than its first boot did.
+  services.seed = toPlay ? toPlay->bootSeed : sessionSeed_ ^ (boots_ * 0x9e3779b97f4a7c15ull);
+  ++boots_;
+  engine_ = std::make_unique<engine::Engine>(services);
+  // A headless session lays its interface out for the same screen a window of that size would give.
+  if (line_.windowWidth > 0) device_->SetScreenSize(line_.windowWidth, line_.windowHeight);
+  EngineSetupOptions setup{.headless = line_.headless,
+                           .windowWidth = line_.windowWidth,
+                           .windowHeight = line_.windowHeight,
+                           .recordingsFolder = engine::sdk::WebmRecorder::DefaultFolder(dataDir_),
+                           .gamepads = !line_.headless};
+  // A window opens where the last one closed; --window-size still chooses the size.
+  if (!line_.headless)
+    if (const auto placement = LoadWindowPlacement(*store_)) {
+      setup.windowX = placement->x;
+      setup.windowY = placement->y;
+      setup.fullscreen = placement->fullscreen;
+      if (line_.windowWidth <= 0) {
+        setup.windowWidth = placement->width;
+        setup.windowHeight = placement->height;
+      }
+    }
+  if (!AddEngineSystems(*engine_, setup)) {
+    engine::Log::Error("no window with OpenGL 3.3 could be opened; run with --headless for a session without one");
+    failed_ = true;
+    return false;
+  }
+  engine::Log::Infof("plimbury: data in %s%s", dataDir_.c_str(), store_->IsInMemory() ? " (not kept)" : "");
+  // Windowed sessions leave the come-back reminder with the desktop's systemd; "reminders" = "off"
+  // keeps a machine (a build server, say) free of them.
+  if (!line_.headless && !reminders_ && settings_.Get("reminders") != "off") {
+    std::error_code error;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+      reminders_ = std::make_unique<engine::sdk::SystemdReminders>(
+          program, std::vector<std::string>{"--data-dir", std::filesystem::absolute(dataDir_).string()});
+      engine::sdk::SetNotifications(reminders_.get());
+    }
+  }
+  if (toPlay) {
+    replays_ = engine_->AddSystem(ReplaySession::Player(std::move(*toPlay)));
+  } else if (line_.replaysDir != "off") {
+    const std::filesystem::path folder = line_.replaysDir.empty() ? dataDir_ / "replays" : std::filesystem::path(line_.replaysDir);
+    replays_ = engine_->AddSystem(ReplaySession::Recorder(folder, device_->UniqueIdentifier(), services.seed));
+    replay::SetBestReplayFile(folder / kBestReplayName);
+  }
+  game::BootGame(*engine_);
+  if (replays_ && replays_->Playing()) {
+    // A replay is watched, not played: nothing of it is posted or fetched, and the keys that
+    // steer a run on the desktop steer the playback instead.
+    if (auto* web = engine_->GetSystem<engine::net::WebSystem>()) web->SetOffline(true);
+    if (auto* input = engine_->GetSystem<engine::input::InputSystem>()) input->SetKeyGestures(false);
+    controls_ = BuildPlaybackHud(*engine_, watched);
+  }
+  return true;
+}
+
+void GameSession::SwitchEngine(std::optional<replay::Replay> toPlay) {
+  const bool watch = toPlay.has_value();
+  if (replays_ && !replays_->Playing()) {
+    replays_->Flush(*engine_);
+    secondsBefore_ += engine_->Time().unscaledTime;
+  }
+  // The player's own store waits, saved, while the replay plays over a copy of its run's values.
+  store_->Save();
+  if (watch) playerStore_ = std::move(store_);
+  replays_ = nullptr;
+  controls_ = nullptr;
+  engine_.reset();
+  store_.reset();
+  game::ResetGameState();
+  replay::Watch() = {};
+  ResetEngineGlobals();
+  frames_ = {};
+  watching_ = watch;
+  StartEngine(std::move(toPlay), watch);
+}
+
+void GameSession::OfferReplays() {
+  if (!replays_ || replays_->Playing()) return;
+  if (offersChecked_ && replays_->Written().size() == offersFor_) return;
+  offersChecked_ = true;
+  offersFor_ = replays_->Written().size();
+  std::error_code error;
+  replay::Watch().lastRun = replays_->LastReplay().has_value();
+  replay::Watch().bestRun = std::filesystem::is_regular_file(replays_->Folder() / kBestReplayName, error);
+}
+
+void GameSession::TakeWatchAsk() {
+  if (watching_) {
+    // Back to the player's own game once the replay is over and left (headless: a frame after
+    // it is over, so its outcome can be read).
+    if (line_.headless) {
+      const bool over = replays_ && replays_->PlaybackDone();
+      if (over && endSeen_) SwitchEngine(std::nullopt);
+      endSeen_ = over;
+    } else if (controls_ && controls_->LeaveAsked()) {
+      SwitchEngine(std::nullopt);
+    }
+    return;
+  }
+  OfferReplays();
+  const std::optional<replay::WatchWhich> asked = std::exchange(replay::Watch().asked, std::nullopt);
+  if (!asked || !replays_ || replays_->Playing()) return;
+  const std::filesystem::path file =
+      *asked == replay::WatchWhich::LastRun ? replays_->LastReplay().value_or(std::filesystem::path())
+                                            : replays_->Folder() / kBestReplayName;
+  std::optional<replay::Replay> replay = ReadReplayFile(file.string());
+  if (!replay) return;  // said why in the log; the player stays where they were
+  SwitchEngine(std::move(replay));
+}
+
 std::optional<replay::Replay> GameSession::ReadReplayFile(const std::string& file) {
   const engine::FileText read = engine::ReadRegularFile(file, kMostReplayFileBytes);
   if (read.status != engine::ReadStatus::Ok) {
@@ -162,12 +231,13 @@ std::optional<replay::Replay> GameSession::ReadReplayFile(const std::string& fil
 
 bool GameSession::Done() const {
   if (failed_ || !engine_ || engine_->QuitRequested()) return true;
-  if (replays_ && replays_->Playing()) {
+  if (replays_ && replays_->Playing() && !watching_) {
     if (line_.seconds && shownSeconds_ + 1e-6 >= *line_.seconds) return true;
     // A window keeps the ended playback up until the viewer leaves it.
     return line_.headless || !controls_ ? replays_->PlaybackDone() : controls_->LeaveAsked();
   }
-  return line_.seconds && engine_->Time().unscaledTime + 1e-6 >= *line_.seconds;
+  if (watching_) return line_.seconds && shownSeconds_ + 1e-6 >= *line_.seconds;
+  return line_.seconds && secondsBefore_ + engine_->Time().unscaledTime + 1e-6 >= *line_.seconds;
 }
 
 float GameSession::NextFrameDelta() {
@@ -205,7 +275,7 @@ void GameSession::Frame(float dt) {
   for (int i = 0; i < steps && !Done() && !PlaybackHeld(); ++i) {
     const auto workStarts = std::chrono::steady_clock::now();
     engine_->SetDrawing(i + 1 == steps);
-    if (autoplay_) autoplay_->Frame(*engine_);
+    if (autoplay_ && !watching_) autoplay_->Frame(*engine_);
     engine_->Step(static_cast<float>(engine::FixedFrames::kSeconds));
     game::Stats().frameWorkSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - workStarts).count();
     ++game::Stats().framesWorked;
@@ -218,6 +288,7 @@ void GameSession::Frame(float dt) {
   }
   engine_->SetDrawing(true);
   if (controls_) controls_->Show(replays_->Progress(*engine_), replays_->PlaybackDone());
+  TakeWatchAsk();
 }
 
 void GameSession::RecordPages() {
@@ -242,7 +313,7 @@ int GameSession::Finish() {
   int code = 0;
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
   nlohmann::json extra = nlohmann::json::object();
-  if (replays_ && replays_->Playing()) {
+  if (replays_ && replays_->Playing() && !watching_) {
     extra["replay"] = PlaybackReport(*replays_);
     if (!replays_->PlayedOutcome()) code = 3;
   } else if (replays_) {
@@ -252,7 +323,7 @@ int GameSession::Finish() {
     extra["replays"] = written;
   }
   if (!line_.reportFile.empty() && !WriteSessionReport(*engine_, wall, !line_.headless, line_.reportFile, extra)) code = 1;
-  if (replays_ && replays_->Playing() && line_.headless && line_.reportFile.empty())
+  if (replays_ && replays_->Playing() && !watching_ && line_.headless && line_.reportFile.empty())
     std::printf("%s\n", extra["replay"].dump(2).c_str());
   if (failed_) return 1;
   if (!line_.screenshotFile.empty()) {
@@ -264,6 +335,7 @@ int GameSession::Finish() {
     }
   }
   if (store_) store_->Save();
+  if (playerStore_) playerStore_->Save();
   return code;
 }
 

@@ -38,6 +38,8 @@ class GameSession {
   // With a window it first waits for the frame's slot of the 60 per second target.
   float NextFrameDelta();
   void Frame(float dt);
+  // True while a replay asked for from a page plays, before the player's game comes back.
+  bool Watching() const { return watching_; }
   // The replays of the session: the recorder, or the replay played back.
   ReplaySession* Replays() const { return replays_; }
   engine::Engine* GetEngine() const { return engine_.get(); }
@@ -59,6 +61,14 @@ class GameSession {
   // How many game frames this display frame steps: none while a playback is paused or over.
   int FramesOwed(float dt);
   bool PlaybackHeld() const;
+  // Makes the store, engine and systems and boots the game: the player's own, or a replay's over a
+  // copy of its saved values (watched: from inside the game, which comes back after).
+  bool StartEngine(std::optional<replay::Replay> toPlay, bool watched);
+  // Ends the engine and starts the other one.
+  void SwitchEngine(std::optional<replay::Replay> toPlay);
+  // Says which replays the pages may offer, and takes a page's ask to watch one.
+  void OfferReplays();
+  void TakeWatchAsk();
 
   CommandLine line_;
   std::filesystem::path dataDir_;
@@ -66,12 +76,20 @@ class GameSession {
   engine::SystemClock clock_;
   std::unique_ptr<engine::Device> device_;
   std::unique_ptr<engine::PreferencesStore> store_;
+  std::unique_ptr<engine::PreferencesStore> playerStore_;  // the player's, kept aside while a replay is watched
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<Autoplay> autoplay_;
   std::unique_ptr<engine::sdk::NotificationService> reminders_;
   ReplaySession* replays_ = nullptr;
   engine::Ref<PlaybackControls> controls_;
-  double shownSeconds_ = 0;  // display time of a playback (the game's clocks are the recording's)
+  double shownSeconds_ = 0;
+  double secondsBefore_ = 0;  // game time of the engines this session ended
+  uint64_t sessionSeed_ = 0;
+  uint64_t boots_ = 0;
+  bool watching_ = false;  // a replay asked for from inside the game plays
+  bool offersChecked_ = false;
+  bool endSeen_ = false;  // a watched playback's end was there the frame before
+  size_t offersFor_ = 0;  // display time of a playback (the game's clocks are the recording's)
   engine::FixedFrames frames_;
   engine::render::FramePacer pacer_{60};
   std::chrono::steady_clock::time_point started_;

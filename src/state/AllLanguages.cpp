@@ -128,6 +128,7 @@ std::vector<LangRow> AllLanguages::AllRows() {
   PLIMBURY_ROW(replayFinished);
   PLIMBURY_ROW(replayClose);
   PLIMBURY_ROW(replayMenu);
+  PLIMBURY_ROW(replayWatch);
   PLIMBURY_ROW(socialTitle);
   PLIMBURY_ROW(socialName);
   PLIMBURY_ROW(socialPassword);

@@ -79,7 +79,7 @@ class AllLanguages {
       controlsTaken, controlsReserved, controlsReset, controlsNote, menuReducedMotion, menuColorSafe;
 
   // ---- watching a replay ----
-  static const LangText replayTitle, replayFinished, replayClose, replayMenu;
+  static const LangText replayTitle, replayFinished, replayClose, replayMenu, replayWatch;
 
   // ---- characters and boards ----
   static const LangText heroCharacters, heroHoverboard, heroNotEnough, heroSelected, heroUnlocked;

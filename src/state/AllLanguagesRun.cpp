@@ -230,4 +230,10 @@ constinit const LangText AllLanguages::replayMenu{
     "MENU", "МЕНЮ", "MENU", "MENÜ", "MENÚ", "MENU", "القائمة", "メニュー", "메뉴", "菜单", "MENU",
 };
 
+// The button on the results and new-best pages that plays the run back.
+constinit const LangText AllLanguages::replayWatch{
+    "WATCH THE REPLAY", "СМОТРЕТЬ ПОВТОР", "VOIR LE REPLAY", "WIEDERHOLUNG ANSEHEN", "VER LA REPETICIÓN",
+    "VER O REPLAY", "شاهد الإعادة", "リプレイを見る", "리플레이 보기", "观看回放", "XEM PHÁT LẠI",
+};
+
 }  // namespace game

@@ -85,9 +85,9 @@ TEST(AllLanguagesTest, EveryKeyIsListedOnceWithElevenTexts) {
       EXPECT_GT(std::string_view(row.texts[i]).size(), 0u) << Where(row, i);
     }
   }
-  // 149 text keys, 27 of the account, friends and invitation boxes, 5 pad hints and 19 texts of the
+  // 150 text keys, 27 of the account, friends and invitation boxes, 5 pad hints and 19 texts of the
   // controls page, plus 7 character, 10 board and 2 x 5 prize descriptions.
-  EXPECT_EQ(keys.size(), 149u + 27u + 24u + 7u + 10u + 10u);
+  EXPECT_EQ(keys.size(), 150u + 27u + 24u + 7u + 10u + 10u);
 }
 
 TEST(AllLanguagesTest, TranslationsKeepTagsLineBreaksAndFigures) {

@@ -11,6 +11,7 @@
 #include "state/AllLanguages.h"
 #include "state/RunStats.h"
 #include "state/TextLoading.h"
+#include "state/replay/WatchReplay.h"
 #include "ui/boxes/BackKeyRouter.h"
 #include "ui/language/LanguageAssets.h"
 #include "ui/boxes/MessageBoxCalls.h"
@@ -34,7 +35,12 @@ bool SameColor(const engine::Color& a, const engine::Color& b) {
 
 }  // namespace
 
+void PageAchievement::WatchReplayClick() {
+  if (replay::AskToWatch(replay::WatchWhich::LastRun)) Modules::PlayAudioClipFree(Modules::audioButton, false);
+}
+
 void PageAchievement::BindMethods(engine::MethodTable& t) {
+  t.Bind<&PageAchievement::WatchReplayClick>("WatchReplayClick");
   t.Bind<&PageAchievement::CallStart>("CallStart");
   t.Bind<&PageAchievement::ChangeAllLanguage>("ChangeAllLanguage");
   t.Bind<&PageAchievement::DoubleCoins>("DoubleCoins");
@@ -55,6 +61,7 @@ void PageAchievement::BindMethods(engine::MethodTable& t) {
 }
 
 void PageAchievement::VisitRefs(engine::RefVisitor& v) {
+  v(buttonWatchReplay, textWatchReplay);
   v(textKey, textCoin, textHighScore, textHighCoin, fbAvatar, fbName, fbScore, fbIndex, mainCharacter, doubleCoin,
     textDoubleCoin);
   v(listTempFriend, listTempCountry, listTempWorld, listTempMultiplayer, parentListFriend, parentListCountry,
@@ -75,6 +82,7 @@ void PageAchievement::CallStart() {
   // Labels; a blink left from the last opening stops, and so do its waits (an opening while the
   // page is already shown starts them afresh rather than twice).
   ChangeAllLanguage();
+  if (buttonWatchReplay) buttonWatchReplay->SetActive(replay::Watch().lastRun);
   for (const char* step :
        {"BlinkDoubleCoin", "PostScoreWorld", "PostScoreFacebook", "GetScoreFacebook", "GetBoardScoreFacebook"})
     CancelInvoke(step);
@@ -156,6 +164,7 @@ void PageAchievement::ChangeAllLanguage() {
   SetLangText(textPlay, AllLanguages::menuPlay);
   SetLangText(textScore, AllLanguages::topScore);
   SetLangText(textDoubleCoin, AllLanguages::topDoubleCoin);
+  SetLangText(textWatchReplay, AllLanguages::replayWatch);
   SetLangText(textNoName, AllLanguages::topNoName);
   SetLangText(textHome, AllLanguages::playGoHome);
   SetLangText(textShop, AllLanguages::menuShop);

@@ -47,6 +47,8 @@ class PageAchievement final : public engine::Component {
   // ---- double coins ----
   engine::Ref<engine::ui::Button> doubleCoin;
   TextRef textDoubleCoin;
+  engine::Ref<engine::GameObject> buttonWatchReplay;  // shown while the run just played is kept
+  TextRef textWatchReplay;
   engine::Color colorBlinkCoinA{1, 1, 1, 1}, colorBlinkCoinB{0, 1, 0, 1};
   engine::Color colorBlinkTextA{0, 0, 0, 1}, colorBlinkTextB{1, 1, 1, 1};
 
@@ -107,6 +109,7 @@ class PageAchievement final : public engine::Component {
   void CallStart();
   void ChangeAllLanguage();
   void DoubleCoins();
+  void WatchReplayClick();
   void CallReward(bool obj);
 
   // ---- scheduled steps ----

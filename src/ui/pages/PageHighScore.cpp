@@ -1,5 +1,7 @@
 #include "ui/pages/PageHighScore.h"
 
+#include "state/replay/WatchReplay.h"
+
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -27,20 +29,27 @@ void PageHighScore::BindMethods(engine::MethodTable& table) {
   table.Bind<&PageHighScore::CallStart>("CallStart");
   table.Bind<&PageHighScore::TapToContinue>("TapToContinue");
   table.Bind<&PageHighScore::MovePageOver>("MovePageOver");
+  table.Bind<&PageHighScore::WatchReplayClick>("WatchReplayClick");
 }
 
 void PageHighScore::VisitRefs(engine::RefVisitor& visitor) {
-  visitor(textHighScore, textTitleHighScore, textTapToContinue, myHero);
+  visitor(textHighScore, textTitleHighScore, textTapToContinue, myHero, buttonWatchReplay, textWatchReplay);
 }
 
 void PageHighScore::ChangeAllLanguage() {
   SetLangText(textTitleHighScore, AllLanguages::otherNewHighScore);
   SetLangText(textTapToContinue, AllLanguages::otherTapContinue);
+  SetLangText(textWatchReplay, AllLanguages::replayWatch);
+}
+
+void PageHighScore::WatchReplayClick() {
+  if (replay::AskToWatch(replay::WatchWhich::BestRun)) Modules::PlayAudioClipFree(Modules::audioButton, false);
 }
 
 void PageHighScore::CallStart() {
   startFrame_ = engine::Engine::Get().Time().frameCount;
   ChangeAllLanguage();
+  if (buttonWatchReplay) buttonWatchReplay->SetActive(replay::Watch().bestRun);
   if (textHighScore) {
     if (auto* effect = textHighScore->Owner().GetComponent<EffectUpScore>())
       effect->StartEffect(Modules::totalScore);
@@ -78,6 +87,9 @@ void PageHighScore::ShowHero() {
 }
 
 void PageHighScore::Update() {
+  // The run's replay is written as the page opens: the button shows once it is there.
+  if (buttonWatchReplay && buttonWatchReplay->ActiveSelf() != replay::Watch().bestRun)
+    buttonWatchReplay->SetActive(replay::Watch().bestRun);
   engine::Engine& engine = engine::Engine::Get();
   if (engine::GameObject* hero = myHero.Get()) {
     engine::Transform& transform = hero->GetTransform();

@@ -19,6 +19,8 @@ class PageHighScore final : public engine::Component {
 
   TextRef textHighScore;  // carries the count-up effect
   TextRef textTitleHighScore, textTapToContinue;
+  ObjectRef buttonWatchReplay;  // shown while the new best run's replay is kept
+  TextRef textWatchReplay;
   engine::Vector3 pointBeginHero{0, 0, 0};  // world position where the hero copy appears
   engine::Vector3 pointShowHero{0, 0, 0};   // and where it stops
   engine::Vector3 angleBeginHero{0, 0, 0};  // its rotation, Euler degrees
@@ -33,6 +35,7 @@ class PageHighScore final : public engine::Component {
   void ChangeAllLanguage();
   void TapToContinue();
   void MovePageOver();
+  void WatchReplayClick();
 
  private:
   void ShowHero();

@@ -40,6 +40,9 @@
 #include "goals/GoalRun.h"
 #include "content/pages/MysteryBoxPage.h"
 #include "content/pages/HighScorePage.h"
+#include "content/hud/PlaybackHud.h"
+#include "state/replay/WatchReplay.h"
+#include "ui/hud/PlaybackControls.h"
 #include "ui/pages/PageMainGame.h"
 #include "content/boxes/SocialBoxes.h"
 #include "services/FacebookController.h"
@@ -300,12 +303,16 @@ TEST_P(ScreensFit, MenuRunAndThePagesAfterItInEveryLanguage) {
     Audit("the count back into the run", harness->Find(std::string(game::kPageMainGame) + "/MainCamera/" + game::kMessageCanvas));
     harness->StepSeconds(4);
 
+    // The run was kept: both pages offer to watch it.
+    game::replay::Watch().lastRun = game::replay::Watch().bestRun = true;
     Modules::statusGame = game::StatusGame::over;
     Modules::scorePlayer = 9876543;
     Modules::totalMysteryBox = 1;
     Modules::HandleGameOver();
     harness->StepSeconds(5);
     Audit("the new-best page", harness->Find(game::kPageHighScore));
+    EXPECT_NE(harness->Find(std::string(game::kPageHighScore) + "/MainCamera/" + game::kHighScoreCanvas + "/ButtonWatchReplay")
+                  ->ActiveInHierarchy(), false);
     TapPage(game::kPageHighScore, game::kHighScoreCanvas);
     auto* boxes = harness->FindComponent<game::PageOpenMysteryBox>(std::string(game::kPageOpenBox) + "/MainCamera");
     ASSERT_NE(boxes, nullptr);
@@ -325,6 +332,15 @@ TEST_P(ScreensFit, MenuRunAndThePagesAfterItInEveryLanguage) {
     results->parentListCountry->SetActive(false);
     results->fbName->Owner().Parent()->Parent()->SetActive(true);
     Audit("the results page", harness->Find(game::kPageAchievement));
+    ASSERT_TRUE(results->buttonWatchReplay->ActiveInHierarchy());
+    // The controls over a replay watched from here, while it plays and at its end.
+    game::PlaybackControls* controls = game::BuildPlaybackHud(harness->Engine(), true);
+    controls->Show(0.4f, false);
+    Audit("the replay's controls", &controls->Owner());
+    controls->Show(1, true);
+    Audit("the replay's end", &controls->Owner());
+    harness->Engine().Destroy(&controls->Owner());
+    game::replay::Watch() = {};
     // The friends board the social controller built, its login panel, the account and friends boxes.
     results->parentListFriend->SetActive(true);
     results->ButtonTopFacebookClick();

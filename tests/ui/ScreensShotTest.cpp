@@ -13,6 +13,9 @@
 #include "content/MainGameScene.h"
 #include "content/mainpage/MainPageContent.h"
 #include "content/pages/HighScorePage.h"
+#include "content/hud/PlaybackHud.h"
+#include "state/replay/WatchReplay.h"
+#include "ui/hud/PlaybackControls.h"
 #include "online/BoardRows.h"
 #include "online/race/MessageNetwork.h"
 #include "platform/core/Engine.h"
@@ -161,6 +164,8 @@ void ShootScreens(const std::filesystem::path& shots, int width, int height, con
     shot("run");
     guide->SetActive(false);
 
+    // The run was kept, as a session that records them says: both pages offer to watch it.
+    game::replay::Watch().lastRun = game::replay::Watch().bestRun = true;
     Modules::statusGame = game::StatusGame::over;
     Modules::scorePlayer = 1200;
     Modules::totalMysteryBox = 0;
@@ -168,6 +173,7 @@ void ShootScreens(const std::filesystem::path& shots, int width, int height, con
     step(4);
     // A first run is a new best: its page comes first.
     if (engine::GameObject* best = engine.Find(game::kPageHighScore, true); best && best->ActiveSelf()) {
+      shot("newbest");
       engine.Find(std::string(game::kPageHighScore) + "/MainCamera/" + game::kHighScoreCanvas + "/ButtonTapContinue", true)
           ->GetComponent<engine::ui::Button>()
           ->Click();
@@ -181,6 +187,19 @@ void ShootScreens(const std::filesystem::path& shots, int width, int height, con
     results->fbName->Owner().Parent()->Parent()->SetActive(true);
     step(0.6f);
     shot("results");
+    // The controls over a replay watched from here, while it plays and at its end.
+    {
+      game::PlaybackControls* controls = game::BuildPlaybackHud(engine, true);
+      controls->Show(0.4f, false);
+      step(0.1f);
+      shot("replay-controls");
+      controls->Show(1, true);
+      step(0.1f);
+      shot("replay-end");
+      engine.Destroy(&controls->Owner());
+      step(0.05f);
+      game::replay::Watch() = {};
+    }
     // The friends board, the account box with a message, the friends box.
     results->ButtonTopFacebookClick();
     step(1.5f);

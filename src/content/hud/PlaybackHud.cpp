@@ -66,9 +66,9 @@ PlaybackControls* BuildPlaybackHud(engine::Engine& engine, bool leaveToMenu) {
 
   engine::GameObject* plate =
       mainpage::Plain(engine, "Plate", canvas, Place{{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, kPlateHeight}}, mainpage::kChip, true);
-  controls->textTitle = mainpage::Caption(engine, "TextTitle", plate, Place{{0, 1}, {0, 1}, {0, 1}, {kMargin, -6}, {200, 30}},
+  controls->textTitle = mainpage::Caption(engine, "TextTitle", plate, Place{{0, 1}, {0, 1}, {0, 1}, {kMargin, -2}, {220, 36}},
                                           22, TextAnchor::MiddleLeft, mainpage::kGold, AllLanguages::replayTitle[kLangEnglish]);
-  controls->textTitle->SetBestFit(true, 12, 22);
+  controls->textTitle->SetBestFit(true, 16, 22);
 
   // The progress bar: the played part fills from the left.
   engine::GameObject* bar = mainpage::Plain(engine, "ProgressBar", plate,

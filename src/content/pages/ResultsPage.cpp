@@ -119,12 +119,14 @@ void BuildResultCard(engine::Engine& engine, engine::GameObject* canvas, PageAch
   page.textDoubleCoin->SetHorizontalOverflow(engine::text::HorizontalOverflow::Wrap);
   page.textDoubleCoin->SetBestFit(true, 12, 22);
 
-  // Under the card: the run just played, played back.
-  engine::GameObject* watch = mainpage::FaceButton(engine, "ButtonWatchReplay", canvas, At({1, 1}, {-14, -342}, {262, 48}),
+  // Left of the card, at the hero's feet (the board tabs take the row under the card): the run
+  // just played, played back.
+  engine::GameObject* watch = mainpage::FaceButton(engine, "ButtonWatchReplay", canvas, At({0, 1}, {12, -282}, {186, 50}),
                                                    mainpage::kBlue, &page, "WatchReplayClick");
-  watch->GetComponent<engine::ui::RectTransform>()->SetPivot({1, 1});
+  watch->GetComponent<engine::ui::RectTransform>()->SetPivot({0, 1});
   page.textWatchReplay = mainpage::Caption(engine, "Label", watch, Stretch({0.5f, 0.5f}, {0, 0}, {-16, 0}), 20,
                                            TextAnchor::MiddleCenter, mainpage::kWhite, AllLanguages::replayWatch[0]);
+  page.textWatchReplay->SetHorizontalOverflow(engine::text::HorizontalOverflow::Wrap);
   page.textWatchReplay->SetBestFit(true, 11, 20);
   watch->SetActive(false);
   page.buttonWatchReplay = watch;

@@ -115,7 +115,9 @@ TEST(Replay, TheSameInputsGiveTheSameRunAtAnyFrameRate) {
   }
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display for the windowed playback (run under xvfb-run)";
   const fs::path report = root.Path() / "window.json";
-  auto play = StartPlayback(runs[0], report, {"--fixed-dt", "0.0333333", "--window-size", "240x400"});
+  // A window holds the ended playback up for its viewer: the session's own length ends it here,
+  // well after the recorded run (at most the bot's 30 seconds) has played to its end.
+  auto play = StartPlayback(runs[0], report, {"--fixed-dt", "0.0333333", "--window-size", "240x400", "--seconds", "60"});
   ASSERT_EQ(play->Wait(180000), 0) << play->ErrorText();
   ExpectSameRun(ReadJson(report), "window at 30 frames a second");
 }

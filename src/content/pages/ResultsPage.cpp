@@ -119,9 +119,9 @@ void BuildResultCard(engine::Engine& engine, engine::GameObject* canvas, PageAch
   page.textDoubleCoin->SetHorizontalOverflow(engine::text::HorizontalOverflow::Wrap);
   page.textDoubleCoin->SetBestFit(true, 12, 22);
 
-  // Left of the card, at the hero's feet (the board tabs take the row under the card): the run
+  // Left of the card (narrower on a tall phone), at the hero's feet (the board tabs take the row under the card): the run
   // just played, played back.
-  engine::GameObject* watch = mainpage::FaceButton(engine, "ButtonWatchReplay", canvas, At({0, 1}, {12, -282}, {186, 50}),
+  engine::GameObject* watch = mainpage::FaceButton(engine, "ButtonWatchReplay", canvas, At({0, 1}, {10, -276}, {156, 56}),
                                                    mainpage::kBlue, &page, "WatchReplayClick");
   watch->GetComponent<engine::ui::RectTransform>()->SetPivot({0, 1});
   page.textWatchReplay = mainpage::Caption(engine, "Label", watch, Stretch({0.5f, 0.5f}, {0, 0}, {-16, 0}), 20,

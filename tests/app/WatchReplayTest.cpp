@@ -56,7 +56,7 @@ TEST(WatchReplay, TheResultsButtonPlaysTheRunAndLeavesThePlayersStoreAlone) {
   engine::GameObject* watch = nullptr;
   for (int i = 0; i < 60 * 600 && !watch; ++i) {
     session.Frame(kDisplayFrame);
-    watch = FindShown(*session.GetEngine(), "ButtonWatchReplay");
+    watch = FindShown(*session.GetEngine(), "ButtonWatchRun");
   }
   ASSERT_NE(watch, nullptr) << "no page offered the replay";
   const std::vector<game::replay::SavedValue> before = game::app::ReplaySession::Snapshot(session.GetEngine()->Store());

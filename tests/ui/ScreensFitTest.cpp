@@ -311,7 +311,7 @@ TEST_P(ScreensFit, MenuRunAndThePagesAfterItInEveryLanguage) {
     Modules::HandleGameOver();
     harness->StepSeconds(5);
     Audit("the new-best page", harness->Find(game::kPageHighScore));
-    EXPECT_NE(harness->Find(std::string(game::kPageHighScore) + "/MainCamera/" + game::kHighScoreCanvas + "/ButtonWatchReplay")
+    EXPECT_NE(harness->Find(std::string(game::kPageHighScore) + "/MainCamera/" + game::kHighScoreCanvas + "/ButtonWatchRun")
                   ->ActiveInHierarchy(), false);
     TapPage(game::kPageHighScore, game::kHighScoreCanvas);
     auto* boxes = harness->FindComponent<game::PageOpenMysteryBox>(std::string(game::kPageOpenBox) + "/MainCamera");

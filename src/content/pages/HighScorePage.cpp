@@ -87,7 +87,7 @@ void BuildCanvas(engine::Engine& engine, engine::GameObject& object, PageHighSco
   page.textTapToContinue->SetBestFit(true, 16, 32);
   pages::TapSurface(engine, canvas, &page, "TapToContinue");
   // Over the tap surface, so its press is its own.
-  engine::GameObject* watch = mainpage::FaceButton(engine, "ButtonWatchReplay", canvas, At({0.5f, 0}, {0, 140}, {300, 56}),
+  engine::GameObject* watch = mainpage::FaceButton(engine, "ButtonWatchRun", canvas, At({0.5f, 0}, {0, 140}, {300, 56}),
                                                    mainpage::kBlue, &page, "WatchReplayClick");
   page.textWatchReplay = mainpage::Caption(engine, "Label", watch, mainpage::Stretch({0.5f, 0.5f}, {0, 0}, {-20, 0}), 24,
                                            TextAnchor::MiddleCenter, mainpage::kWhite, AllLanguages::replayWatch[0]);

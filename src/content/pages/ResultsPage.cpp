@@ -121,7 +121,8 @@ void BuildResultCard(engine::Engine& engine, engine::GameObject* canvas, PageAch
 
   // Left of the card (narrower on a tall phone), at the hero's feet (the board tabs take the row under the card): the run
   // just played, played back.
-  engine::GameObject* watch = mainpage::FaceButton(engine, "ButtonWatchReplay", canvas, At({0, 1}, {10, -276}, {156, 56}),
+  // Not named for "play": the bot taps the page's buttons by such words.
+  engine::GameObject* watch = mainpage::FaceButton(engine, "ButtonWatchRun", canvas, At({0, 1}, {10, -276}, {156, 56}),
                                                    mainpage::kBlue, &page, "WatchReplayClick");
   watch->GetComponent<engine::ui::RectTransform>()->SetPivot({0, 1});
   page.textWatchReplay = mainpage::Caption(engine, "Label", watch, Stretch({0.5f, 0.5f}, {0, 0}, {-16, 0}), 20,

@@ -18,7 +18,7 @@
 #include "platform/render/RenderSystem.h"
 #include "state/AllLanguages.h"
 #include "state/Modules.h"
-#include "support/ShotServices.h"
+#include "support/ShotGame.h"
 #include "ui/boxes/MessageControls.h"
 #include "ui/pages/PageMainGame.h"
 
@@ -26,27 +26,12 @@ namespace plimbury_test {
 namespace {
 
 void ShootControls(const std::filesystem::path& shots, int width, int height, const char* code) {
-  ShotServices shotServices;
-  engine::Settings settings;
-  settings.Set("lang", code);
-  engine::EngineServices& services = shotServices.services;
-  services.settings = &settings;
-  services.seed = 3;
-  engine::Engine engine(services);
-  ASSERT_TRUE(game::app::AddEngineSystems(
-      engine, game::app::EngineSetupOptions{.headless = false, .windowWidth = width, .windowHeight = height}));
-  auto* renderer = engine.GetSystem<engine::render::RenderSystem>();
+  ShotGame window(shots, width, height, code, 3);
+  ASSERT_TRUE(window.Booted());
+  engine::Engine& engine = window.Engine();
   auto* input = engine.GetSystem<engine::input::InputSystem>();
-  const std::string tag = std::string(code) + "-" + std::to_string(width) + "x" + std::to_string(height);
-  const auto step = [&](float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine.Step(1.0f / 60);
-  };
-  const auto shot = [&](const char* name) {
-    EXPECT_TRUE(renderer->SaveScreenshot(shots / (std::string(name) + "-" + tag + ".png"))) << name;
-  };
-  game::BootGame(engine);
-  for (int i = 0; i < 1200 && engine.Scenes().ActiveScene() != game::kMainScene; ++i) engine.Step(1.0f / 60);
-  ASSERT_EQ(engine.Scenes().ActiveScene(), game::kMainScene);
+  const auto step = [&](float seconds) { window.Step(seconds); };
+  const auto shot = [&](const char* name) { window.Shot(name); };
   step(3);
   game::PageMainGame* page = game::FindPageMainGame();
   ASSERT_NE(page, nullptr);

@@ -20,7 +20,7 @@
 #include "runner/items/ItemInformation.h"
 #include "state/AllLanguages.h"
 #include "state/Modules.h"
-#include "support/ShotServices.h"
+#include "support/ShotGame.h"
 #include "ui/pages/PageMainGame.h"
 
 namespace plimbury_test {
@@ -29,27 +29,12 @@ namespace {
 using game::Modules;
 
 void ShootGoals(const std::filesystem::path& shots, int width, int height, const char* code) {
-  ShotServices shotServices;
-  engine::Settings settings;
-  settings.Set("lang", code);
-  engine::EngineServices& services = shotServices.services;
-  services.settings = &settings;
-  services.seed = 5;
   {
-    engine::Engine engine(services);
-    ASSERT_TRUE(game::app::AddEngineSystems(
-        engine, game::app::EngineSetupOptions{.headless = false, .windowWidth = width, .windowHeight = height}));
-    auto* renderer = engine.GetSystem<engine::render::RenderSystem>();
-    const std::string tag = std::string(code) + "-" + std::to_string(width) + "x" + std::to_string(height);
-    const auto step = [&](float seconds) {
-      for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine.Step(1.0f / 60);
-    };
-    const auto shot = [&](const char* name) {
-      EXPECT_TRUE(renderer->SaveScreenshot(shots / (std::string(name) + "-" + tag + ".png"))) << name;
-    };
-    game::BootGame(engine);
-    for (int i = 0; i < 1200 && engine.Scenes().ActiveScene() != game::kMainScene; ++i) engine.Step(1.0f / 60);
-    ASSERT_EQ(engine.Scenes().ActiveScene(), game::kMainScene);
+    ShotGame window(shots, width, height, code, 5);
+    ASSERT_TRUE(window.Booted());
+    engine::Engine& engine = window.Engine();
+    const auto step = [&](float seconds) { window.Step(seconds); };
+    const auto shot = [&](const char* name) { window.Shot(name); };
     step(2);
     game::PageMainGame* page = game::FindPageMainGame();
     ASSERT_NE(page, nullptr);
@@ -101,7 +86,6 @@ void ShootGoals(const std::filesystem::path& shots, int width, int height, const
     step(0.4f);
     shot("run-reward");
   }
-  shotServices.CloseStore();
   game::ResetGameState();
   game::app::ResetEngineGlobals();
 }

@@ -47,6 +47,7 @@
 #include "content/boxes/SocialBoxes.h"
 #include "services/FacebookController.h"
 #include "LongSocial.h"
+#include "SampleRooms.h"
 #include "ui/boxes/SocialBoxes.h"
 
 namespace plimbury_test {
@@ -191,6 +192,9 @@ TEST_P(ScreensFit, MenuRunAndThePagesAfterItInEveryLanguage) {
     ASSERT_NE(network, nullptr);
     network->Owner().SetActive(true);
     network->CallStart();
+    ShowSampleRooms(*network);
+    harness->StepSeconds(0.2f);
+    Audit("the online dialog's room list", &network->Owner());
     network->ButtonRanking();
     harness->StepSeconds(0.8f);
     Audit("the ranking tab, loading", &network->Owner());

@@ -36,6 +36,7 @@
 #include "ui/pages/PageMainGame.h"
 
 #include "LongSocial.h"
+#include "SampleRooms.h"
 #include "content/boxes/SocialBoxes.h"
 
 namespace plimbury_test {
@@ -98,9 +99,12 @@ void ShootScreens(const std::filesystem::path& shots, int width, int height, con
       box->SendMessage("StartShowMessage");
       step(0.8f);
       shot(name);
-      // The ranking tab as it waits for the score server, then with a board.
+      // A full room list; the ranking tab as it waits for the score server, then with a board.
       if (auto* dialog = box->GetComponent<game::MessageNetwork>()) {
         dialog->CallStart();
+        ShowSampleRooms(*dialog);
+        step(0.3f);
+        shot("NetworkBox-rooms");
         dialog->ButtonRanking();
         step(0.8f);
         shot("ranking-loading");
@@ -182,9 +186,8 @@ void ShootScreens(const std::filesystem::path& shots, int width, int height, con
     auto* results = engine.Find(std::string(game::kPageAchievement) + "/MainCamera", true)->GetComponent<game::PageAchievement>();
     results->fbName->SetText("MAXIMILIANO WOLFESCHLEGELSTEINHAUSEN");
     results->fbScore->SetText("9876543");
-    // The friends' board in place of the country's, with the player's own long name.
-    results->parentListCountry->SetActive(false);
-    results->fbName->Owner().Parent()->Parent()->SetActive(true);
+    // The page as it opens, on the country board; the friends board (with the player's own long
+    // name) comes from its tab below.
     step(0.6f);
     shot("results");
     // The controls over a replay watched from here, while it plays and at its end.

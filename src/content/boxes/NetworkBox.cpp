@@ -24,9 +24,12 @@ using mainpage::Fill;
 using engine::text::TextAnchor;
 
 // 720 px tall: 40 px clear above and below on the 800 px canvas.
-constexpr float kNetPanelWidth = 460, kNetPanelHeight = 720, kLineHeight = 36;
+constexpr float kNetPanelWidth = 460, kNetPanelHeight = 720, kLineHeight = 34;
 // Below the title and the tab row: where the two tabs' content starts.
-constexpr float kTabRowY = -88, kTabTop = 118;
+constexpr float kTabRowY = -88, kTabTop = 140;
+// Every area is placed by its anchored edge (At puts the pivot on the anchor). The room list runs
+// from kListTop for ten lines; Create and Join sit under it, clear of its last line.
+constexpr float kListTop = 254, kButtonBottom = 24;
 constexpr engine::Color kNetPanel{0.1f, 0.19f, 0.35f, 0.97f};
 constexpr engine::Color kNetFrame{0.45f, 0.62f, 0.95f, 1};
 constexpr engine::Color kFieldBack{0.05f, 0.1f, 0.22f, 1};
@@ -63,16 +66,16 @@ engine::GameObject* TabButton(engine::Engine& engine, const char* name, engine::
 
 void RoomLine(engine::Engine& engine, engine::GameObject* list, MessageNetwork& dialog, int index) {
   engine::GameObject* object = mainpage::FaceButton(engine, "Item", list,
-                                                    At({0.5f, 1}, {0, -kLineHeight / 2 - index * (kLineHeight + 4)},
+                                                    At({0.5f, 1}, {0, -index * (kLineHeight + 4)},
                                                        {kNetPanelWidth - 60, kLineHeight}),
                                                     kLineBack, nullptr, nullptr);
   auto* line = object->AddComponent<ButtonRoom>();
   object->GetComponent<engine::ui::Button>()->onClick.AddMethod(line, "ClickButton");
   line->networkManagerBox = engine::Ref<MessageNetwork>(&dialog);
-  line->textName = mainpage::Caption(engine, "Name", object, At({0, 0.5f}, {170, 0}, {320, kLineHeight}), 22,
+  line->textName = mainpage::Caption(engine, "Name", object, At({0, 0.5f}, {12, 0}, {300, kLineHeight}), 22,
                                      TextAnchor::MiddleLeft, mainpage::kWhite, "Room1", false);
   line->textName->SetBestFit(true, 12, 22);
-  line->textMember = mainpage::Caption(engine, "Member", object, At({1, 0.5f}, {-40, 0}, {64, kLineHeight}), 22,
+  line->textMember = mainpage::Caption(engine, "Member", object, At({1, 0.5f}, {-12, 0}, {64, kLineHeight}), 22,
                                        TextAnchor::MiddleCenter, mainpage::kGold, "1/2", false);
   object->SetActive(false);
   dialog.lines.push_back(engine::Ref<ButtonRoom>(line));
@@ -82,7 +85,7 @@ engine::GameObject* DialogButton(engine::Engine& engine, const char* name, engin
                                  const engine::Color& color, MessageNetwork* dialog, const char* method,
                                  engine::Ref<engine::ui::Text>& label, const char* english) {
   engine::GameObject* button =
-      mainpage::FaceButton(engine, name, panel, At({0.5f, 0}, {x, 46}, {190, 56}), color, dialog, method);
+      mainpage::FaceButton(engine, name, panel, At({0.5f, 0}, {x, kButtonBottom}, {190, 56}), color, dialog, method);
   label = mainpage::Caption(engine, "Text", button, Fill(), 26, TextAnchor::MiddleCenter, mainpage::kWhite, english);
   label->SetBestFit(true, 12, 26);
   return button;
@@ -124,16 +127,15 @@ engine::GameObject* BuildNetworkBox(engine::Engine& engine, engine::GameObject* 
       NameField(engine, "InputNameRoom", rooms, -200, dialog->placeholderRoom, AllLanguages::onlineRoomName[kLangEnglish]));
 
   // The room list's area: the lines once connected, the loading text until then.
-  constexpr float kListTop = 234;
   const float listHeight = MessageNetwork::kShownRooms * (kLineHeight + 4);
-  engine::GameObject* content = mainpage::Rect(engine, "ContentFullA", rooms,
-                                               At({0.5f, 1}, {0, -kListTop - listHeight / 2}, {kNetPanelWidth, listHeight}));
+  engine::GameObject* content =
+      mainpage::Rect(engine, "ContentFullA", rooms, At({0.5f, 1}, {0, -kListTop}, {kNetPanelWidth, listHeight}));
   dialog->contentFullA = engine::Ref<engine::GameObject>(content);
   engine::GameObject* list = mainpage::Rect(engine, "ContentListRoom", content, Fill());
   dialog->contentListRoom = engine::Ref<engine::GameObject>(list);
   for (int i = 0; i < MessageNetwork::kShownRooms; ++i) RoomLine(engine, list, *dialog, i);
   engine::ui::Text* loading = mainpage::Caption(engine, "LoadingTextA", rooms,
-                                                At({0.5f, 1}, {0, -kListTop - listHeight / 2}, {kNetPanelWidth - 60, 60}),
+                                                At({0.5f, 1}, {0, -kListTop - listHeight / 2 + 30}, {kNetPanelWidth - 60, 60}),
                                                 26, TextAnchor::MiddleCenter, mainpage::kWhite,
                                                 AllLanguages::menuPleaseWait[kLangEnglish]);
   loading->SetBestFit(true, 12, 26);
@@ -150,7 +152,7 @@ engine::GameObject* BuildNetworkBox(engine::Engine& engine, engine::GameObject* 
   constexpr float kRankingBottom = 18;
   const float rankingHeight = kNetPanelHeight - kTabTop - kRankingBottom;
   dialog->contentFullB = engine::Ref<engine::GameObject>(mainpage::Rect(
-      engine, "ContentFullB", ranking, At({0.5f, 1}, {0, -kTabTop - rankingHeight / 2}, {kNetPanelWidth - 16, rankingHeight})));
+      engine, "ContentFullB", ranking, At({0.5f, 1}, {0, -kTabTop}, {kNetPanelWidth - 16, rankingHeight})));
   dialog->listTempMultiPlayer = engine::Ref<engine::GameObject>(BuildBoardTemplate(engine, "ListTempMultiPlayer", 0));
   dialog->pointListMultiPlayer = {0, 0};
   dialog->loadingTextB = engine::Ref<engine::GameObject>(BuildBoardLoadingText(engine, ranking, kTabTop, dialog->textLoadingB));

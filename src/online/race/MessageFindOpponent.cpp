@@ -1,5 +1,7 @@
 #include "online/race/MessageFindOpponent.h"
 
+#include <random>
+
 #include "online/race/NetworkMagnager.h"
 #include "platform/core/Log.h"
 #include "platform/net/rooms/RoomsSystem.h"
@@ -69,6 +71,14 @@ void MessageFindOpponent::BackToSearching() {
   if (numLoading) numLoading->Owner().SetActive(false);
   countTime = kCountFrom;
   randomRoom = false;
+  WaitAloneAfresh();
+}
+
+void MessageFindOpponent::WaitAloneAfresh() {
+  // Not the run's random numbers: two games on the same seed must still leave at different times.
+  static std::minstd_rand spread{std::random_device{}()};
+  aloneSeconds_ = 0;
+  aloneLimit_ = std::uniform_int_distribution<int>(kAloneMinSeconds, kAloneMaxSeconds)(spread);
 }
 
 void MessageFindOpponent::CheckRooms() {
@@ -90,6 +100,11 @@ void MessageFindOpponent::CheckRooms() {
     ShowCount();
     Invoke("RunCountTime", 1);
     return;
+  }
+  if (room && room->PlayerCount() == 1 && ++aloneSeconds_ >= aloneLimit_) {
+    engine::Log::Info("race: nobody came to the quick-match room; looking for another");
+    if (NetworkMagnager* manager = networkManager.Get()) manager->LeaveToLookAgain();
+    BackToSearching();
   }
   Invoke("CheckRooms", 1);
 }

@@ -21,6 +21,10 @@ class MessageFindOpponent final : public engine::Component, public engine::net::
   static constexpr int kCountFrom = 3;
   // Long enough to read the two lines of the unanswered start.
   static constexpr float kNoAnswerSeconds = 3;
+  // Two players who pressed at the same moment each find no room, make one and wait in it; out
+  // of the lobby, neither sees the other's. A player alone this long (a random span, so the two
+  // do not leave together) leaves and looks at random again.
+  static constexpr int kAloneMinSeconds = 4, kAloneMaxSeconds = 8;
 
   engine::Ref<engine::ui::Image> myAvatar, enemyAvatar;
   engine::Ref<engine::GameObject> iconLoading;
@@ -67,8 +71,10 @@ class MessageFindOpponent final : public engine::Component, public engine::net::
   engine::net::RoomsClient* Client() const;
   void ShowCount();
   void BackToSearching();
+  void WaitAloneAfresh();
 
   bool listening_ = false;
+  int aloneSeconds_ = 0, aloneLimit_ = kAloneMinSeconds;
   bool counting_ = false;
 };
 

@@ -452,6 +452,12 @@ void NetworkMagnager::CancelRoom() {
   if (client && client->InRoom()) client->LeaveRoom();
 }
 
+void NetworkMagnager::LeaveToLookAgain() {
+  engine::net::RoomsClient* client = Client();
+  keepFindBox_ = client && client->InRoom();
+  CancelRoom();
+}
+
 void NetworkMagnager::DisconectNetwork() {
   if (engine::net::RoomsClient* client = Client()) client->Disconnect();
 }

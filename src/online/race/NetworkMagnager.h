@@ -59,6 +59,8 @@ class NetworkMagnager final : public engine::Component, public engine::net::Room
   void StartGame();
   void KickPlayer();
   void CancelRoom();
+  // Leaves the room with the quick-match box staying open to look for another opponent.
+  void LeaveToLookAgain();
   void DisconectNetwork();
   void ResetRoom();
   // The handshake took too long: the room is left.

@@ -21,6 +21,7 @@
 #include "state/Modules.h"
 #include "support/AllocationCounter.h"
 #include "support/GameHarness.h"
+#include "support/PixelRects.h"
 
 namespace plimbury_test {
 namespace {
@@ -131,6 +132,19 @@ TEST_F(OnlineDialogTest, ListsTheFirstTenOfFifteenRoomsAndRefusesATakenName) {
     EXPECT_EQ(line->textMember->GetText(), "1/2") << line->nameRoom;
     EXPECT_EQ(line->textName->GetText(), line->nameRoom);
   }
+  // All ten lines on the dialog, between the name inputs and the Create and Join buttons.
+  const engine::ui::Rect panel = PixelRect(*dialog->panelNetwork->Parent());
+  const float inputsBottom = PixelRect(dialog->inputNameRoom->Owner()).y;
+  const float buttonsTop = [&] {
+    const engine::ui::Rect create = PixelRect(*dialog->textCreate->Owner().Parent());
+    return create.y + create.height;
+  }();
+  for (game::ButtonRoom* line : ShownLines()) {
+    const engine::ui::Rect shown = PixelRect(line->Owner());
+    EXPECT_TRUE(RectInside(panel, shown)) << line->nameRoom << " " << RectText(shown) << " in " << RectText(panel);
+    EXPECT_LE(shown.y + shown.height, inputsBottom) << line->nameRoom << " under the name inputs";
+    EXPECT_GE(shown.y, buttonsTop) << line->nameRoom << " above the buttons";
+  }
 
   // A name already taken, with spaces and a separator typed in that the name does not keep.
   dialog->inputNameRoom->SetText("Ro om;3");
@@ -194,6 +208,25 @@ TEST_F(OnlineDialogTest, JoinsATappedRoomAndTheCreatorKicksAJoiner) {
       if (room.name == "GameRoom") return false;
     return joiner.client.InsideLobby();
   }));
+}
+
+// Two players pressed quick match together: each found no room and made one. Out of the lobby
+// neither sees the other's room, so the one alone a few seconds leaves and joins at random.
+TEST_F(OnlineDialogTest, TwoQuickMatchesThatEachMadeARoomFindEachOther) {
+  quickMatch->Owner().SetActive(true);
+  quickMatch->CallStart();
+  ASSERT_TRUE(PumpUntil([&] { return Client().InRoom() && Client().IsMasterClient(); }))
+      << "no room to join: quick match makes one";
+  Player& other = AddPlayer("Other");
+  ASSERT_TRUE(other.client.CreateRoom(""));
+  ASSERT_TRUE(PumpUntil([&] { return other.client.InRoom(); }));
+
+  // The game's quick match keeps looking; the two end up in the other's room, counting down.
+  ASSERT_TRUE(PumpUntil([&] {
+    const engine::net::CurrentRoom* room = other.client.GetCurrentRoom();
+    return room && room->PlayerCount() == 2 && Client().InRoom() && !Client().IsMasterClient();
+  }, 15)) << "the two waiting players never met";
+  EXPECT_FALSE(quickMatch->isClose);
 }
 
 TEST_F(OnlineDialogTest, AGameOfAnotherVersionSeesNoneOfTheseRooms) {

@@ -17,6 +17,7 @@
 #include "state/AllLanguages.h"
 #include "state/Modules.h"
 #include "support/LogCapture.h"
+#include "support/PixelRects.h"
 
 #include "online/ScoreServerProgram.h"
 
@@ -105,6 +106,18 @@ TEST_F(OnlineRankingTest, TheTabPostsTheRaceCountsOnceThenShowsTheBoardBestFirst
     EXPECT_EQ(rows[i].index, expected[i][0]);
     EXPECT_EQ(rows[i].name, expected[i][1]);
     EXPECT_EQ(rows[i].score, expected[i][2]);
+  }
+  // The rows start just under the tab row and stay on the dialog.
+  const engine::ui::Rect panel = PixelRect(*dialog->panelRanking->Parent());
+  const engine::ui::Rect tabs = PixelRect(*dialog->buttonTabRanking);
+  engine::GameObject* content = dialog->panelTopMultiPlayer->FindDescendant("Content");
+  for (size_t i = 0; i < content->ChildCount(); ++i) {
+    const engine::ui::Rect row = PixelRect(*content->GetChild(i));
+    EXPECT_TRUE(RectInside(panel, row)) << "row " << i << " " << RectText(row) << " in " << RectText(panel);
+    if (i == 0) {
+      EXPECT_LE(row.y + row.height, tabs.y) << RectText(row) << " under the tabs " << RectText(tabs);
+      EXPECT_GE(row.y + row.height, tabs.y - 30) << RectText(row) << " just under the tabs " << RectText(tabs);
+    }
   }
   // Two owners posted while one post was out: the win reached the server once.
   EXPECT_EQ(Modules::winNow, 0);

@@ -4,7 +4,8 @@
 The engine layer (src/platform/) includes no game folder; state (src/state/), the base every game
 folder may use, includes only the engine layer and itself; and only the engine layer talks to the
 libraries it wraps (SDL, OpenGL, OpenAL, Bullet, FreeType, fontconfig, HarfBuzz, FriBidi, libcurl,
-SQLite, stb, pugixml, GeoClue, GLib, Boost, msgpack, sd-bus, libnotify, FFmpeg and zstd). Usage: check_includes.py [SRC_DIR]
+SQLite, stb, pugixml, GeoClue, GLib, Boost, msgpack, sd-bus and sd-id128, libnotify, FFmpeg, zstd and
+libsodium). Usage: check_includes.py [SRC_DIR]
 """
 import pathlib
 import re
@@ -21,7 +22,7 @@ SYSTEM_INCLUDE = re.compile(r'^\s*#\s*include\s*<([^>]+)>')
 # Headers of the libraries that the engine layer wraps; the game reaches them through platform/.
 ENGINE_LIBRARIES = re.compile(
     r"^(SDL2?/|SDL[._]|epoxy/|GL/|AL/|bt[A-Z]|Bullet|LinearMath/|ft2build\.h|freetype/|fontconfig/|hb[.-]|"
-    r"harfbuzz/|fribidi|curl/|SQLiteCpp/|sqlite3\.h|stb_|pugixml|geoclue|glib|gio/|boost/|msgpack|systemd/|libnotify/|libav|libsw|zstd|png\.h|turbojpeg\.h)")
+    r"harfbuzz/|fribidi|curl/|SQLiteCpp/|sqlite3\.h|stb_|pugixml|geoclue|glib|gio/|boost/|msgpack|systemd/|libnotify/|libav|libsw|zstd|png\.h|turbojpeg\.h|sodium)")
 SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc", ".inl"}
 
 

@@ -14,14 +14,15 @@ packages=(
   libsdl2-dev libepoxy-dev libbullet-dev libopenal-dev
   libfreetype-dev libharfbuzz-dev libfribidi-dev libfontconfig-dev fonts-noto-core fonts-noto-cjk
   libstb-dev libturbojpeg0-dev libpng-dev libcurl4-openssl-dev libpugixml-dev
-  # score server (HTTP server and client of the tests; password hashing and tokens of the social service)
+  # score server (HTTP server and client of the tests; password hashing and tokens of the social service);
+  # libsodium's HMAC-SHA-256 also derives the game's device identifier
   libcpp-httplib-dev libsodium-dev
   # the score server's PostgreSQL store (libpqxx), and the server its tests start in a private cluster
   libpqxx-dev postgresql
   # the services beside the game: the rooms service (Node.js with its npm packages, Redis for scaling
   # out) and the game's rooms client; the geocoding stand-in (Node.js) and device location
   nodejs npm redis-server libboost-dev libmsgpack-cxx-dev libgeoclue-2-dev
-  # reminders and recording: sd-bus, libnotify and FFmpeg's libraries; dbus-daemon and ffprobe for their tests
+  # reminders and recording: sd-bus (and sd-id128 for the machine id), libnotify and FFmpeg's libraries; dbus-daemon and ffprobe for their tests
   libsystemd-dev libnotify-dev libavcodec-dev libavformat-dev libswscale-dev dbus ffmpeg
   # offscreen rendering tests: X server and Mesa's software renderer
   xvfb xauth libgl1-mesa-dri

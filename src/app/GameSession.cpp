@@ -20,6 +20,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/sdk/SystemdReminders.h"
 #include "platform/sdk/WebmRecorder.h"
+#include "state/DeviceKey.h"
 #include "state/EnumNames.h"
 #include "state/Modules.h"
 #include "state/RunStats.h"
@@ -99,6 +100,9 @@ bool GameSession::StartEngine(std::optional<replay::Replay> toPlay, bool watched
     engine::Device::ApplyLocationSettings(profile, settings_);
     device_ = std::make_unique<engine::Device>(std::move(profile), dataDir_);
   }
+  // Before anything reads the identifier (the replays name their player by it): an install that lost
+  // its device-id file keeps the identifier its saves were made under.
+  if (!toPlay) game::KeepEarlierIdentifierOfSaves(*device_, *store_);
 
   engine::EngineServices services;
   services.clock = &clock_;

@@ -7,6 +7,7 @@
 #include "platform/device/Clock.h"
 #include "platform/device/Device.h"
 #include "platform/store/PreferencesStore.h"
+#include "state/DeviceKey.h"
 #include "state/LanguageChoice.h"
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
@@ -15,9 +16,6 @@
 
 namespace game {
 namespace {
-
-// The scrambling key is this many characters of the device identifier.
-constexpr size_t kDeviceKeyLength = 5;
 
 // The verified value of the key, or the fallback when it is missing or does not verify.
 std::string ReadOr(const char* key, std::string_view fallback) {
@@ -148,8 +146,10 @@ void LoadBonusWinFirst() {
 void Modules::GuardSavedProgress() {
   engine::Engine* running = engine::Engine::TryGet();
   if (!running) return;
-  UseDeviceKey(running->GetDevice(), true);
   engine::PreferencesStore& store = running->Store();
+  // A lost device-id file was derived again; the saves may still be keyed by the earlier derivation.
+  KeepEarlierIdentifierOfSaves(running->GetDevice(), store);
+  UseDeviceKey(running->GetDevice(), true);
   if (store.IsInMemory()) return;
   int saved = 0;
   if (!NoSavedValueVerifies(store, saved) || saved < kFewestForeignValues) return;

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <thread>
@@ -14,6 +15,8 @@
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
+#include "platform/device/DeviceIdentifier.h"
+#include "platform/device/EarlierDeviceIdentifier.h"
 
 extern char** environ;
 
@@ -46,22 +49,6 @@ constexpr LocaleLanguage kLocaleLanguages[] = {
     {"sl", SystemLanguage::Slovenian},  {"es", SystemLanguage::Spanish},    {"sv", SystemLanguage::Swedish},
     {"th", SystemLanguage::Thai},       {"tr", SystemLanguage::Turkish},    {"uk", SystemLanguage::Ukrainian},
     {"vi", SystemLanguage::Vietnamese}};
-
-// FNV-1a, folded into 40 hex digits: a stable identifier that does not expose the machine id.
-std::string HashToHex(const std::string& text) {
-  std::string out;
-  uint64_t seeds[3] = {0xcbf29ce484222325ull, 0x84222325cbf29ce4ull, 0x9e3779b97f4a7c15ull};
-  for (uint64_t h : seeds) {
-    for (unsigned char c : text) {
-      h ^= c;
-      h *= 0x100000001b3ull;
-    }
-    char buffer[17];
-    std::snprintf(buffer, sizeof buffer, "%016llx", static_cast<unsigned long long>(h));
-    out += buffer;
-  }
-  return out.substr(0, 40);
-}
 
 std::string RandomHex40() {
   std::random_device device;
@@ -162,13 +149,38 @@ const std::string& Device::UniqueIdentifier() {
   if (!profile_.uniqueIdentifier.empty()) return profile_.uniqueIdentifier;
   if (identifier_.empty()) {
     std::string machineId;
+    std::filesystem::path source;
     for (const std::filesystem::path& file : profile_.machineIdFiles) {
       machineId = ReadFirstLine(file);
+      source = file;
       if (!machineId.empty()) break;
     }
-    identifier_ = ReadOrCreateIdFile("device-id", machineId.empty() ? RandomHex40() : HashToHex(machineId));
+    if (!machineId.empty()) {
+      derived_ = DeriveDeviceIdentifier(machineId).value_or("");
+      earlier_ = EarlierVersionsDeviceIdentifier(machineId);
+      if (derived_.empty())
+        Log::Warningf("the machine id in %s is not a 128-bit id; the device identifier is a random one", source.c_str());
+    }
+    identifier_ = ReadOrCreateIdFile("device-id", derived_.empty() ? RandomHex40() : derived_);
   }
   return identifier_;
+}
+
+std::optional<std::string> Device::EarlierIdentifier() {
+  UniqueIdentifier();
+  if (!profile_.uniqueIdentifier.empty() || derived_.empty() || identifier_ != derived_) return std::nullopt;
+  return earlier_;
+}
+
+bool Device::KeepIdentifier(const std::string& identifier) {
+  if (!profile_.uniqueIdentifier.empty() || !IsKeptIdentifier(identifier)) return false;
+  identifier_ = identifier;
+  if (dataDir_.empty()) return true;
+  const std::filesystem::path path = dataDir_ / "device-id";
+  std::string problem;
+  if (!WriteFileAtomically(path, identifier + "\n", problem))
+    Log::Warningf("could not keep the device identifier in %s (%s)", path.c_str(), problem.c_str());
+  return true;
 }
 
 const std::string& Device::FallbackIdentifier() {

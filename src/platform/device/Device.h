@@ -53,9 +53,17 @@ class Device {
 
   SystemLanguage Language() const { return profile_.language; }
   void SetLanguage(SystemLanguage language) { profile_.language = language; }
-  // Stable for this install: the profile's, or derived from the machine id and kept in the data folder.
-  // A kept identifier that is not 40 hex digits (a cut file) is made again and rewritten whole.
+  // Stable for this install: the profile's, or the one kept in the data folder, or else derived from
+  // the machine id with a keyed hash (random without a machine id) and kept there. A kept identifier
+  // that is not 40 hex digits (a cut file) is made again and rewritten whole.
   const std::string& UniqueIdentifier();
+  // While the identifier in use is the one derived from this machine's id: what earlier versions of
+  // the game derived from the same id, so an install that lost its device-id file can find the key
+  // of its saves again. Nothing otherwise (a pinned, random or other kept identifier).
+  std::optional<std::string> EarlierIdentifier();
+  // Uses the identifier from now on and keeps it in the data folder; false (and nothing changes)
+  // when the profile pins one or it is not 40 lowercase hex digits.
+  bool KeepIdentifier(const std::string& identifier);
   // A random identifier generated once and kept in the data folder; for when the identifier is unusable.
   const std::string& FallbackIdentifier();
 
@@ -92,6 +100,8 @@ class Device {
   DeviceProfile profile_;
   std::filesystem::path dataDir_;
   std::string identifier_;
+  std::string derived_;  // from the machine id with the keyed hash; empty without a usable machine id
+  std::string earlier_;  // from the machine id as earlier versions did
   std::string fallbackIdentifier_;
   LocationSource* Source();
 

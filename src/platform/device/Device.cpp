@@ -130,11 +130,15 @@ void Device::ApplyLocationSettings(DeviceProfile& profile, const Settings& setti
 Device::Device(DeviceProfile profile, std::filesystem::path dataDir)
     : profile_(std::move(profile)), dataDir_(std::move(dataDir)) {}
 
-std::string Device::ReadOrCreateIdFile(const char* fileName, const std::string& generated) {
+std::string Device::ReadOrCreateIdFile(const char* fileName, const std::string& generated, bool* made) {
+  if (made) *made = true;
   if (dataDir_.empty()) return generated;
   std::filesystem::path path = dataDir_ / fileName;
   std::string stored = ReadFirstLine(path);
-  if (IsKeptIdentifier(stored)) return stored;
+  if (IsKeptIdentifier(stored)) {
+    if (made) *made = false;
+    return stored;
+  }
   if (!stored.empty()) Log::Warningf("the device identifier in %s is damaged; it is made again", path.c_str());
   std::error_code error;
   std::filesystem::create_directories(dataDir_, error);
@@ -161,20 +165,22 @@ const std::string& Device::UniqueIdentifier() {
       if (derived_.empty())
         Log::Warningf("the machine id in %s is not a 128-bit id; the device identifier is a random one", source.c_str());
     }
-    identifier_ = ReadOrCreateIdFile("device-id", derived_.empty() ? RandomHex40() : derived_);
+    identifier_ = ReadOrCreateIdFile("device-id", derived_.empty() ? RandomHex40() : derived_, &identifierMade_);
   }
   return identifier_;
 }
 
 std::optional<std::string> Device::EarlierIdentifier() {
   UniqueIdentifier();
-  if (!profile_.uniqueIdentifier.empty() || derived_.empty() || identifier_ != derived_) return std::nullopt;
+  if (!profile_.uniqueIdentifier.empty() || earlier_.empty()) return std::nullopt;
+  if (!identifierMade_ && (derived_.empty() || identifier_ != derived_)) return std::nullopt;
   return earlier_;
 }
 
 bool Device::KeepIdentifier(const std::string& identifier) {
   if (!profile_.uniqueIdentifier.empty() || !IsKeptIdentifier(identifier)) return false;
   identifier_ = identifier;
+  identifierMade_ = false;
   if (dataDir_.empty()) return true;
   const std::filesystem::path path = dataDir_ / "device-id";
   std::string problem;

@@ -57,9 +57,10 @@ class Device {
   // the machine id with a keyed hash (random without a machine id) and kept there. A kept identifier
   // that is not 40 hex digits (a cut file) is made again and rewritten whole.
   const std::string& UniqueIdentifier();
-  // While the identifier in use is the one derived from this machine's id: what earlier versions of
-  // the game derived from the same id, so an install that lost its device-id file can find the key
-  // of its saves again. Nothing otherwise (a pinned, random or other kept identifier).
+  // While the identifier in use was made at this launch (no kept one) or is the one derived from this
+  // machine's id: what earlier versions of the game derived from the same id, so an install that lost
+  // its device-id file can find the key of its saves again. Nothing otherwise (a pinned identifier,
+  // another kept one, no machine id).
   std::optional<std::string> EarlierIdentifier();
   // Uses the identifier from now on and keeps it in the data folder; false (and nothing changes)
   // when the profile pins one or it is not 40 lowercase hex digits.
@@ -93,7 +94,8 @@ class Device {
   bool OpenFolder(const std::filesystem::path& folder, const std::filesystem::path& root);
 
  private:
-  std::string ReadOrCreateIdFile(const char* fileName, const std::string& generated);
+  // The kept identifier, else generated, written whole; made tells which.
+  std::string ReadOrCreateIdFile(const char* fileName, const std::string& generated, bool* made = nullptr);
 
   bool SpawnOpener(const std::string& address);
 
@@ -102,6 +104,7 @@ class Device {
   std::string identifier_;
   std::string derived_;  // from the machine id with the keyed hash; empty without a usable machine id
   std::string earlier_;  // from the machine id as earlier versions did
+  bool identifierMade_ = false;  // no kept identifier was found at this launch
   std::string fallbackIdentifier_;
   LocationSource* Source();
 

@@ -100,9 +100,6 @@ bool GameSession::StartEngine(std::optional<replay::Replay> toPlay, bool watched
     engine::Device::ApplyLocationSettings(profile, settings_);
     device_ = std::make_unique<engine::Device>(std::move(profile), dataDir_);
   }
-  // Before anything reads the identifier (the replays name their player by it): an install that lost
-  // its device-id file keeps the identifier its saves were made under.
-  if (!toPlay) game::KeepEarlierIdentifierOfSaves(*device_, *store_);
 
   engine::EngineServices services;
   services.clock = &clock_;
@@ -113,6 +110,10 @@ bool GameSession::StartEngine(std::optional<replay::Replay> toPlay, bool watched
   services.seed = toPlay ? toPlay->bootSeed : sessionSeed_ ^ (boots_ * 0x9e3779b97f4a7c15ull);
   ++boots_;
   engine_ = std::make_unique<engine::Engine>(services);
+  // Before anything reads the identifier (the replays name their player by it), and once the engine
+  // gives the saves' settings (their alphabet): an install that lost its device-id file keeps the
+  // identifier its saves were made under.
+  if (!toPlay) game::KeepEarlierIdentifierOfSaves(*device_, *store_);
   // A headless session lays its interface out for the same screen a window of that size would give.
   if (line_.windowWidth > 0) device_->SetScreenSize(line_.windowWidth, line_.windowHeight);
   EngineSetupOptions setup{.headless = line_.headless,

@@ -3,6 +3,7 @@
 // the same player as its posts.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -40,9 +41,16 @@ int RunGame(const fs::path& data, const std::vector<std::string>& more) {
   return status;
 }
 
+// The install's own save alphabet, so the saves are read back only under the settings of the install.
+struct OwnAlphabet {
+  OwnAlphabet() { setenv("PLIMBURY_SAVE_ALPHABET", ".8dc7azFhw1Jl2XjVR4vxOyNEiSMbgrPTU6LHke0AsIQCt_9,3KqpYmDBnZu5Wo;-fG", 1); }
+  ~OwnAlphabet() { unsetenv("PLIMBURY_SAVE_ALPHABET"); }
+};
+
 TEST(DeviceIdentity, ALostFileKeepsTheIdentifierOfTheSavesInPostsAndReplays) {
   const std::string machineId = SystemMachineId();
   if (!engine::DeriveDeviceIdentifier(machineId)) GTEST_SKIP() << "this machine has no usable machine id";
+  OwnAlphabet alphabet;
   const std::string earlier = engine::EarlierVersionsDeviceIdentifier(machineId);
   plimbury_test::TempDir root;
   const fs::path data = root.Path() / "data";

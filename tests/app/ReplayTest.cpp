@@ -88,7 +88,9 @@ TEST(Replay, BotRunsOnFiftySeedsPlayBackTheSame) {
       const std::vector<fs::path> runs = RunFiles(root.Path() / std::to_string(seed) / "replays");
       ASSERT_EQ(runs.size(), 1u) << "seed " << seed;
       reports.push_back(root.Path() / ("play-" + std::to_string(seed) + ".json"));
-      plays.push_back(StartPlayback(runs[0], reports.back()));
+      // Watched on the install that recorded it: its saved values are keyed by that install's identifier.
+      plays.push_back(StartPlayback(runs[0], reports.back(),
+                                    {"--headless", "--data-dir", (root.Path() / std::to_string(seed)).string()}));
     }
     for (size_t i = 0; i < plays.size(); ++i) {
       ASSERT_EQ(plays[i]->Wait(60000), 0) << plays[i]->ErrorText();

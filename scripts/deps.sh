@@ -24,6 +24,8 @@ packages=(
   nodejs npm redis-server libboost-dev libmsgpack-cxx-dev libgeoclue-2-dev
   # reminders and recording: sd-bus (and sd-id128 for the machine id), libnotify and FFmpeg's libraries; dbus-daemon and ffprobe for their tests
   libsystemd-dev libnotify-dev libavcodec-dev libavformat-dev libswscale-dev dbus ffmpeg
+  # the fuzz targets: Debian's clang and its libFuzzer and sanitizer runtimes
+  clang libclang-rt-dev
   # offscreen rendering tests: X server and Mesa's software renderer
   xvfb xauth libgl1-mesa-dri
   # the installed game's menu entry and AppStream file, checked by their validators

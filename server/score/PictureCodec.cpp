@@ -1,10 +1,11 @@
 #include "score/PictureCodec.h"
 
-#include <stb_image.h>
+#include <png.h>
 #include <stb_image_resize.h>
 #include <stb_image_write.h>
+#include <turbojpeg.h>
 
-#include <memory>
+#include <cstring>
 #include <vector>
 
 namespace plimbury_score {
@@ -18,9 +19,91 @@ void AppendBytes(void* context, void* data, int size) {
   static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<size_t>(size));
 }
 
-struct FreePixels {
-  void operator()(unsigned char* pixels) const { stbi_image_free(pixels); }
+// Uploads are anyone's bytes: they are decoded by libpng and libturbojpeg, which check the file as
+// they read (stb_image writes past its tables on some broken JPEGs). stb only scales and writes
+// pixels the server made itself.
+struct Rgba {
+  std::vector<uint8_t> pixels;
+  int width = 0, height = 0;
 };
+
+bool SideFits(long long width, long long height) {
+  return width >= 1 && height >= 1 && width <= kMaxUploadSide && height <= kMaxUploadSide;
+}
+
+// libpng sets aside a chunk's stated length before reading it: every chunk must fit in the file.
+bool PngChunksFit(std::string_view bytes) {
+  size_t at = kPngSignature.size();
+  while (bytes.size() - at >= 12) {
+    const auto* chunk = reinterpret_cast<const unsigned char*>(bytes.data() + at);
+    const uint32_t length = (uint32_t{chunk[0]} << 24) | (uint32_t{chunk[1]} << 16) | (uint32_t{chunk[2]} << 8) | chunk[3];
+    if (length > bytes.size() - at - 12) return false;
+    at += 12 + length;
+    if (std::memcmp(chunk + 4, "IEND", 4) == 0) break;
+  }
+  return true;
+}
+
+// The PNG's header, read and checked before any pixel; nothing when it is no PNG.
+bool BeginPng(std::string_view bytes, png_image& image) {
+  image = png_image{};
+  image.version = PNG_IMAGE_VERSION;
+  return bytes.starts_with(kPngSignature) && PngChunksFit(bytes) &&
+         png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) != 0;
+}
+
+std::optional<Rgba> DecodePng(std::string_view bytes, std::string& problem) {
+  png_image image;
+  if (!BeginPng(bytes, image)) {
+    problem = "the picture cannot be read";
+    return std::nullopt;
+  }
+  if (!SideFits(image.width, image.height)) {
+    png_image_free(&image);
+    problem = "the picture is over 512 x 512 pixels";
+    return std::nullopt;
+  }
+  image.format = PNG_FORMAT_RGBA;
+  Rgba rgba{std::vector<uint8_t>(PNG_IMAGE_SIZE(image)), static_cast<int>(image.width), static_cast<int>(image.height)};
+  if (!png_image_finish_read(&image, nullptr, rgba.pixels.data(), 0, nullptr)) {
+    png_image_free(&image);
+    problem = "the picture cannot be decoded";
+    return std::nullopt;
+  }
+  return rgba;
+}
+
+struct JpegReader {
+  JpegReader() : handle(tjInitDecompress()) {}
+  ~JpegReader() {
+    if (handle) tjDestroy(handle);
+  }
+  JpegReader(const JpegReader&) = delete;
+  JpegReader& operator=(const JpegReader&) = delete;
+  tjhandle handle;
+};
+
+std::optional<Rgba> DecodeJpeg(std::string_view bytes, std::string& problem) {
+  JpegReader jpeg;
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  const auto length = static_cast<unsigned long>(bytes.size());
+  int width = 0, height = 0, subsampling = 0, colorspace = 0;
+  if (!jpeg.handle || tjDecompressHeader3(jpeg.handle, data, length, &width, &height, &subsampling, &colorspace) != 0) {
+    problem = "the picture cannot be read";
+    return std::nullopt;
+  }
+  if (!SideFits(width, height)) {
+    problem = "the picture is over 512 x 512 pixels";
+    return std::nullopt;
+  }
+  Rgba rgba{std::vector<uint8_t>(static_cast<size_t>(width) * height * 4), width, height};
+  // A progressive file of thousands of scans would hold a thread for minutes: at most 500.
+  if (tjDecompress2(jpeg.handle, data, length, rgba.pixels.data(), width, 0, height, TJPF_RGBA, TJFLAG_LIMITSCANS) != 0) {
+    problem = "the picture cannot be decoded";
+    return std::nullopt;
+  }
+  return rgba;
+}
 
 }  // namespace
 
@@ -32,11 +115,11 @@ std::string EncodePng(const uint8_t* rgba, int width, int height) {
 }
 
 std::optional<std::pair<int, int>> PictureSize(std::string_view bytes) {
-  int width = 0, height = 0, channels = 0;
-  if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
-                             &height, &channels))
-    return std::nullopt;
-  return std::pair{width, height};
+  png_image image;
+  if (!BeginPng(bytes, image)) return std::nullopt;
+  const std::pair size{static_cast<int>(image.width), static_cast<int>(image.height)};
+  png_image_free(&image);
+  return size;
 }
 
 std::optional<std::string> ReencodeUpload(std::string_view bytes, UploadType type, std::string& problem) {
@@ -49,29 +132,14 @@ std::optional<std::string> ReencodeUpload(std::string_view bytes, UploadType typ
     problem = type == UploadType::png ? "not a PNG file" : "not a JPEG file";
     return std::nullopt;
   }
-  const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-  const int length = static_cast<int>(bytes.size());
   // The header first: a small file can claim a huge picture, and only a checked size is decoded.
-  int width = 0, height = 0, channels = 0;
-  if (!stbi_info_from_memory(data, length, &width, &height, &channels)) {
-    problem = "the picture cannot be read";
-    return std::nullopt;
-  }
-  if (width < 1 || height < 1 || width > kMaxUploadSide || height > kMaxUploadSide) {
-    problem = "the picture is over 512 x 512 pixels";
-    return std::nullopt;
-  }
-  int decodedWidth = 0, decodedHeight = 0;
-  const std::unique_ptr<unsigned char, FreePixels> pixels(
-      stbi_load_from_memory(data, length, &decodedWidth, &decodedHeight, &channels, 4));
-  if (!pixels || decodedWidth != width || decodedHeight != height) {
-    problem = "the picture cannot be decoded";
-    return std::nullopt;
-  }
+  const std::optional<Rgba> decoded = type == UploadType::png ? DecodePng(bytes, problem) : DecodeJpeg(bytes, problem);
+  if (!decoded) return std::nullopt;
+  const int width = decoded->width, height = decoded->height;
   const int side = width < height ? width : height;
   const int left = (width - side) / 2;
   const int top = (height - side) / 2;
-  const unsigned char* square = pixels.get() + (static_cast<size_t>(top) * width + left) * 4;
+  const unsigned char* square = decoded->pixels.data() + (static_cast<size_t>(top) * width + left) * 4;
   std::vector<uint8_t> scaled(static_cast<size_t>(kPictureSide) * kPictureSide * 4);
   if (!stbir_resize_uint8_generic(square, side, side, width * 4, scaled.data(), kPictureSide, kPictureSide,
                                   kPictureSide * 4, 4, 3, 0, STBIR_EDGE_CLAMP, STBIR_FILTER_DEFAULT,

@@ -4,8 +4,6 @@
 #include <climits>
 #include <cstdint>
 
-#include "runner/items/GoalItemModels.h"
-
 namespace game {
 namespace {
 
@@ -55,15 +53,6 @@ std::string Quoted(std::string_view field) {
 }
 
 }  // namespace
-
-GoalLimits GoalLimits::OfGame() {
-  GoalLimits limits;
-  const GoalItemModelLists& lists = GoalItemModels();
-  limits.missionKinds = static_cast<int>(lists.listMissions.size());
-  for (const ChallengeLetterModel& record : lists.listChallenge)
-    if (record.model) limits.letters.push_back(record.value);
-  return limits;
-}
 
 std::vector<std::string> SplitLetters(std::string_view word) {
   std::vector<std::string> letters;

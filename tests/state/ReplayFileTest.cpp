@@ -167,6 +167,18 @@ TEST(ReplayFile, HostileFilesEachGiveOneClearError) {
          return WrapBody(body);
        },
        "unknown action"},
+      {"an input frame that wraps past 2^64 to before the last one",
+       [&] {
+         auto body = BodyStart();
+         Varint(body, 0);
+         Varint(body, 2);
+         Varint(body, 5);
+         body.push_back(0);
+         Varint(body, ~0ull);
+         body.push_back(0);
+         return WrapBody(body);
+       },
+       "frame is out of range"},
       {"a body that ends early",
        [&] {
          auto body = BodyStart();

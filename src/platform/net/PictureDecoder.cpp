@@ -3,6 +3,8 @@
 #include <png.h>
 #include <turbojpeg.h>
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "platform/core/Log.h"
@@ -26,7 +28,26 @@ bool FitsCap(const std::string& name, int width, int height, int maxSide) {
   return false;
 }
 
+// libpng sets aside room for a chunk's stated length before it reads the chunk, so a file of a few
+// bytes stating a 2 GB text chunk would take 2 GB: every chunk up to the end must fit in the file.
+bool ChunksFit(std::string_view bytes, const std::string& name) {
+  size_t at = 8;
+  while (bytes.size() - at >= 12) {
+    const auto* chunk = reinterpret_cast<const unsigned char*>(bytes.data() + at);
+    const uint32_t length = (uint32_t{chunk[0]} << 24) | (uint32_t{chunk[1]} << 16) | (uint32_t{chunk[2]} << 8) | chunk[3];
+    if (length > bytes.size() - at - 12) {
+      engine::Log::Warningf("picture %s is no picture (a chunk states %u bytes; the file has %zu after it)", name.c_str(),
+                            length, bytes.size() - at - 12);
+      return false;
+    }
+    at += 12 + length;
+    if (std::memcmp(chunk + 4, "IEND", 4) == 0) break;
+  }
+  return true;
+}
+
 std::shared_ptr<engine::render::Texture> DecodePng(std::string_view bytes, const std::string& name, int maxSide) {
+  if (!ChunksFit(bytes, name)) return nullptr;
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {

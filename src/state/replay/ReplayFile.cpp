@@ -186,8 +186,12 @@ std::optional<Replay> DecodeBody(std::span<const uint8_t> body, uint16_t version
   uint64_t frame = 0;
   for (size_t i = 0; i < inputs && !r.Failed(); ++i) {
     RunInput input;
-    frame += r.Varint();
-    if (frame > UINT32_MAX) r.Fail("an input's frame is out of range");
+    // Checked before adding: a delta near 2^64 would wrap to a frame before the last one.
+    const uint64_t delta = r.Varint();
+    if (delta > UINT32_MAX - frame)
+      r.Fail("an input's frame is out of range");
+    else
+      frame += delta;
     input.frame = static_cast<uint32_t>(frame);
     const uint8_t code = r.U8();
     if ((code & 0x7f) >= static_cast<uint8_t>(RunAction::Count)) r.Fail("an input has an unknown action");

@@ -67,6 +67,19 @@ TEST(PictureDecoderTest, RefusesWhatIsNoPictureOrTooLarge) {
   EXPECT_TRUE(engine::net::DecodePicture(MakePng(1024, 1024), "at the cap"));
 }
 
+// A PNG with a text chunk after its header that states far more bytes than the file holds: the
+// decoder used to set aside the stated 2 GB before finding the file short.
+TEST(PictureDecoderTest, RefusesAChunkLongerThanTheFileBeforeSettingRoomAside) {
+  std::string png = MakePng(4, 4);
+  const std::string lying("\x7a\x70\x15\x34zTXt\x8b\xc4\xa1\x99\x00\x00\x00\x82", 16);
+  png.insert(33, lying);  // after the signature and the header chunk
+  LogCapture log;
+  EXPECT_FALSE(engine::net::DecodePicture(png, "lying chunk"));
+  EXPECT_TRUE(log.Contains("a chunk states 2054165812 bytes"));
+  // A chunk that ends exactly at the file's end still reads.
+  EXPECT_TRUE(engine::net::DecodePicture(MakePng(4, 4), "exact"));
+}
+
 std::string MakeJpeg(int width, int height) {
   engine::render::Texture picture(width, height, engine::render::TextureFormat::Rgba8);
   for (int i = 0; i < width * height; ++i) {

@@ -22,17 +22,17 @@ void AppendBytes(void* context, void* data, int size) {
 // Uploads are anyone's bytes: they are decoded by libpng and libturbojpeg, which check the file as
 // they read (stb_image writes past its tables on some broken JPEGs). stb only scales and writes
 // pixels the server made itself.
-struct Rgba {
+struct UploadRgba {
   std::vector<uint8_t> pixels;
   int width = 0, height = 0;
 };
 
-bool SideFits(long long width, long long height) {
+bool UploadSideFits(long long width, long long height) {
   return width >= 1 && height >= 1 && width <= kMaxUploadSide && height <= kMaxUploadSide;
 }
 
 // libpng sets aside a chunk's stated length before reading it: every chunk must fit in the file.
-bool PngChunksFit(std::string_view bytes) {
+bool UploadChunksFit(std::string_view bytes) {
   size_t at = kPngSignature.size();
   while (bytes.size() - at >= 12) {
     const auto* chunk = reinterpret_cast<const unsigned char*>(bytes.data() + at);
@@ -45,26 +45,26 @@ bool PngChunksFit(std::string_view bytes) {
 }
 
 // The PNG's header, read and checked before any pixel; nothing when it is no PNG.
-bool BeginPng(std::string_view bytes, png_image& image) {
+bool BeginUploadPng(std::string_view bytes, png_image& image) {
   image = png_image{};
   image.version = PNG_IMAGE_VERSION;
-  return bytes.starts_with(kPngSignature) && PngChunksFit(bytes) &&
+  return bytes.starts_with(kPngSignature) && UploadChunksFit(bytes) &&
          png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) != 0;
 }
 
-std::optional<Rgba> DecodePng(std::string_view bytes, std::string& problem) {
+std::optional<UploadRgba> DecodeUploadPng(std::string_view bytes, std::string& problem) {
   png_image image;
-  if (!BeginPng(bytes, image)) {
+  if (!BeginUploadPng(bytes, image)) {
     problem = "the picture cannot be read";
     return std::nullopt;
   }
-  if (!SideFits(image.width, image.height)) {
+  if (!UploadSideFits(image.width, image.height)) {
     png_image_free(&image);
     problem = "the picture is over 512 x 512 pixels";
     return std::nullopt;
   }
   image.format = PNG_FORMAT_RGBA;
-  Rgba rgba{std::vector<uint8_t>(PNG_IMAGE_SIZE(image)), static_cast<int>(image.width), static_cast<int>(image.height)};
+  UploadRgba rgba{std::vector<uint8_t>(PNG_IMAGE_SIZE(image)), static_cast<int>(image.width), static_cast<int>(image.height)};
   if (!png_image_finish_read(&image, nullptr, rgba.pixels.data(), 0, nullptr)) {
     png_image_free(&image);
     problem = "the picture cannot be decoded";
@@ -73,18 +73,18 @@ std::optional<Rgba> DecodePng(std::string_view bytes, std::string& problem) {
   return rgba;
 }
 
-struct JpegReader {
-  JpegReader() : handle(tjInitDecompress()) {}
-  ~JpegReader() {
+struct UploadJpegReader {
+  UploadJpegReader() : handle(tjInitDecompress()) {}
+  ~UploadJpegReader() {
     if (handle) tjDestroy(handle);
   }
-  JpegReader(const JpegReader&) = delete;
-  JpegReader& operator=(const JpegReader&) = delete;
+  UploadJpegReader(const UploadJpegReader&) = delete;
+  UploadJpegReader& operator=(const UploadJpegReader&) = delete;
   tjhandle handle;
 };
 
-std::optional<Rgba> DecodeJpeg(std::string_view bytes, std::string& problem) {
-  JpegReader jpeg;
+std::optional<UploadRgba> DecodeUploadJpeg(std::string_view bytes, std::string& problem) {
+  UploadJpegReader jpeg;
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   const auto length = static_cast<unsigned long>(bytes.size());
   int width = 0, height = 0, subsampling = 0, colorspace = 0;
@@ -92,11 +92,11 @@ std::optional<Rgba> DecodeJpeg(std::string_view bytes, std::string& problem) {
     problem = "the picture cannot be read";
     return std::nullopt;
   }
-  if (!SideFits(width, height)) {
+  if (!UploadSideFits(width, height)) {
     problem = "the picture is over 512 x 512 pixels";
     return std::nullopt;
   }
-  Rgba rgba{std::vector<uint8_t>(static_cast<size_t>(width) * height * 4), width, height};
+  UploadRgba rgba{std::vector<uint8_t>(static_cast<size_t>(width) * height * 4), width, height};
   // A progressive file of thousands of scans would hold a thread for minutes: at most 500.
   if (tjDecompress2(jpeg.handle, data, length, rgba.pixels.data(), width, 0, height, TJPF_RGBA, TJFLAG_LIMITSCANS) != 0) {
     problem = "the picture cannot be decoded";
@@ -116,7 +116,7 @@ std::string EncodePng(const uint8_t* rgba, int width, int height) {
 
 std::optional<std::pair<int, int>> PictureSize(std::string_view bytes) {
   png_image image;
-  if (!BeginPng(bytes, image)) return std::nullopt;
+  if (!BeginUploadPng(bytes, image)) return std::nullopt;
   const std::pair size{static_cast<int>(image.width), static_cast<int>(image.height)};
   png_image_free(&image);
   return size;
@@ -133,7 +133,7 @@ std::optional<std::string> ReencodeUpload(std::string_view bytes, UploadType typ
     return std::nullopt;
   }
   // The header first: a small file can claim a huge picture, and only a checked size is decoded.
-  const std::optional<Rgba> decoded = type == UploadType::png ? DecodePng(bytes, problem) : DecodeJpeg(bytes, problem);
+  const std::optional<UploadRgba> decoded = type == UploadType::png ? DecodeUploadPng(bytes, problem) : DecodeUploadJpeg(bytes, problem);
   if (!decoded) return std::nullopt;
   const int width = decoded->width, height = decoded->height;
   const int side = width < height ? width : height;

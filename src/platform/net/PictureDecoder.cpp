@@ -30,7 +30,7 @@ bool FitsCap(const std::string& name, int width, int height, int maxSide) {
 
 // libpng sets aside room for a chunk's stated length before it reads the chunk, so a file of a few
 // bytes stating a 2 GB text chunk would take 2 GB: every chunk up to the end must fit in the file.
-bool ChunksFit(std::string_view bytes, const std::string& name) {
+bool PngChunksFit(std::string_view bytes, const std::string& name) {
   size_t at = 8;
   while (bytes.size() - at >= 12) {
     const auto* chunk = reinterpret_cast<const unsigned char*>(bytes.data() + at);
@@ -47,7 +47,7 @@ bool ChunksFit(std::string_view bytes, const std::string& name) {
 }
 
 std::shared_ptr<engine::render::Texture> DecodePng(std::string_view bytes, const std::string& name, int maxSide) {
-  if (!ChunksFit(bytes, name)) return nullptr;
+  if (!PngChunksFit(bytes, name)) return nullptr;
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {

@@ -14,7 +14,7 @@ const char* const kUsage =
     "                      [--public-base URL] [--avatar-hosts LIST] [--trusted-proxy ADDR] [--post-rate N]\n"
     "                      [--request-seconds N] [--connections-per-address N] [--queue N]\n"
     "                      [--boards-verified-only] [--game PATH] [--replays-dir DIR] [--replay-workers N]\n"
-    "                      [--replay-seconds S] [--replay-queue N]\n"
+    "                      [--replay-seconds S] [--replay-queue N] [--board-cache N] [--quiet]\n"
     "       plimbury-score goals add --kind mission|challenge --db FILE|postgresql://... \"<goal string>\"\n"
     "       plimbury-score goals list --db FILE|postgresql://...\n"
     "  --port P        port to listen on, 0 picks a free one (printed on the first line)\n"
@@ -32,7 +32,7 @@ const char* const kUsage =
     "  --avatar-hosts LIST comma-separated http(s) origins players' pictures may come from (default: the public base)\n"
     "  --trusted-proxy ADDR  the reverse proxy whose X-Forwarded-For names the client (default: none)\n"
     "  --post-rate N   score posts per minute per player, with a burst of 10; 0 for none (default 30)\n"
-    "  --request-seconds N  a connection open longer than this is cut, 1 to 3600 (default 10)\n"
+    "  --request-seconds N  a request (head, body and answer) taking longer is cut, 1 to 3600 (default 10)\n"
     "  --connections-per-address N  open connections one client address may hold, 1 to 100000 (default 32)\n"
     "  --queue N       connections waiting beyond the serving threads, 0 to 100000 (default 256)\n"
     "  --boards-verified-only  the score boards list only best scores a replay has verified\n"
@@ -41,7 +41,9 @@ const char* const kUsage =
     "                  FILE.replays beside a SQLite file; with PostgreSQL replays are not checked without it)\n"
     "  --replay-workers N  replays played back at once, 1 to 256 (default: half the cores)\n"
     "  --replay-seconds S  time limit of one playback, killed past it (default 10)\n"
-    "  --replay-queue N    replays waiting at most, more are refused (default 64)\n";
+    "  --replay-queue N    replays waiting at most, more are refused (default 64)\n"
+    "  --board-cache N boards whose answers are kept in memory, 1 to 100000 (default 1024)\n"
+    "  --quiet         no line per request on standard error (errors are still written)\n";
 
 namespace {
 
@@ -122,6 +124,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       serve.verifiedOnly = true;
       continue;
     }
+    if (flag == "--quiet") {
+      serve.quiet = true;
+      continue;
+    }
     if (i + 1 >= args.size()) {
       error = flag.starts_with("--") ? flag + " needs a value" : "unexpected argument: " + flag;
       return std::nullopt;
@@ -175,6 +181,12 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         error = "--avatar-hosts: " + (error.empty() ? std::string("no origin") : error);
         return std::nullopt;
       }
+    } else if (flag == "--board-cache") {
+      if (!ParseInt(value, 1, 100000, number)) {
+        error = "--board-cache must be 1 to 100000";
+        return std::nullopt;
+      }
+      serve.boardCache = static_cast<int>(number);
     } else if (flag == "--request-seconds" || flag == "--connections-per-address" || flag == "--queue") {
       const long low = flag == "--queue" ? 0 : 1;
       const long high = flag == "--request-seconds" ? 3600 : 100000;

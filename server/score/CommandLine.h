@@ -27,6 +27,8 @@ struct ServeCommand {
   int connectionsPerAddress = 32;
   int queueLimit = 256;
   bool verifiedOnly = false;  // --boards-verified-only
+  bool quiet = false;         // --quiet: no line per request
+  int boardCache = 1024;      // boards kept in memory
   std::string game;           // empty: plimbury beside this program
   std::string replaysDir;     // empty: beside a SQLite file, off for PostgreSQL
   int replayWorkers = 0;      // 0: half the cores

@@ -74,6 +74,12 @@ void ConnectionWatch::Stop() {
   if (thread_.joinable()) thread_.join();
 }
 
+void ConnectionWatch::Serving(int fd, bool serving) {
+  std::lock_guard lock(servingMutex_);
+  if (serving) serving_.insert(fd);
+  else serving_.erase(fd);
+}
+
 int ConnectionWatch::Sweep(std::chrono::steady_clock::time_point now) {
   DIR* folder = opendir("/proc/self/fd");
   if (!folder) return 0;
@@ -97,12 +103,16 @@ int ConnectionWatch::Sweep(std::chrono::steady_clock::time_point now) {
   std::erase_if(firstSeen_, [&](const auto& seen) {
     return std::none_of(open.begin(), open.end(), [&](const Open& o) { return o.inode == seen.first; });
   });
+  const auto IsServing = [this](int fd) {
+    std::lock_guard lock(servingMutex_);
+    return serving_.count(fd) > 0;
+  };
   std::sort(open.begin(), open.end(), [](const Open& a, const Open& b) { return a.since < b.since; });
   std::unordered_map<std::string, int> perKey;
   int kept = 0, shut = 0;
   for (const Open& connection : open) {
     int& sameKey = perKey[connection.key];
-    const bool late = now - connection.since > limits_.deadline;
+    const bool late = now - connection.since > limits_.deadline && !IsServing(connection.fd);
     if (!late && sameKey < limits_.perAddress && kept < limits_.total) {
       ++sameKey;
       ++kept;

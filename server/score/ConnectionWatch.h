@@ -3,8 +3,8 @@
 // no hold of an accepted socket and times out each read only, so a client sending one byte a
 // second would keep a serving thread forever. Every quarter second it lists the process's sockets
 // on the server's port and shuts down (the serving thread then sees the end and closes) each that:
-//  - has been open longer than the deadline (a connection carries one request, so this bounds the
-//    whole request head and body, the answer included),
+//  - has waited longer than the deadline for a serving thread (a served connection keeps the
+//    deadline of each of its requests itself),
 //  - is past the cap of connections for its client key (IPv4 address or IPv6 /64), newest first,
 //  - is past the cap for all addresses (the serving threads plus the queue), newest first.
 #include <chrono>
@@ -13,6 +13,7 @@
 #include <mutex>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace plimbury_score {
 
@@ -32,6 +33,8 @@ class ConnectionWatch {
   // Watches the connections accepted on this local port; from any thread.
   void Start(int localPort);
   void Stop();
+  // A serving thread took the connection (true) or is about to close it (false).
+  void Serving(int fd, bool serving);
   // One pass, also what the thread runs; the number of connections shut down.
   int Sweep(std::chrono::steady_clock::time_point now);
 
@@ -39,6 +42,8 @@ class ConnectionWatch {
   ConnectionLimits limits_;
   int port_ = 0;
   std::unordered_map<uint64_t, std::chrono::steady_clock::time_point> firstSeen_;  // by socket inode
+  std::mutex servingMutex_;
+  std::unordered_set<int> serving_;
   std::thread thread_;
   std::mutex mutex_;
   std::condition_variable wake_;

@@ -11,11 +11,8 @@ int HexValue(char c) {
   return -1;
 }
 
-}  // namespace
-
-std::string DecodeFormText(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+void DecodeInto(std::string_view text, std::string& out) {
+  out.clear();
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (c == '+') {
@@ -27,27 +24,41 @@ std::string DecodeFormText(std::string_view text) {
       out.push_back(c);
     }
   }
+}
+
+}  // namespace
+
+std::string DecodeFormText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  DecodeInto(text, out);
   return out;
 }
 
 FormFields FormFields::Parse(std::string_view body) {
   FormFields form;
+  form.Read(body);
+  return form;
+}
+
+void FormFields::Read(std::string_view body) {
+  count_ = 0;
   while (!body.empty()) {
     const size_t end = body.find('&');
     const std::string_view pair = body.substr(0, end);
     body = end == std::string_view::npos ? std::string_view{} : body.substr(end + 1);
     if (pair.empty()) continue;
     const size_t eq = pair.find('=');
-    std::string name = DecodeFormText(pair.substr(0, eq));
-    std::string value = eq == std::string_view::npos ? std::string{} : DecodeFormText(pair.substr(eq + 1));
-    form.fields_.emplace_back(std::move(name), std::move(value));
+    if (count_ == fields_.size()) fields_.emplace_back();
+    auto& [name, value] = fields_[count_++];
+    DecodeInto(pair.substr(0, eq), name);
+    DecodeInto(eq == std::string_view::npos ? std::string_view{} : pair.substr(eq + 1), value);
   }
-  return form;
 }
 
 const std::string* FormFields::Find(std::string_view name) const {
-  for (const auto& [key, value] : fields_) {
-    if (key == name) return &value;
+  for (size_t i = 0; i < count_; ++i) {
+    if (fields_[i].first == name) return &fields_[i].second;
   }
   return nullptr;
 }

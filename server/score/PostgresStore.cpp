@@ -7,7 +7,9 @@ namespace plimbury_score {
 
 namespace {
 
+// The previous country comes from the statement's snapshot; the row lock then orders posts.
 constexpr const char* kPgPost = R"sql(
+WITH previous AS (SELECT country FROM players WHERE idUser = $1)
 INSERT INTO players(idUser, name, avatar, country, score, scoreReached, wins, losses, fails, winsReached)
 VALUES($1, $2, $3, $4, $5, $6, $7, $8, $9, $6)
 ON CONFLICT(idUser) DO UPDATE SET
@@ -23,6 +25,7 @@ ON CONFLICT(idUser) DO UPDATE SET
   wins = players.wins + excluded.wins,
   losses = players.losses + excluded.losses,
   fails = players.fails + excluded.fails
+RETURNING score, wins, wins + losses + fails > 0, (SELECT country FROM previous)
 )sql";
 
 // A bulk load goes through COPY into a scratch table, then replaces or adds the players in one statement;
@@ -40,17 +43,17 @@ ON CONFLICT(idUser) DO UPDATE SET
   fails = excluded.fails, winsReached = excluded.winsReached, verified = FALSE
 )sql";
 constexpr const char* kPgWorld =
-    "SELECT name, avatar, score, country, verified FROM players ORDER BY score DESC, scoreReached LIMIT $1";
+    "SELECT name, avatar, score, country, verified, idUser FROM players ORDER BY score DESC, scoreReached LIMIT $1";
 constexpr const char* kPgCountry =
-    "SELECT name, avatar, score, country, verified FROM players WHERE country = $1 ORDER BY score DESC, scoreReached LIMIT $2";
+    "SELECT name, avatar, score, country, verified, idUser FROM players WHERE country = $1 ORDER BY score DESC, scoreReached LIMIT $2";
 constexpr const char* kPgVerifiedWorld =
-    "SELECT name, avatar, score, country, verified FROM players WHERE verified ORDER BY score DESC, scoreReached LIMIT $1";
+    "SELECT name, avatar, score, country, verified, idUser FROM players WHERE verified ORDER BY score DESC, scoreReached LIMIT $1";
 constexpr const char* kPgVerifiedCountry =
-    "SELECT name, avatar, score, country, verified FROM players WHERE verified AND country = $1 ORDER BY score DESC, "
+    "SELECT name, avatar, score, country, verified, idUser FROM players WHERE verified AND country = $1 ORDER BY score DESC, "
     "scoreReached LIMIT $2";
 constexpr const char* kPgMarkVerified = "UPDATE players SET verified = TRUE WHERE idUser = $1 AND score = $2";
 constexpr const char* kPgMultiplayer =
-    "SELECT name, avatar, wins, country, FALSE AS verified FROM players WHERE wins + losses + fails > 0 "
+    "SELECT name, avatar, wins, country, FALSE AS verified, idUser FROM players WHERE wins + losses + fails > 0 "
     "ORDER BY wins DESC, winsReached LIMIT $1";
 constexpr const char* kPgFind =
     "SELECT idUser, name, avatar, country, score, scoreReached, wins, losses, fails, winsReached, "
@@ -69,6 +72,7 @@ void PgReadBoard(const pqxx::result& result, std::vector<BoardRow>& rows) {
     board.value = row[2].as<int64_t>();
     board.country.assign(row[3].c_str(), row[3].size());
     board.verified = row[4].as<bool>();
+    board.idUser.assign(row[5].c_str(), row[5].size());
   }
 }
 
@@ -98,12 +102,18 @@ PostgresStore::PostgresStore(std::string address, int poolSize)
   MigratePostgres(*connection);
 }
 
-void PostgresStore::Post(const ScorePost& post) {
+PostOutcome PostgresStore::Post(const ScorePost& post) {
   PostgresPool::Lease connection(pool_);
   pqxx::work work(*connection);
-  work.exec_prepared("post", post.idUser, post.name, post.avatar, post.country, post.score, post.at, post.win,
-                     post.lose, post.fail);
+  const pqxx::row row = work.exec_prepared1("post", post.idUser, post.name, post.avatar, post.country, post.score,
+                                            post.at, post.win, post.lose, post.fail);
   work.commit();
+  PostOutcome outcome;
+  outcome.score = row[0].as<int64_t>();
+  outcome.wins = row[1].as<int64_t>();
+  outcome.raced = row[2].as<bool>();
+  if (!row[3].is_null()) outcome.previousCountry.assign(row[3].c_str(), row[3].size());
+  return outcome;
 }
 
 void PostgresStore::AddPlayers(const std::vector<PlayerRecord>& players) {

@@ -14,7 +14,7 @@ class PostgresStore final : public ServerStore {
   // Connects, applies the migrations the database lacks; throws when it cannot.
   PostgresStore(std::string address, int poolSize);
 
-  void Post(const ScorePost& post) override;
+  PostOutcome Post(const ScorePost& post) override;
   void AddPlayers(const std::vector<PlayerRecord>& players) override;
   void WorldBoard(int limit, std::vector<BoardRow>& rows) override;
   void CountryBoard(std::string_view country, int limit, std::vector<BoardRow>& rows) override;
@@ -23,6 +23,7 @@ class PostgresStore final : public ServerStore {
   void MultiplayerBoard(int limit, std::vector<BoardRow>& rows) override;
   bool MarkVerified(std::string_view idUser, int64_t score) override;
   std::optional<PlayerRecord> FindPlayer(std::string_view idUser) override;
+  bool SharedWithOtherServers() const override { return true; }
   int64_t PlayerCount() override;
   bool AddGoal(GoalKind kind, std::string_view text) override;
   std::vector<std::string> Goals(GoalKind kind) override;

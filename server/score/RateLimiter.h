@@ -17,6 +17,8 @@ class RateLimiter {
   RateLimiter(double perSecond, double burst);
 
   bool Allow(const std::string& address, Clock::time_point now);
+  // Everything passes: callers may skip working out the key.
+  bool Unlimited() const { return rate_ <= 0; }
 
  private:
   struct Bucket {

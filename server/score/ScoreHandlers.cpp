@@ -43,22 +43,6 @@ void Refuse(Answer& answer, int status, std::string reason) {
   answer.body = std::move(reason);
 }
 
-void WriteBoard(const std::vector<BoardRow>& rows, Answer& answer) {
-  if (rows.empty()) {
-    answer.body = "null";
-    return;
-  }
-  answer.body.clear();
-  for (const BoardRow& row : rows) {
-    answer.body += row.name;
-    answer.body += ';';
-    answer.body += row.avatar;
-    answer.body += ';';
-    answer.body += std::to_string(row.value);
-    answer.body += '\n';
-  }
-}
-
 }  // namespace
 
 ScoreHandlers::ScoreHandlers(ScoreStore& store, std::vector<Goal> fileGoals, DayFunction today,
@@ -66,6 +50,12 @@ ScoreHandlers::ScoreHandlers(ScoreStore& store, std::vector<Goal> fileGoals, Day
     : store_(store), fileGoals_(std::move(fileGoals)), today_(std::move(today)), warn_(std::move(warn)) {
   if (!today_) today_ = [] { return LocalDayNumber(std::chrono::system_clock::now()); };
   if (!warn_) warn_ = [](const std::string&) {};
+  SetBoardCapacity(kDefaultBoardCapacity);
+}
+
+void ScoreHandlers::SetBoardCapacity(size_t boards) {
+  const auto expiry = store_.SharedWithOtherServers() ? kSharedBoardExpiry : std::chrono::milliseconds(0);
+  boards_ = std::make_unique<BoardCache>(store_, boards, expiry);
 }
 
 const std::array<std::string_view, kScriptCount>& ScoreHandlers::Scripts() { return kScripts; }
@@ -151,28 +141,19 @@ void ScoreHandlers::PostScore(const FormFields& form, Answer& answer) {
   post.lose = races[1];
   post.fail = races[2];
   post.at = NextStamp();
-  store_.Post(post);
+  boards_->Posted(post, store_.Post(post));
   answer.body = "Done";
 }
 
 void ScoreHandlers::Board(std::string_view path, const FormFields& form, Answer& answer) {
   const int limit = ClampLimit(form.Get("limit"));
-  // Kept per thread so a busy server builds boards without allocating.
-  thread_local std::vector<BoardRow> rows;
-  if (path == kMultiplayerScript) {
-    store_.MultiplayerBoard(limit, rows);
-  } else if (path == kCountryScript) {
-    const std::string country = CleanCountry(form.Get("country"));
-    // A player with no known country sees everyone rather than an empty board.
-    if (country == kNullText) {
-      verifiedOnly_ ? store_.VerifiedWorldBoard(limit, rows) : store_.WorldBoard(limit, rows);
-    } else {
-      verifiedOnly_ ? store_.VerifiedCountryBoard(country, limit, rows) : store_.CountryBoard(country, limit, rows);
-    }
-  } else {
-    verifiedOnly_ ? store_.VerifiedWorldBoard(limit, rows) : store_.WorldBoard(limit, rows);
-  }
-  WriteBoard(rows, answer);
+  const BoardKind world = verifiedOnly_ ? BoardKind::verifiedWorld : BoardKind::world;
+  if (path == kMultiplayerScript) return boards_->Answer(BoardKind::multiplayer, {}, limit, answer.body);
+  if (path != kCountryScript) return boards_->Answer(world, {}, limit, answer.body);
+  const std::string country = CleanCountry(form.Get("country"));
+  // A player with no known country sees everyone rather than an empty board.
+  if (country == kNullText) return boards_->Answer(world, {}, limit, answer.body);
+  boards_->Answer(verifiedOnly_ ? BoardKind::verifiedCountry : BoardKind::country, country, limit, answer.body);
 }
 
 void ScoreHandlers::GoalOfTheDay(GoalKind kind, Answer& answer) {

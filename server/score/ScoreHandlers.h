@@ -3,6 +3,7 @@
 // transport, so every rule here holds whatever carries the requests.
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <cstdint>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "score/BoardCache.h"
 #include "score/FormFields.h"
 #include "score/GoalFile.h"
 #include "score/RateLimiter.h"
@@ -26,6 +28,9 @@ inline constexpr int kMaxBoardRows = 30;
 // One post adds at most this many races (wins, then losses, then fails), whatever it claims.
 inline constexpr int64_t kMaxRacesAddedPerPost = 20;
 inline constexpr size_t kScriptCount = 6;
+inline constexpr size_t kDefaultBoardCapacity = 1024;
+// Where other servers post to the same store, a kept board is read again once it is this old.
+inline constexpr std::chrono::milliseconds kSharedBoardExpiry{500};
 
 struct Answer {
   int status = 200;
@@ -48,6 +53,13 @@ class ScoreHandlers {
   void SetAvatarHosts(const std::vector<std::string>* origins) { avatarHosts_ = origins; }
   // Posts per second per idUser, with a burst; 0 for no limit. Set before serving.
   void SetPostRate(double perSecond, double burst);
+
+  // How many boards the answers are kept in memory for (the least recently asked for go first).
+  // Set before serving.
+  void SetBoardCapacity(size_t boards);
+  BoardCacheStats BoardStats() const { return boards_->Stats(); }
+  // A replay's mark changed the verified boards.
+  void VerifiedChanged() { boards_->VerifiedChanged(); }
 
   // path is the script's path, "/PostScoreQZ.php" and so on.
   static bool IsScript(std::string_view path);
@@ -72,6 +84,7 @@ class ScoreHandlers {
   bool defaultGoals_ = true;
   const std::vector<std::string>* avatarHosts_ = nullptr;
   std::unique_ptr<RateLimiter> postLimiter_;
+  std::unique_ptr<BoardCache> boards_;
   bool verifiedOnly_ = false;
   std::atomic<int64_t> lastStamp_{0};
   std::mutex warnedMutex_;

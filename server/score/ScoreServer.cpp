@@ -11,6 +11,7 @@
 #include "score/ConnectionWatch.h"
 #include "score/BoardRoutes.h"
 #include "score/FormFields.h"
+#include "score/HttpConnections.h"
 #include "score/HttpLimits.h"
 #include "score/RateLimiter.h"
 #include "score/ReplayRoutes.h"
@@ -25,8 +26,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* kTextType = "text/plain; charset=utf-8";
+// The library takes the type as a string: one made once, not per answer.
+const std::string kTextType = "text/plain; charset=utf-8";
 constexpr double kPlayerPostBurst = 10;
+constexpr auto kIdleConnection = std::chrono::seconds(5);
+constexpr size_t kRequestsPerConnection = 1000;
 
 // When the request on this thread began; set before routing, read by the logger.
 thread_local Clock::time_point requestStart;
@@ -47,11 +51,15 @@ struct ScoreServer::Impl {
         handlers(store, options.fileGoals, options.today, options.log),
         socialHandlers(social, {options.tokenDays, options.nowSeconds, options.log}),
         watch({std::chrono::seconds(std::max(1, options.requestSeconds)), std::max(1, options.connectionsPerAddress),
-               std::max(1, options.threads) + std::max(0, options.queueLimit)}) {
+               std::max(1, options.threads) + std::max(0, options.queueLimit)}),
+        http({std::chrono::seconds(std::max(1, options.requestSeconds)), kIdleConnection, kRequestsPerConnection},
+             options.threads, [this](int fd, bool serving) { watch.Serving(fd, serving); }) {
     handlers.SetDefaultGoals(options.defaultGoals);
     handlers.SetAvatarHosts(&options.avatarHosts);
     handlers.SetPostRate(options.playerPostRate, kPlayerPostBurst);
     handlers.SetVerifiedOnly(options.verifiedOnly);
+    handlers.SetBoardCapacity(options.boardCapacity);
+    options.replays.verified = [this] { handlers.VerifiedChanged(); };
     if (!options.replays.folder.empty())
       verifier = std::make_unique<ReplayVerifier>(store, options.replays, options.log);
   }
@@ -73,7 +81,7 @@ struct ScoreServer::Impl {
   SocialHandlers socialHandlers;
   ConnectionWatch watch;
   std::unique_ptr<ReplayVerifier> verifier;
-  httplib::Server http;
+  KeepAliveServer http;
   int boundPort = -1;
   int listeningSocket = -1;
   std::atomic<bool> stopped{false};
@@ -81,14 +89,8 @@ struct ScoreServer::Impl {
 };
 
 void ScoreServer::Impl::Configure() {
-  const int threads = options.threads > 0 ? options.threads : 1;
-  http.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
   // Pictures are the largest bodies; each path caps its own body below that.
   http.set_payload_max_length(kMaxUploadBytes);
-  // One request per connection: the library answers only the first of several requests sent in one
-  // write and then waits out the keep-alive, so the answer says "close" and the client sends the
-  // rest again on a new connection. It also frees the thread as soon as the answer is out.
-  http.set_keep_alive_max_count(1);
   // The listening socket, kept to raise its backlog once it listens.
   http.set_socket_options([this](socket_t socket) {
     const int on = 1;
@@ -97,8 +99,8 @@ void ScoreServer::Impl::Configure() {
   });
   http.set_tcp_nodelay(true);
 
-  http.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-    requestStart = Clock::now();
+  http.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+    if (options.logRequests) requestStart = Clock::now();
     // Every path the server knows is short; a long one is refused before any pattern looks at it.
     if (request.path.size() > kMaxPathBytes) {
       response.status = 414;
@@ -163,10 +165,12 @@ void ScoreServer::Impl::Configure() {
       response.set_content("no such script", kTextType);
       return;
     }
-    Answer answer;
+    thread_local Answer answer;
     try {
       // Fields come from the body only, never from the address.
-      handlers.Handle(request.path, FormFields::Parse(body), answer);
+      thread_local FormFields form;
+      form.Read(body);
+      handlers.Handle(request.path, form, answer);
     } catch (const std::exception& error) {
       options.log(std::string("error on ") + request.path + ": " + error.what());
       answer.status = 500;
@@ -207,6 +211,7 @@ void ScoreServer::Impl::Configure() {
 }
 
 bool ScoreServer::Impl::Admit(const httplib::Request& request, httplib::Response& response) {
+  if (limiter.Unlimited()) return true;
   const std::string forwarded =
       options.trustedProxy.empty() ? std::string{} : request.get_header_value("X-Forwarded-For");
   if (limiter.Allow(ClientKey(request.remote_addr, forwarded, options.trustedProxy), Clock::now())) return true;
@@ -216,6 +221,16 @@ bool ScoreServer::Impl::Admit(const httplib::Request& request, httplib::Response
 }
 
 void ScoreServer::Impl::Log(const httplib::Request& request, const httplib::Response& response) {
+  // An answer that refuses the request itself leaves the rest of the connection unread or unparsed:
+  // nothing after it may be taken for a request.
+  const int status = response.status;
+  if (status == 400 || status == 413 || status == 414 || status == 431) {
+    KeepAliveServer::CloseAfterThisAnswer();
+  } else {
+    const auto connection = response.headers.find("Connection");
+    if (connection != response.headers.end() && connection->second == "close") KeepAliveServer::CloseAfterThisAnswer();
+  }
+  if (!options.logRequests) return;
   // Method, path and status only: the form carries player identifiers that stay out of logs.
   double ms = 0;
   if (requestStart != Clock::time_point{}) {
@@ -239,6 +254,8 @@ ScoreServer::ScoreServer(ScoreStore& scores, SocialStore& social, ServerOptions 
 }
 
 ScoreServer::~ScoreServer() { Stop(); }
+
+BoardCacheStats ScoreServer::BoardStats() const { return impl_->handlers.BoardStats(); }
 
 int ScoreServer::Bind() {
   ServerOptions& options = impl_->options;

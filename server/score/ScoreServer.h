@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "score/BoardCache.h"
 #include "score/GoalFile.h"
 #include "score/ReplayVerifier.h"
 #include "score/ScoreStore.h"
@@ -20,13 +21,14 @@ struct ServerOptions {
   std::string listenAddress = "127.0.0.1";
   int port = 0;              // 0: any free port
   double rateLimit = 50;     // requests per second per address; 0: no limit
-  int threads = 64;          // each kept-alive connection holds one while it is open
+  int threads = 64;          // an idle kept-alive connection holds one until another connection waits
   std::vector<Goal> fileGoals;
   // A kind with no stored and no file goals serves the built-in list, so a fresh install has a goal
   // every day.
   bool defaultGoals = true;
   std::function<int64_t()> today;                  // local day number; default: the clock in TZ
   std::function<void(const std::string&)> log;     // one line, no line feed; default: stderr
+  bool logRequests = true;                         // a line per request; errors are logged always
   int tokenDays = 60;                              // how long a social access token stays valid
   std::function<int64_t()> nowSeconds;             // unix time of the social service; default: the clock
   // Origins ("https://host[:port]") players' pictures may come from; empty: our own public base.
@@ -44,6 +46,7 @@ struct ServerOptions {
   int queueLimit = 256;
   ReplayOptions replays;                           // POST /replay; an empty folder turns it off
   bool verifiedOnly = false;                       // boards list only scores a replay verified
+  size_t boardCapacity = 1024;                     // boards whose answers are kept in memory
 };
 
 class ScoreServer {
@@ -60,6 +63,8 @@ class ScoreServer {
   bool Run();
   // From any thread, also before Run() has started serving.
   void Stop();
+  // How the board answers kept in memory are used; from any thread.
+  BoardCacheStats BoardStats() const;
 
  private:
   struct Impl;

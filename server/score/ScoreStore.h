@@ -38,9 +38,19 @@ struct PlayerRecord {
   bool verified = false;     // a replay of the best score played back to that same score
 };
 
+// Where a post left its player, for what caches boards: the best score and wins after it, whether
+// the player has raced at all, and the country before it (empty for a new player).
+struct PostOutcome {
+  int64_t score = 0;
+  int64_t wins = 0;
+  bool raced = false;
+  std::string previousCountry;
+};
+
 // One line of a board: name, picture address, the ranked number (score or wins), and the
 // player's country (the web board's flag; the scripts leave it out).
 struct BoardRow {
+  std::string idUser;  // who the row is: never shown
   std::string name;
   std::string avatar;
   int64_t value = 0;
@@ -54,7 +64,7 @@ class ScoreStore {
   virtual ~ScoreStore() = default;
 
   // Keeps the higher score, takes the new name, avatar and country, adds the race counts.
-  virtual void Post(const ScorePost& post) = 0;
+  virtual PostOutcome Post(const ScorePost& post) = 0;
   // Bulk load in one transaction (imports, benchmarks); an existing idUser is replaced.
   virtual void AddPlayers(const std::vector<PlayerRecord>& players) = 0;
 
@@ -72,6 +82,9 @@ class ScoreStore {
   virtual bool MarkVerified(std::string_view idUser, int64_t score) = 0;
 
   virtual std::optional<PlayerRecord> FindPlayer(std::string_view idUser) = 0;
+  // Whether other server processes write to the same store, so what one keeps in memory can go
+  // stale without it seeing the post.
+  virtual bool SharedWithOtherServers() const { return false; }
   virtual int64_t PlayerCount() = 0;
 
   // False when the same goal is already there. The caller checks the format first.

@@ -33,7 +33,7 @@ struct SqliteScoreStore::Connection {
 
   SQLite::Database db;
   std::optional<SQLite::Statement> post, import, world, country, multiplayer, find, count, addGoal, goals,
-      verifiedWorld, verifiedCountry, markVerified;
+      verifiedWorld, verifiedCountry, markVerified, countryOf;
 
   // The social statements, compiled on first use and kept by their text.
   SQLite::Statement& Prepared(const char* sql) {

@@ -63,24 +63,26 @@ ON CONFLICT(idUser) DO UPDATE SET
   wins = players.wins + excluded.wins,
   losses = players.losses + excluded.losses,
   fails = players.fails + excluded.fails
+RETURNING score, wins, wins + losses + fails > 0
 )sql";
+constexpr const char* kCountryOf = "SELECT country FROM players WHERE idUser = ?1";
 
 constexpr const char* kImport =
     "INSERT OR REPLACE INTO players(idUser, name, avatar, country, score, scoreReached, wins, losses, "
     "fails, winsReached) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)";
 constexpr const char* kWorld =
-    "SELECT name, avatar, score, country, verified FROM players ORDER BY score DESC, scoreReached LIMIT ?1";
+    "SELECT name, avatar, score, country, verified, idUser FROM players ORDER BY score DESC, scoreReached LIMIT ?1";
 constexpr const char* kCountry =
-    "SELECT name, avatar, score, country, verified FROM players WHERE country = ?1 ORDER BY score DESC, scoreReached "
+    "SELECT name, avatar, score, country, verified, idUser FROM players WHERE country = ?1 ORDER BY score DESC, scoreReached "
     "LIMIT ?2";
 constexpr const char* kVerifiedWorld =
-    "SELECT name, avatar, score, country, verified FROM players WHERE verified = 1 ORDER BY score DESC, scoreReached LIMIT ?1";
+    "SELECT name, avatar, score, country, verified, idUser FROM players WHERE verified = 1 ORDER BY score DESC, scoreReached LIMIT ?1";
 constexpr const char* kVerifiedCountry =
-    "SELECT name, avatar, score, country, verified FROM players WHERE verified = 1 AND country = ?1 "
+    "SELECT name, avatar, score, country, verified, idUser FROM players WHERE verified = 1 AND country = ?1 "
     "ORDER BY score DESC, scoreReached LIMIT ?2";
 constexpr const char* kMarkVerified = "UPDATE players SET verified = 1 WHERE idUser = ?1 AND score = ?2";
 constexpr const char* kMultiplayer =
-    "SELECT name, avatar, wins, country, 0 AS verified FROM players WHERE wins + losses + fails > 0 "
+    "SELECT name, avatar, wins, country, 0 AS verified, idUser FROM players WHERE wins + losses + fails > 0 "
     "ORDER BY wins DESC, winsReached LIMIT ?1";
 constexpr const char* kFind =
     "SELECT idUser, name, avatar, country, score, scoreReached, wins, losses, fails, winsReached, "
@@ -114,6 +116,8 @@ void ReadBoard(SQLite::Statement& query, std::vector<BoardRow>& rows) {
     const SQLite::Column country = query.getColumn(3);
     row.country.assign(country.getText(), static_cast<size_t>(country.getBytes()));
     row.verified = query.getColumn(4).getInt() != 0;
+    const SQLite::Column idUser = query.getColumn(5);
+    row.idUser.assign(idUser.getText(), static_cast<size_t>(idUser.getBytes()));
   }
 }
 
@@ -195,8 +199,14 @@ std::unique_ptr<SqliteScoreStore::Connection> SqliteScoreStore::Open() const {
   return std::make_unique<Connection>(path_);
 }
 
-void SqliteScoreStore::Post(const ScorePost& post) {
+PostOutcome SqliteScoreStore::Post(const ScorePost& post) {
   std::lock_guard lock(writeMutex_);
+  PostOutcome outcome;
+  // Posts are one at a time under the lock, so the country read here is the one the post replaces.
+  SQLite::Statement& before = writer_->Prepared(writer_->countryOf, kCountryOf);
+  BindText(before, 1, post.idUser);
+  if (before.executeStep()) outcome.previousCountry = before.getColumn(0).getString();
+  before.reset();
   SQLite::Statement& upsert = writer_->Prepared(writer_->post, kPost);
   BindText(upsert, 1, post.idUser);
   BindText(upsert, 2, post.name);
@@ -207,9 +217,15 @@ void SqliteScoreStore::Post(const ScorePost& post) {
   upsert.bind(7, post.win);
   upsert.bind(8, post.lose);
   upsert.bind(9, post.fail);
-  upsert.exec();
+  if (upsert.executeStep()) {
+    outcome.score = upsert.getColumn(0).getInt64();
+    outcome.wins = upsert.getColumn(1).getInt64();
+    outcome.raced = upsert.getColumn(2).getInt() != 0;
+  }
+  upsert.reset();
   std::lock_guard written(checkpointMutex_);
   written_ = true;
+  return outcome;
 }
 
 void SqliteScoreStore::AddPlayers(const std::vector<PlayerRecord>& players) {

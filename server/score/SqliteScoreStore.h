@@ -24,7 +24,7 @@ class SqliteScoreStore final : public ServerStore {
   explicit SqliteScoreStore(std::string path, int64_t walLimitBytes = kDefaultWalLimitBytes);
   ~SqliteScoreStore() override;
 
-  void Post(const ScorePost& post) override;
+  PostOutcome Post(const ScorePost& post) override;
   void AddPlayers(const std::vector<PlayerRecord>& players) override;
   void WorldBoard(int limit, std::vector<BoardRow>& rows) override;
   void CountryBoard(std::string_view country, int limit, std::vector<BoardRow>& rows) override;

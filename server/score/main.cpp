@@ -71,6 +71,8 @@ int Serve(const ServeCommand& command) {
   options.connectionsPerAddress = command.connectionsPerAddress;
   options.queueLimit = command.queueLimit;
   options.verifiedOnly = command.verifiedOnly;
+  options.logRequests = !command.quiet;
+  options.boardCapacity = static_cast<size_t>(command.boardCache);
   options.replays.game = command.game;
   options.replays.folder = command.replaysDir;
   if (options.replays.folder.empty() && !command.db.starts_with("postgres")) options.replays.folder = command.db + ".replays";

@@ -43,6 +43,7 @@ class RawConnection {
     if (fd_ >= 0) close(fd_);
   }
   bool Connected() const { return connected_; }
+  int Fd() const { return fd_; }
   bool Send(const std::string& bytes) { return send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == ssize_t(bytes.size()); }
   // Everything until the server closes; closed tells whether it did.
   std::string ReadToClose(bool& closed) {
@@ -215,17 +216,70 @@ TEST_P(OpenInternet, ListensWithTheSystemsBacklog) {
   EXPECT_GT(backlog, 5);
 }
 
-TEST_P(OpenInternet, RequestsSentInOneWriteGetTheFirstAnsweredAndTheConnectionClosed) {
+TEST_P(OpenInternet, RequestsSentInOneWriteAreAllAnsweredInOrderOnOneConnection) {
   Start();
   RawConnection raw(port);
   ASSERT_TRUE(raw.Connected());
-  const std::string one = "GET / HTTP/1.1\r\nHost: x\r\n\r\n";
-  ASSERT_TRUE(raw.Send(one + one + one));
+  // Three different answers, so the order shows; the last asks to close, so the reading ends.
+  const std::string form = "table=usePlimbury&idUser=p1&name=Pip&avatar=Null&score=77&country=VN";
+  const std::string post = "POST /PostScoreQZ.php HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                           "Content-Length: " + std::to_string(form.size()) + "\r\n\r\n" + form;
+  const std::string board = "POST /GetScoreQZ.php HTTP/1.1\r\nHost: x\r\nContent-Length: 23\r\n\r\ntable=usePlimbury&limit";
+  const std::string health = "GET / HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
+  ASSERT_TRUE(raw.Send(post + board + health));
   bool closed = false;
   const std::string answers = raw.ReadToClose(closed);
-  EXPECT_TRUE(closed) << "the connection stayed open with requests unanswered";
-  EXPECT_EQ(Count(answers, "HTTP/1.1 200"), 1u) << answers;
-  EXPECT_NE(answers.find("Connection: close"), std::string::npos) << answers;
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(Count(answers, "HTTP/1.1 200"), 3u) << answers;
+  const size_t done = answers.find("\r\n\r\nDone");
+  const size_t row = answers.find("\r\n\r\nPip;Null;77\n");
+  const size_t ok = answers.find("plimbury-score ok");
+  EXPECT_LT(done, row) << answers;
+  EXPECT_LT(row, ok) << answers;
+  EXPECT_NE(ok, std::string::npos) << answers;
+  // The first two answers keep the connection; only the one asked to close says so.
+  EXPECT_EQ(Count(answers, "Connection: close"), 1u) << answers;
+  EXPECT_EQ(Count(answers, "Keep-Alive: "), 2u) << answers;
+}
+
+TEST_P(OpenInternet, AnswersThatRefuseTheRequestCloseTheConnection) {
+  Start();
+  // What follows a refused head is never read as a request of its own.
+  const std::string smuggled = "GET / HTTP/1.1\r\nHost: x\r\n\r\n";
+  const std::pair<std::string, const char*> cases[] = {
+      {"GET /" + std::string(300, 'a') + " HTTP/1.1\r\nHost: x\r\nContent-Length: " +
+           std::to_string(smuggled.size()) + "\r\n\r\n" + smuggled, "HTTP/1.1 414"},
+      {"POST /PostScoreQZ.php HTTP/1.1\r\nHost: x\r\nContent-Length: 20000\r\n\r\n" + std::string(17000, 'a') + smuggled,
+       "HTTP/1.1 413"},
+      {"BREW / HTTP/1.1\r\nHost: x\r\n\r\n" + smuggled, "HTTP/1.1 400"},
+  };
+  for (const auto& [bytes, status] : cases) {
+    RawConnection raw(port);
+    ASSERT_TRUE(raw.Connected());
+    raw.Send(bytes);
+    bool closed = false;
+    const std::string answers = raw.ReadToClose(closed);
+    EXPECT_TRUE(closed) << status;
+    EXPECT_TRUE(answers.starts_with(status)) << answers.substr(0, 80);
+    EXPECT_EQ(Count(answers, "HTTP/1.1 "), 1u) << answers;
+  }
+}
+
+TEST_P(OpenInternet, AnIdleKeptConnectionGivesItsThreadToAWaitingOne) {
+  options.threads = 1;
+  Start();
+  RawConnection first(port);
+  ASSERT_TRUE(first.Connected());
+  ASSERT_TRUE(first.Send("GET / HTTP/1.1\r\nHost: x\r\n\r\n"));
+  char buffer[512];
+  ASSERT_GT(recv(first.Fd(), buffer, sizeof buffer, 0), 0);
+  // The one thread is held by an idle connection; a second client still gets its answer at once.
+  const auto start = std::chrono::steady_clock::now();
+  RawConnection second(port);
+  ASSERT_TRUE(second.Send("GET / HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));
+  bool closed = false;
+  EXPECT_TRUE(second.ReadToClose(closed).starts_with("HTTP/1.1 200"));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 TEST_P(OpenInternet, ConnectionsSendingAByteASecondCannotHoldTheServer) {
@@ -249,9 +303,11 @@ TEST_P(OpenInternet, ConnectionsSendingAByteASecondCannotHoldTheServer) {
   // Another client still gets its answer.
   RawConnection normal(port, "127.0.0.2");
   ASSERT_TRUE(normal.Connected());
-  ASSERT_TRUE(normal.Send("GET / HTTP/1.1\r\nHost: x\r\n\r\n"));
+  const auto asked = std::chrono::steady_clock::now();
+  ASSERT_TRUE(normal.Send("GET / HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));
   bool closed = false;
   const std::string answer = normal.ReadToClose(closed);
+  EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1));
   EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer.substr(0, 60);
   // And every slow one is cut, by the cap per address or by the deadline.
   int cut = 0;

@@ -54,7 +54,9 @@ PLIMBURY_BENCH_SCORE_DB=$work/scores.db PLIMBURY_BENCH_SCORE_PG=$pg_db \
   "$bin/bench_score_server" --benchmark_counters_tabular=true
 
 echo "== board rate, wrk -c 64 for 10 s each"
-"$bin/plimbury-score" --port 0 --db "$work/scores.db" --rate-limit 0 > "$work/server.out" 2> /dev/null &
+# wrk's 64 kept-alive connections all come from 127.0.0.1: the cap per address is raised for it.
+serve_flags=(--rate-limit 0 --post-rate 0 --connections-per-address 1000 --quiet)
+"$bin/plimbury-score" --port 0 --db "$work/scores.db" "${serve_flags[@]}" > "$work/server.out" 2> /dev/null &
 server_pid=$!
 for _ in $(seq 50); do grep -q listening "$work/server.out" 2> /dev/null && break; sleep 0.1; done
 server_port=$(sed -n 's/^listening on 127.0.0.1:\([0-9]*\)$/\1/p' "$work/server.out")
@@ -109,8 +111,8 @@ python3 - "$server_rate" "$nginx_rate" << 'PY'
 import sys
 server, nginx = float(sys.argv[1]), float(sys.argv[2])
 ratio = server / nginx
-print(f"board rate {server:.0f}/s, nginx static {nginx:.0f}/s, ratio {ratio:.2f} (target >= 0.25): "
-      + ("met" if ratio >= 0.25 else "NOT met"))
+print(f"board rate {server:.0f}/s, nginx static {nginx:.0f}/s, ratio {ratio:.2f} (target >= 0.5): "
+      + ("met" if ratio >= 0.5 else "NOT met"))
 PY
 
 # Posts to random players of the million, so two servers do not simply queue on one row.
@@ -125,7 +127,7 @@ end
 LUA
 
 start_server() {  # db, output file; prints the port
-  "$bin/plimbury-score" --port 0 --db "$1" --rate-limit 0 --db-pool 32 > "$2" 2> /dev/null &
+  "$bin/plimbury-score" --port 0 --db "$1" "${serve_flags[@]}" --db-pool 32 > "$2" 2> /dev/null &
   extra_pids+=($!)
   for _ in $(seq 100); do grep -q listening "$2" 2> /dev/null && break; sleep 0.1; done
   sed -n 's/^listening on 127.0.0.1:\([0-9]*\)$/\1/p' "$2"

@@ -67,6 +67,7 @@ void BoardCache::Answer(BoardKind kind, std::string_view country, int limit, std
   uint64_t postsBefore = 0;
   {
     std::lock_guard lock(mutex_);
+    FollowOtherChanges();
     const auto found = index_.find(key);
     if (found != index_.end()) {
       order_.splice(order_.begin(), order_, found->second);
@@ -159,12 +160,12 @@ void BoardCache::Posted(const ScorePost& post, const PostOutcome& outcome) {
   }
 }
 
-void BoardCache::VerifiedChanged() {
-  std::lock_guard lock(mutex_);
+void BoardCache::FollowOtherChanges() {
+  const uint64_t changes = store_.OtherChanges();
+  if (changes == otherChanges_) return;
+  otherChanges_ = changes;
   ++posts_;
-  for (Entry& entry : order_) {
-    if (entry.key.kind == BoardKind::verifiedWorld || entry.key.kind == BoardKind::verifiedCountry) entry.stale = true;
-  }
+  for (Entry& entry : order_) entry.stale = true;
 }
 
 BoardCacheStats BoardCache::Stats() const {

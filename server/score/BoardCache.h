@@ -6,6 +6,7 @@
 // request then reads the store again and builds the text anew only when the rows differ.
 // - A country with no player is never kept, so asking for every code cannot fill the memory.
 // - At most `capacity` boards are kept; the least recently asked for goes first.
+// - A bulk load or a replay's mark (counted by the store) has every board looked at again.
 // - When other processes post to the same store, a board is also read again once it is older than
 //   `expiry`, since their posts are not seen here.
 #include <array>
@@ -43,8 +44,6 @@ class BoardCache {
   void Answer(BoardKind kind, std::string_view country, int limit, std::string& body);
   // After the store took post, with what it answered.
   void Posted(const ScorePost& post, const PostOutcome& outcome);
-  // A replay's mark changed who is on the verified boards.
-  void VerifiedChanged();
 
   BoardCacheStats Stats() const;
 
@@ -76,6 +75,8 @@ class BoardCache {
   // Whether a board with these rows can look different after the post.
   static bool MayChange(const Entry& entry, const ScorePost& post, const PostOutcome& outcome);
   void MarkIfChanging(const Key& key, const ScorePost& post, const PostOutcome& outcome);
+  // A bulk load or a replay's mark changed the store: every board is looked at again.
+  void FollowOtherChanges();
 
   ScoreStore& store_;
   size_t capacity_;
@@ -83,7 +84,8 @@ class BoardCache {
   mutable std::mutex mutex_;
   Order order_;
   std::unordered_map<Key, Order::iterator, KeyHash> index_;
-  uint64_t posts_ = 0;  // posts seen, so a read that a post overtook is kept only as stale
+  uint64_t posts_ = 0;  // changes seen, so a read that a change overtook is kept only as stale
+  uint64_t otherChanges_ = 0;
   BoardCacheStats stats_;
 };
 

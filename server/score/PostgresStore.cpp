@@ -132,6 +132,7 @@ void PostgresStore::AddPlayers(const std::vector<PlayerRecord>& players) {
   }
   work.exec(kPgImportMerge);
   work.commit();
+  NoteOtherChange();
 }
 
 void PostgresStore::WorldBoard(int limit, std::vector<BoardRow>& rows) {
@@ -163,7 +164,9 @@ bool PostgresStore::MarkVerified(std::string_view idUser, int64_t score) {
   pqxx::work work(*connection);
   const pqxx::result result = work.exec_prepared("markVerified", std::string(idUser), score);
   work.commit();
-  return result.affected_rows() == 1;
+  const bool marked = result.affected_rows() == 1;
+  if (marked) NoteOtherChange();
+  return marked;
 }
 
 void PostgresStore::MultiplayerBoard(int limit, std::vector<BoardRow>& rows) {
@@ -204,7 +207,9 @@ bool PostgresStore::AddGoal(GoalKind kind, std::string_view text) {
   pqxx::work work(*connection);
   const pqxx::result result = work.exec_prepared("addGoal", std::string(GoalKindName(kind)), std::string(text));
   work.commit();
-  return result.affected_rows() == 1;
+  const bool marked = result.affected_rows() == 1;
+  if (marked) NoteOtherChange();
+  return marked;
 }
 
 std::vector<std::string> PostgresStore::Goals(GoalKind kind) {

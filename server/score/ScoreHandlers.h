@@ -58,8 +58,6 @@ class ScoreHandlers {
   // Set before serving.
   void SetBoardCapacity(size_t boards);
   BoardCacheStats BoardStats() const { return boards_->Stats(); }
-  // A replay's mark changed the verified boards.
-  void VerifiedChanged() { boards_->VerifiedChanged(); }
 
   // path is the script's path, "/PostScoreQZ.php" and so on.
   static bool IsScript(std::string_view path);

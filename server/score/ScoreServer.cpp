@@ -59,7 +59,6 @@ struct ScoreServer::Impl {
     handlers.SetPostRate(options.playerPostRate, kPlayerPostBurst);
     handlers.SetVerifiedOnly(options.verifiedOnly);
     handlers.SetBoardCapacity(options.boardCapacity);
-    options.replays.verified = [this] { handlers.VerifiedChanged(); };
     if (!options.replays.folder.empty())
       verifier = std::make_unique<ReplayVerifier>(store, options.replays, options.log);
   }

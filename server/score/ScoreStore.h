@@ -1,6 +1,7 @@
 #pragma once
 // What the server keeps: players with their best score and race counts, and the operator's goals.
 // SQLite is the one implementation here; another database fits behind the same operations.
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -82,6 +83,10 @@ class ScoreStore {
   virtual bool MarkVerified(std::string_view idUser, int64_t score) = 0;
 
   virtual std::optional<PlayerRecord> FindPlayer(std::string_view idUser) = 0;
+  // Changes other than posts (bulk loads, replay marks) are counted, so what keeps boards in memory
+  // knows to read them again.
+  uint64_t OtherChanges() const { return otherChanges_.load(std::memory_order_acquire); }
+
   // Whether other server processes write to the same store, so what one keeps in memory can go
   // stale without it seeing the post.
   virtual bool SharedWithOtherServers() const { return false; }
@@ -91,6 +96,13 @@ class ScoreStore {
   virtual bool AddGoal(GoalKind kind, std::string_view text) = 0;
   // In the order they were added.
   virtual std::vector<std::string> Goals(GoalKind kind) = 0;
+
+ protected:
+  // After such a change is written.
+  void NoteOtherChange() { otherChanges_.fetch_add(1, std::memory_order_acq_rel); }
+
+ private:
+  std::atomic<uint64_t> otherChanges_{0};
 };
 
 }  // namespace plimbury_score

@@ -205,8 +205,7 @@ PostOutcome SqliteScoreStore::Post(const ScorePost& post) {
   // Posts are one at a time under the lock, so the country read here is the one the post replaces.
   SQLite::Statement& before = writer_->Prepared(writer_->countryOf, kCountryOf);
   BindText(before, 1, post.idUser);
-  if (before.executeStep()) outcome.previousCountry = before.getColumn(0).getString();
-  before.reset();
+  while (before.executeStep()) outcome.previousCountry = before.getColumn(0).getString();
   SQLite::Statement& upsert = writer_->Prepared(writer_->post, kPost);
   BindText(upsert, 1, post.idUser);
   BindText(upsert, 2, post.name);
@@ -217,12 +216,12 @@ PostOutcome SqliteScoreStore::Post(const ScorePost& post) {
   upsert.bind(7, post.win);
   upsert.bind(8, post.lose);
   upsert.bind(9, post.fail);
-  if (upsert.executeStep()) {
+  // Stepped to its end: the write is committed only once the statement is done.
+  while (upsert.executeStep()) {
     outcome.score = upsert.getColumn(0).getInt64();
     outcome.wins = upsert.getColumn(1).getInt64();
     outcome.raced = upsert.getColumn(2).getInt() != 0;
   }
-  upsert.reset();
   std::lock_guard written(checkpointMutex_);
   written_ = true;
   return outcome;
@@ -246,6 +245,7 @@ void SqliteScoreStore::AddPlayers(const std::vector<PlayerRecord>& players) {
     insert.exec();
   }
   transaction.commit();
+  NoteOtherChange();
   std::lock_guard written(checkpointMutex_);
   written_ = true;
 }
@@ -289,6 +289,7 @@ bool SqliteScoreStore::MarkVerified(std::string_view idUser, int64_t score) {
   BindText(update, 1, id);
   update.bind(2, score);
   const bool marked = update.exec() == 1;
+  if (marked) NoteOtherChange();
   std::lock_guard written(checkpointMutex_);
   written_ = true;
   return marked;

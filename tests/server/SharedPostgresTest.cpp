@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <memory>
+#include <thread>
 
 #include "PostgresCluster.h"
 #include "ProgramRunner.h"
@@ -87,6 +88,37 @@ TEST(SharedPostgres, TwoServersOnOneDatabaseGiveTheSameAnswers) {
   for (RunningServer* server : {&a, &b}) {
     server->program->Signal(SIGTERM);
     EXPECT_EQ(server->program->Wait(), 0) << server->program->ErrorText();
+  }
+}
+
+TEST(SharedPostgres, ABoardKeptByOneServerFollowsThePostsOfTheOtherWithinASecond) {
+  PostgresCluster* cluster = PostgresCluster::Shared();
+  if (!cluster) GTEST_SKIP() << "PostgreSQL cannot be started here: " << PostgresCluster::Problem();
+  const std::string db = cluster->NewDatabase();
+  RunningServer a = StartOn(db), b = StartOn(db);
+  ASSERT_TRUE(a.client && b.client);
+  const httplib::Params country{{"table", "usePlimbury"}, {"limit", "30"}, {"country", "FR"}};
+  const auto post = [](RunningServer& server, const std::string& name, int score) {
+    const httplib::Params form{{"table", "usePlimbury"}, {"idUser", "p1"}, {"name", name}, {"avatar", "Null"},
+                               {"score", std::to_string(score)}, {"country", "FR"}};
+    return Body(server.client->Post("/PostScoreQZ.php", form));
+  };
+  ASSERT_EQ(post(a, "Ana", 500), "Done");
+  // b now keeps the board; each change posted on a shows there within a second, and on a at once.
+  ASSERT_EQ(Body(b.client->Post("/GetScoreCountryQZ.php", country)), "Ana;Null;500\n");
+  for (const auto& [name, score] : {std::pair{"Ana", 900}, std::pair{"Anabel", 100}}) {
+    ASSERT_EQ(post(a, name, score), "Done");
+    const std::string expected = std::string(name) + ";Null;900\n";
+    EXPECT_EQ(Body(a.client->Post("/GetScoreCountryQZ.php", country)), expected);
+    const auto posted = std::chrono::steady_clock::now();
+    std::string seen;
+    while (std::chrono::steady_clock::now() - posted < std::chrono::milliseconds(1500)) {
+      seen = Body(b.client->Post("/GetScoreCountryQZ.php", country));
+      if (seen == expected) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(seen, expected);
+    EXPECT_LE(std::chrono::steady_clock::now() - posted, std::chrono::seconds(1)) << name;
   }
 }
 

@@ -167,18 +167,35 @@ class ConnectionStream final : public httplib::Stream {
 
 }  // namespace
 
+void ThreadDemand::Started() {
+  busy_.fetch_add(1);
+  waiting_.fetch_sub(1);
+  int promised = promised_.load();
+  while (promised > 0 && !promised_.compare_exchange_weak(promised, promised - 1)) {
+  }
+}
+
+bool ThreadDemand::ClaimTurn() {
+  int promised = promised_.load();
+  while (waiting_.load() > promised && busy_.load() >= threads_) {
+    if (promised_.compare_exchange_weak(promised, promised + 1)) return true;
+  }
+  return false;
+}
+
 void CountingThreadPool::enqueue(std::function<void()> task) {
-  waiting_.fetch_add(1, std::memory_order_relaxed);
+  demand_.Queued();
   pool_.enqueue([this, task = std::move(task)] {
-    waiting_.fetch_sub(1, std::memory_order_relaxed);
+    demand_.Started();
     task();
+    demand_.Finished();
   });
 }
 
 KeepAliveServer::KeepAliveServer(KeepAliveLimits limits, int threads, ServingHook serving)
-    : limits_(limits), serving_(std::move(serving)) {
-  const size_t count = threads > 0 ? static_cast<size_t>(threads) : 1;
-  new_task_queue = [this, count] { return new CountingThreadPool(count, waiting_); };
+    : limits_(limits), serving_(std::move(serving)), demand_(std::max(1, threads)) {
+  const size_t count = static_cast<size_t>(std::max(1, threads));
+  new_task_queue = [this, count] { return new CountingThreadPool(count, demand_); };
   // What the answers' Keep-Alive header tells clients.
   set_keep_alive_max_count(limits_.requestsPerConnection);
   set_keep_alive_timeout(std::max<time_t>(1, std::chrono::duration_cast<std::chrono::seconds>(limits_.idle).count()));
@@ -193,7 +210,7 @@ bool KeepAliveServer::process_and_close_socket(socket_t sock) {
     ConnectionStream stream(sock);
     const std::function<bool()> stopping = [this] { return svr_sock_ == INVALID_SOCKET; };
     const std::function<bool()> stoppingOrWanted = [this] {
-      return svr_sock_ == INVALID_SOCKET || waiting_.load(std::memory_order_relaxed) > 0;
+      return svr_sock_ == INVALID_SOCKET || demand_.ClaimTurn();
     };
     // The first request may have waited in the queue: it gets the whole deadline to arrive.
     auto idleUntil = Clock::now() + std::max(limits_.idle, limits_.requestDeadline);

@@ -21,16 +21,35 @@ struct KeepAliveLimits {
   size_t requestsPerConnection = 1000;
 };
 
-// A fixed pool of serving threads that counts the connections waiting for one.
+// Who wants a serving thread: connections waiting for one, and the threads busy. An idle connection
+// gives its thread up only for a connection no free thread will take and no other idle one has
+// already made way for, so one new connection never empties every idle one.
+class ThreadDemand {
+ public:
+  explicit ThreadDemand(int threads) : threads_(threads) {}
+  void Queued() { waiting_.fetch_add(1); }
+  void Started();
+  void Finished() { busy_.fetch_sub(1); }
+  // True when this idle connection should make way (and it is then counted as having done so).
+  bool ClaimTurn();
+
+ private:
+  const int threads_;
+  std::atomic<int> waiting_{0};
+  std::atomic<int> busy_{0};
+  std::atomic<int> promised_{0};  // idle connections closed for waiting ones not started yet
+};
+
+// A fixed pool of serving threads that tells the demand what it runs.
 class CountingThreadPool final : public httplib::TaskQueue {
  public:
-  CountingThreadPool(size_t threads, std::atomic<int>& waiting) : pool_(threads), waiting_(waiting) {}
+  CountingThreadPool(size_t threads, ThreadDemand& demand) : pool_(threads), demand_(demand) {}
   void enqueue(std::function<void()> task) override;
   void shutdown() override { pool_.shutdown(); }
 
  private:
   httplib::ThreadPool pool_;
-  std::atomic<int>& waiting_;
+  ThreadDemand& demand_;
 };
 
 class KeepAliveServer : public httplib::Server {
@@ -49,7 +68,7 @@ class KeepAliveServer : public httplib::Server {
 
   KeepAliveLimits limits_;
   ServingHook serving_;
-  std::atomic<int> waiting_{0};
+  ThreadDemand demand_;
 };
 
 }  // namespace plimbury_score

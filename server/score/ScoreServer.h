@@ -39,8 +39,9 @@ struct ServerOptions {
   std::string trustedProxy;
   // Posts per second per idUser (a burst of 10); 0: no limit.
   double playerPostRate = 0.5;
-  // Slow clients: a connection (one request) open longer than this is cut, as are connections past
-  // the cap for one client key and those past the serving threads plus the queue.
+  // Slow clients: a request whose head, body and answer take longer than this is cut, as is a
+  // connection waiting longer for a thread, connections past the cap for one client key and those
+  // past the serving threads plus the queue.
   int requestSeconds = 10;
   int connectionsPerAddress = 32;
   int queueLimit = 256;

@@ -103,7 +103,7 @@ int ConnectionWatch::Sweep(std::chrono::steady_clock::time_point now) {
   std::erase_if(firstSeen_, [&](const auto& seen) {
     return std::none_of(open.begin(), open.end(), [&](const Open& o) { return o.inode == seen.first; });
   });
-  const auto IsServing = [this](int fd) {
+  const auto isServing = [this](int fd) {
     std::lock_guard lock(servingMutex_);
     return serving_.count(fd) > 0;
   };
@@ -112,7 +112,7 @@ int ConnectionWatch::Sweep(std::chrono::steady_clock::time_point now) {
   int kept = 0, shut = 0;
   for (const Open& connection : open) {
     int& sameKey = perKey[connection.key];
-    const bool late = now - connection.since > limits_.deadline && !IsServing(connection.fd);
+    const bool late = now - connection.since > limits_.deadline && !isServing(connection.fd);
     if (!late && sameKey < limits_.perAddress && kept < limits_.total) {
       ++sameKey;
       ++kept;

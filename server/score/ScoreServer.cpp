@@ -197,10 +197,12 @@ void ScoreServer::Impl::Configure() {
 
   http.set_error_handler([](const httplib::Request& request, httplib::Response& response) {
     if (!response.body.empty()) return;
+    // The library refused the request itself (a head it cannot read, a body past the cap): what
+    // follows on the connection is not a request, so the answer closes it and says so.
+    const int status = response.status;
+    if (status == 400 || status == 413 || status == 414 || status == 431) response.set_header("Connection", "close");
     if (IsGraphPath(request.path)) return SetGraphError(response);
-    const char* text = response.status == 413 ? "request too large"
-                       : response.status == 404 ? "not found"
-                                                : "refused";
+    const char* text = status == 413 ? "request too large" : status == 404 ? "not found" : "refused";
     response.set_content(text, kTextType);
   });
 
@@ -220,15 +222,10 @@ bool ScoreServer::Impl::Admit(const httplib::Request& request, httplib::Response
 }
 
 void ScoreServer::Impl::Log(const httplib::Request& request, const httplib::Response& response) {
-  // An answer that refuses the request itself leaves the rest of the connection unread or unparsed:
-  // nothing after it may be taken for a request.
-  const int status = response.status;
-  if (status == 400 || status == 413 || status == 414 || status == 431) {
-    KeepAliveServer::CloseAfterThisAnswer();
-  } else {
-    const auto connection = response.headers.find("Connection");
-    if (connection != response.headers.end() && connection->second == "close") KeepAliveServer::CloseAfterThisAnswer();
-  }
+  // An answer that says close (a refused request whose rest is unread, or the client asked) ends
+  // the connection: the client was told, and nothing after it is read as a request.
+  const auto connection = response.headers.find("Connection");
+  if (connection != response.headers.end() && connection->second == "close") KeepAliveServer::CloseAfterThisAnswer();
   if (!options.logRequests) return;
   // Method, path and status only: the form carries player identifiers that stay out of logs.
   double ms = 0;

@@ -24,6 +24,7 @@ struct Open {
   uint64_t inode;
   std::string key;
   std::chrono::steady_clock::time_point since;
+  bool idle = false;
 };
 
 // The local port and the client's address text of a connected socket; false for anything else.
@@ -74,7 +75,12 @@ void ConnectionWatch::Stop() {
   if (thread_.joinable()) thread_.join();
 }
 
+void ConnectionWatch::Idle(int fd, bool idle) {
+  if (fd >= 0 && fd < kIdleSlots) idle_[fd].store(idle, std::memory_order_relaxed);
+}
+
 void ConnectionWatch::Serving(int fd, bool serving) {
+  Idle(fd, false);
   std::lock_guard lock(servingMutex_);
   if (serving) serving_.insert(fd);
   else serving_.erase(fd);
@@ -107,7 +113,12 @@ int ConnectionWatch::Sweep(std::chrono::steady_clock::time_point now) {
     std::lock_guard lock(servingMutex_);
     return serving_.count(fd) > 0;
   };
-  std::sort(open.begin(), open.end(), [](const Open& a, const Open& b) { return a.since < b.since; });
+  // Kept first: busy connections, oldest first; idle kept-alive ones come last, so a cap cuts them.
+  const auto idle = [this](int fd) { return fd >= 0 && fd < kIdleSlots && idle_[fd].load(std::memory_order_relaxed); };
+  for (Open& connection : open) connection.idle = idle(connection.fd);
+  std::sort(open.begin(), open.end(), [](const Open& a, const Open& b) {
+    return a.idle != b.idle ? b.idle : a.since < b.since;
+  });
   std::unordered_map<std::string, int> perKey;
   int kept = 0, shut = 0;
   for (const Open& connection : open) {

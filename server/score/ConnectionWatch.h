@@ -5,9 +5,12 @@
 // on the server's port and shuts down (the serving thread then sees the end and closes) each that:
 //  - has waited longer than the deadline for a serving thread (a served connection keeps the
 //    deadline of each of its requests itself),
-//  - is past the cap of connections for its client key (IPv4 address or IPv6 /64), newest first,
-//  - is past the cap for all addresses (the serving threads plus the queue), newest first.
+//  - is past the cap of connections for its client key (IPv4 address or IPv6 /64), idle kept-alive
+//    ones first, then the newest,
+//  - is past the cap for all addresses (the serving threads plus the queue), in the same order.
+#include <atomic>
 #include <chrono>
+#include <memory>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -35,6 +38,9 @@ class ConnectionWatch {
   void Stop();
   // A serving thread took the connection (true) or is about to close it (false).
   void Serving(int fd, bool serving);
+  // A served connection waits for its next request (true) or is in one (false). Past a cap, idle
+  // connections are cut before any busy one.
+  void Idle(int fd, bool idle);
   // One pass, also what the thread runs; the number of connections shut down.
   int Sweep(std::chrono::steady_clock::time_point now);
 
@@ -44,6 +50,8 @@ class ConnectionWatch {
   std::unordered_map<uint64_t, std::chrono::steady_clock::time_point> firstSeen_;  // by socket inode
   std::mutex servingMutex_;
   std::unordered_set<int> serving_;
+  static constexpr int kIdleSlots = 65536;  // by descriptor; one above counts as busy
+  std::unique_ptr<std::atomic<bool>[]> idle_{new std::atomic<bool>[kIdleSlots]()};
   std::thread thread_;
   std::mutex mutex_;
   std::condition_variable wake_;

@@ -204,7 +204,10 @@ KeepAliveServer::KeepAliveServer(KeepAliveLimits limits, int threads, ServingHoo
 void KeepAliveServer::CloseAfterThisAnswer() { closeAfterAnswer = true; }
 
 bool KeepAliveServer::process_and_close_socket(socket_t sock) {
-  if (serving_) serving_(sock, true);
+  const auto tell = [this, sock](ConnectionState state) {
+    if (serving_) serving_(sock, state);
+  };
+  tell(ConnectionState::taken);
   bool answered = true;
   {
     ConnectionStream stream(sock);
@@ -217,7 +220,10 @@ bool KeepAliveServer::process_and_close_socket(socket_t sock) {
     for (size_t left = limits_.requestsPerConnection; left > 0; --left) {
       // Another connection waiting for a thread takes this one's over when it is idle.
       const bool first = left == limits_.requestsPerConnection;
-      if (!stream.WaitForRequest(idleUntil, first ? stopping : stoppingOrWanted)) break;
+      if (!first) tell(ConnectionState::idle);
+      const bool asked = stream.WaitForRequest(idleUntil, first ? stopping : stoppingOrWanted);
+      if (!first) tell(ConnectionState::busy);
+      if (!asked) break;
       stream.StartRequest(Clock::now() + limits_.requestDeadline);
       closeAfterAnswer = false;
       bool connectionClosed = false;
@@ -227,7 +233,7 @@ bool KeepAliveServer::process_and_close_socket(socket_t sock) {
     }
     stream.Flush();
   }
-  if (serving_) serving_(sock, false);
+  tell(ConnectionState::closing);
   ::shutdown(sock, SHUT_RDWR);
   ::close(sock);
   return answered;

@@ -54,8 +54,10 @@ class CountingThreadPool final : public httplib::TaskQueue {
 
 class KeepAliveServer : public httplib::Server {
  public:
-  // serving(fd, true) when a thread takes a connection, serving(fd, false) before it closes it.
-  using ServingHook = std::function<void(int fd, bool serving)>;
+  // What a connection is doing: taken by a thread, waiting for its next request, in a request, or
+  // about to be closed.
+  enum class ConnectionState { taken, idle, busy, closing };
+  using ServingHook = std::function<void(int fd, ConnectionState state)>;
 
   KeepAliveServer(KeepAliveLimits limits, int threads, ServingHook serving);
 

@@ -53,7 +53,7 @@ struct ScoreServer::Impl {
         watch({std::chrono::seconds(std::max(1, options.requestSeconds)), std::max(1, options.connectionsPerAddress),
                std::max(1, options.threads) + std::max(0, options.queueLimit)}),
         http({std::chrono::seconds(std::max(1, options.requestSeconds)), kIdleConnection, kRequestsPerConnection},
-             options.threads, [this](int fd, bool serving) { watch.Serving(fd, serving); }) {
+             options.threads, [this](int fd, KeepAliveServer::ConnectionState state) { Tell(fd, state); }) {
     handlers.SetDefaultGoals(options.defaultGoals);
     handlers.SetAvatarHosts(&options.avatarHosts);
     handlers.SetPostRate(options.playerPostRate, kPlayerPostBurst);
@@ -69,6 +69,11 @@ struct ScoreServer::Impl {
   }
 
   void Configure();
+  void Tell(int fd, KeepAliveServer::ConnectionState state) {
+    using State = KeepAliveServer::ConnectionState;
+    if (state == State::taken || state == State::closing) watch.Serving(fd, state == State::taken);
+    else watch.Idle(fd, state == State::idle);
+  }
   // False (with the 429 answer set) when the client's address is over its rate.
   bool Admit(const httplib::Request& request, httplib::Response& response);
   void Log(const httplib::Request& request, const httplib::Response& response);

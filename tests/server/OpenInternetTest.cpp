@@ -282,6 +282,31 @@ TEST_P(OpenInternet, AnIdleKeptConnectionGivesItsThreadToAWaitingOne) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
+TEST_P(OpenInternet, PastTheCapPerAddressIdleKeptConnectionsAreCutBeforeABusyOne) {
+  options.connectionsPerAddress = 2;
+  Start();
+  std::vector<std::unique_ptr<RawConnection>> idle;
+  for (int i = 0; i < 2; ++i) {
+    idle.push_back(std::make_unique<RawConnection>(port));
+    ASSERT_TRUE(idle.back()->Send("GET / HTTP/1.1\r\nHost: x\r\n\r\n"));
+    char buffer[512];
+    ASSERT_GT(recv(idle.back()->Fd(), buffer, sizeof buffer, 0), 0);
+  }
+  // A third player behind the same address is mid-request through several sweeps of the watch.
+  RawConnection busy(port);
+  ASSERT_TRUE(busy.Send("GET / HTTP/1.1\r\n"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  ASSERT_TRUE(busy.Send("Host: x\r\nConnection: close\r\n\r\n"));
+  bool closed = false;
+  EXPECT_TRUE(busy.ReadToClose(closed).starts_with("HTTP/1.1 200"));
+  int cut = 0;
+  for (auto& connection : idle) {
+    connection->ReadToClose(closed);
+    cut += closed;
+  }
+  EXPECT_GE(cut, 1);
+}
+
 TEST_P(OpenInternet, ConnectionsSendingAByteASecondCannotHoldTheServer) {
   options.threads = 64;
   options.requestSeconds = 2;

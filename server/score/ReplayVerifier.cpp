@@ -199,7 +199,6 @@ void ReplayVerifier::Verify(const Job& job) {
     status.reason = "the replay is another player's run";
   } else if (store_.MarkVerified(job.idUser, played.score)) {
     status.state = ReplayState::verified;
-    if (options_.verified) options_.verified();
   } else {
     const auto player = store_.FindPlayer(job.idUser);
     status.reason = "the replay scores " + std::to_string(played.score) +

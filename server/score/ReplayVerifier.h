@@ -28,7 +28,6 @@ struct ReplayOptions {
   int workers = 0;      // 0: half the cores, at least one
   double seconds = 10;  // a playback still going past this is killed and the replay refused
   size_t queue = 64;    // replays waiting beyond the running ones; more are refused
-  std::function<void()> verified;  // after a replay marked a best score verified
 };
 
 enum class ReplayState { queued, verified, refused };

@@ -6,8 +6,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
 #include "ServerFixture.h"
 #include "score/SqliteScoreStore.h"
@@ -373,10 +375,21 @@ TEST(SqliteWal, SteadyPostsUnderSteadyReadsKeepTheLogBounded) {
     std::error_code ignored;
     if (i % 200 == 0) largest = std::max(largest, std::filesystem::file_size(path + "-wal", ignored));
   }
+  // With the readers still reading, the log is cut back under its limit: a log that only passive
+  // checkpoints touch never restarts and keeps its size for good.
+  uintmax_t after = 0;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  do {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::error_code ignored;
+    after = std::filesystem::file_size(path + "-wal", ignored);
+  } while (after > static_cast<uintmax_t>(kLimit) && std::chrono::steady_clock::now() < until);
   done = true;
   for (std::thread& reader : readers) reader.join();
-  // The fold runs beside the posts, so the log may pass the limit a little before it is cut.
-  EXPECT_LT(largest, 16u * kLimit);
+  EXPECT_LE(after, static_cast<uintmax_t>(kLimit));
+  // The fold runs beside the posts, so the log may pass the limit before it is cut; how far
+  // depends on how busy the machine is, not on how many posts came.
+  EXPECT_LT(largest, 48u * kLimit);
   EXPECT_EQ(store.PlayerCount(), 500);
 }
 

@@ -25,7 +25,7 @@ namespace {
 
 constexpr char kMagic[4] = {'P', 'L', 'R', 'P'};
 constexpr size_t kHeaderBytes = 24;
-constexpr uint16_t kNewestFormat = 1;
+constexpr uint16_t kNewestFormat = 2;
 constexpr uint32_t kMostUnpackedBytes = 4u << 20;
 constexpr size_t kRememberedStates = 10'000;
 constexpr size_t kMostReasonBytes = 300;

@@ -48,12 +48,14 @@ void ReplaySession::PlaybackFrame(engine::Engine& engine) {
     // The run starts as long after the menu's reset as it did when it was recorded (the track's
     // timers run from there). A run recorded right after the boot has the boot's reset; a later one
     // gets a reset of its own once the hero has come to rest after the boot, as it had then.
-    const int64_t recordedReset = playback_->clock.frameCount - playback_->menuFrames;
+    const int64_t recordedReset = RecordedResetFrame();
     if (!resetDone_) {
       if (resetFrame_ == recordedReset) {
         resetDone_ = true;
       } else if (now > std::min<int64_t>(recordedReset, kRestedFrames)) {
+        resettingForPlayback_ = true;
         page->ResetGame();
+        resettingForPlayback_ = false;
         resetDone_ = true;
         return;
       } else {

@@ -102,11 +102,24 @@ void ReplaySession::InstallObservers() {
   });
   replay::SetRunResetObserver([this] {
     engine::Engine& engine = engine::Engine::Get();
-    resetFrame_ = engine.Time().frameCount;
     // The reset lays the track the next run is played on: the run's random numbers start here, from
     // a seed of their own (drawn from the session's), so the run can be replayed alone.
     runSeed_ = playback_ ? playback_->seed : runSeeds_.Next();
     engine.Rand().Seed(runSeed_);
+    // What only shows draws from its own numbers, which start here too: the menu's idle clips and
+    // the chaser's pose play as they did.
+    engine.CosmeticRand().Seed(runSeed_ ^ 0x6a09e667f3bcc909ull);
+    // The physics steps of the menu start in step with the reset, wherever the last run left them.
+    engine::Engine::ClockState clock = engine.ClockNow();
+    clock.fixedTime = clock.frameTime;
+    engine.RebaseClock(clock);
+    // What the reset makes (the hero, its magnets, the track's timers) keeps times of these clocks:
+    // a playback takes the recorded ones from here, not only from the tap.
+    if (playback_ && playback_->resetClock && !playbackStarted_ &&
+        (resettingForPlayback_ || clock.frameCount == RecordedResetFrame()))
+      engine.RebaseClock(*playback_->resetClock);
+    resetFrame_ = engine.Time().frameCount;
+    resetClock_ = engine.ClockNow();
   });
   replay::SetRunStartObserver([this] {
     if (!playback_) StartRecording(engine::Engine::Get());
@@ -203,6 +216,7 @@ void ReplaySession::StartRecording(engine::Engine& engine) {
   current_.clock = engine.ClockNow();
   current_.menuFrames = static_cast<uint32_t>(
       std::clamp<int64_t>(current_.clock.frameCount - resetFrame_, 0, replay::kMostMenuFrames));
+  current_.resetClock = resetClock_;
   current_.startState = Snapshot(engine.Store());
   current_.inputs.clear();
   current_.outcome = {};

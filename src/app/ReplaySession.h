@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Engine.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Random.h"
 #include "state/replay/ReplayFile.h"
@@ -83,6 +84,7 @@ class ReplaySession final : public engine::EngineSystem {
   void PlaybackFrame(engine::Engine& engine);
   void SendInput(engine::Engine& engine, const replay::RunInput& input);
   void GiveUp(std::string why);
+  int64_t RecordedResetFrame() const { return playback_->clock.frameCount - playback_->menuFrames; }
 
   // ---- recording ----
   std::filesystem::path folder_;
@@ -99,6 +101,7 @@ class ReplaySession final : public engine::EngineSystem {
   // ---- following a run (both ways) ----
   int64_t startFrame_ = 0;
   int64_t resetFrame_ = 0;  // frame of the last reset for the menu
+  std::optional<engine::Engine::ClockState> resetClock_;  // the clocks just after it
   int startPickups_ = 0;
   int crashesSeen_ = 0;
   int crashFrame_ = -1;
@@ -110,6 +113,7 @@ class ReplaySession final : public engine::EngineSystem {
   bool playbackStarted_ = false;
   bool playbackDone_ = false;
   bool resetDone_ = false;
+  bool resettingForPlayback_ = false;  // the playback's own reset is under way
   bool sending_ = false;  // a press of the replay's own is going through
   size_t nextInput_ = 0;
   std::optional<replay::RunOutcome> played_;

@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "state/Modules.h"
+#include "state/SaveText.h"
 #include "state/replay/RunTap.h"
 #include "state/RunHooks.h"
 #include "state/RunStats.h"
@@ -198,8 +199,9 @@ void Modules::SaveRunTerrainPoint(const engine::Vector4& point, const std::strin
   if (slot < 0) return;
   indexTypeTerrain = engine::RoundToInt(point.x);
   indexRunTerrain = slot;
-  pointRunTerrain = point.z;
-  pointHeroTerrain = point.w;
+  // Kept as saved (to the thousandth), so the next run of this launch starts where a relaunch would.
+  pointRunTerrain = ParseThousandths(ThousandthsText(point.z));
+  pointHeroTerrain = ParseThousandths(ThousandthsText(point.w));
   listCodeTerrain = codes;
   SaveIndexTypeTerrain();
   SaveIndexRunTerrain();

@@ -23,6 +23,7 @@ Replay SampleReplay() {
   replay.bootSeed = 42;
   replay.clock = {.time = 61.25, .unscaledTime = 61.5, .fixedTime = 61.24, .frameTime = 61.25, .frameCount = 3675, .timeScale = 1};
   replay.menuFrames = 90;
+  replay.resetClock = {.time = 59.75, .unscaledTime = 60, .fixedTime = 59.75, .frameTime = 59.75, .frameCount = 3585, .timeScale = 1};
   replay.startState = {{.key = "SaveTotalCoin", .integer = true, .number = -5},
                        {.key = "SaveCodeHero", .integer = false, .text = "003"}};
   for (uint32_t i = 0; i < 300; ++i)
@@ -69,7 +70,7 @@ void Varint(std::vector<uint8_t>& out, uint64_t v) {
 }
 
 // The start of a well-formed body up to the saved values, then what the case adds.
-std::vector<uint8_t> BodyStart() {
+std::vector<uint8_t> BodyStart(uint16_t version = game::replay::kFormatVersion) {
   std::vector<uint8_t> body;
   Varint(body, 3);
   body.insert(body.end(), {'0', '.', '1'});
@@ -79,6 +80,7 @@ std::vector<uint8_t> BodyStart() {
   Varint(body, 0);                        // frame count
   body.insert(body.end(), {0, 0, 0x80, 0x3f});  // time scale 1
   Varint(body, 0);                        // menu frames
+  if (version >= 2) body.push_back(0);    // no clocks of the reset
   return body;
 }
 
@@ -97,11 +99,28 @@ TEST(ReplayFile, WhatIsWrittenReadsBackTheSame) {
   EXPECT_EQ(read->clock.fixedTime, replay.clock.fixedTime);
   EXPECT_EQ(read->clock.frameCount, replay.clock.frameCount);
   EXPECT_EQ(read->menuFrames, replay.menuFrames);
+  ASSERT_TRUE(read->resetClock);
+  EXPECT_EQ(read->resetClock->frameTime, replay.resetClock->frameTime);
+  EXPECT_EQ(read->resetClock->fixedTime, replay.resetClock->fixedTime);
+  EXPECT_EQ(read->resetClock->frameCount, replay.resetClock->frameCount);
   EXPECT_EQ(read->startState, replay.startState);
   EXPECT_EQ(read->inputs, replay.inputs);
   EXPECT_EQ(read->outcome, replay.outcome);
   // Frame deltas and compression keep a run's actions small.
   EXPECT_LT(bytes.size(), 1200u);
+}
+
+// Files of the first format keep no clocks of the reset: they still read, without them.
+TEST(ReplayFile, AFirstFormatFileReadsWithoutTheResetClocks) {
+  std::vector<uint8_t> body = BodyStart(1);
+  for (int i = 0; i < 3; ++i) Varint(body, 0);  // saved values, inputs, score
+  for (int i = 0; i < 4; ++i) Varint(body, 0);  // coins, pick-ups, crash frame, frames
+  body.push_back(1);                             // ended
+  std::string error;
+  auto read = Decode(Wrap(engine::Compress(body), static_cast<uint32_t>(body.size()), 1), error);
+  ASSERT_TRUE(read) << error;
+  EXPECT_EQ(read->formatVersion, 1);
+  EXPECT_FALSE(read->resetClock);
 }
 
 TEST(ReplayFile, EveryTruncationIsRefusedClearly) {

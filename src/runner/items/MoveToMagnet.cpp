@@ -40,10 +40,12 @@ void MoveToMagnet::Begin() {
   coin.SetParentObject(nullptr, true);
   collider_ = coin.GetComponent<engine::Collider>();
   if (collider_) collider_->SetEnabled(false);
+  begunFrame_ = engine::Engine::Get().Time().frameCount;
   SetEnabled(true);
 }
 
 void MoveToMagnet::FixedUpdate() {
+  if (engine::Engine::Get().Time().frameCount == begunFrame_) return;
   engine::GameObject* magnet = myMagnet.Get();
   if (!magnet || Modules::statusGame == StatusGame::over) {
     DestroyMe();
@@ -72,6 +74,14 @@ void MoveToMagnet::Catch() {
       text->SetText(std::string_view(digits, static_cast<size_t>(length > 0 ? length : 0)));
     }
   DestroyMe();
+}
+
+void MoveToMagnet::EndAllPulls() {
+  // Pulled coins sit at the root; ending a pull moves its coin back, so walk from the end.
+  const auto& roots = engine::Engine::Get().Roots();
+  for (size_t i = roots.size(); i-- > 0;)
+    if (i < roots.size())
+      if (auto* pull = roots[i]->GetComponent<MoveToMagnet>(); pull && pull->Enabled()) pull->DestroyMe();
 }
 
 void MoveToMagnet::DestroyMe() {

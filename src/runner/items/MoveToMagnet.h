@@ -4,6 +4,8 @@
 //
 // The component stays on a coin between pulls, disabled, so that pulls allocate nothing during a
 // run: whether a coin is being pulled is IsPulledByMagnet, not whether it carries the component.
+#include <cstdint>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "state/Modules.h"
@@ -31,6 +33,9 @@ class MoveToMagnet final : public engine::Component {
   void FixedUpdate() override;
   // Ends the pull: the coin goes back to its parent where it was, its collider on, reset and hidden.
   void DestroyMe();
+  // Ends every pull under way (the run is over and the menu lays the track again): a coin still in
+  // flight would otherwise go back and hide in a segment after the reset has shown it again.
+  static void EndAllPulls();
 
  private:
   void Begin();
@@ -40,6 +45,9 @@ class MoveToMagnet final : public engine::Component {
   engine::Vector3 originLocalPosition_{0, 0, 0};
   engine::Quaternion originLocalRotation_{1, 0, 0, 0};
   engine::Ref<engine::Collider> collider_;
+  // The frame the pull began: a coin pulled before (whose component is already started) waits for
+  // the next frame as a first pull does, so a pooled coin moves as a fresh one.
+  int64_t begunFrame_ = -1;
 };
 
 // Whether a magnet pulls the coin now.

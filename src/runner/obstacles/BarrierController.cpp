@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/Engine.h"
 #include "runner/items/ItemStartRules.h"
 
 namespace game {
@@ -56,7 +57,8 @@ void BarrierController::CheckHorn(const engine::Vector3& position) {
   statusPlay = true;
   const engine::Vector3 hero = HeroPosition();
   if (std::fabs(position.y - hero.y) >= kHornHeightReach || std::fabs(position.x - hero.x) >= kHornSideReach) return;
-  if (!PassesChance(percentPlay)) return;
+  // The horn and its lights only show and sound: their draw leaves the run's numbers alone.
+  if (engine::Engine::Get().CosmeticRand().Range(0, 100) >= percentPlay) return;
   if (audioHorn) Modules::PlayAudioClipFree(audioHorn, false);
   if (listLights) listLights->SetActive(true);
 }

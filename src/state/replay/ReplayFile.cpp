@@ -36,6 +36,14 @@ class Writer {
     Varint(text.size());
     bytes.insert(bytes.end(), text.begin(), text.end());
   }
+  void Clock(const engine::Engine::ClockState& clock) {
+    Double(clock.time);
+    Double(clock.unscaledTime);
+    Double(clock.fixedTime);
+    Double(clock.frameTime);
+    Signed(clock.frameCount);
+    Float(clock.timeScale);
+  }
   std::vector<uint8_t> bytes;
 };
 
@@ -71,6 +79,16 @@ class Reader {
   }
   double Double() { return std::bit_cast<double>(Fixed(8)); }
   float Float() { return std::bit_cast<float>(static_cast<uint32_t>(Fixed(4))); }
+  engine::Engine::ClockState Clock() {
+    engine::Engine::ClockState clock;
+    clock.time = Double();
+    clock.unscaledTime = Double();
+    clock.fixedTime = Double();
+    clock.frameTime = Double();
+    clock.frameCount = Signed();
+    clock.timeScale = Float();
+    return clock;
+  }
   std::string Text(const char* what) {
     const uint64_t size = Varint();
     if (Failed()) return {};
@@ -116,13 +134,10 @@ std::vector<uint8_t> EncodeBody(const Replay& replay) {
   w.Text(replay.player);
   w.Fixed(replay.seed, 8);
   w.Fixed(replay.bootSeed, 8);
-  w.Double(replay.clock.time);
-  w.Double(replay.clock.unscaledTime);
-  w.Double(replay.clock.fixedTime);
-  w.Double(replay.clock.frameTime);
-  w.Signed(replay.clock.frameCount);
-  w.Float(replay.clock.timeScale);
+  w.Clock(replay.clock);
   w.Varint(replay.menuFrames);
+  w.U8(replay.resetClock ? 1 : 0);
+  if (replay.resetClock) w.Clock(*replay.resetClock);
   w.Varint(replay.startState.size());
   for (const SavedValue& value : replay.startState) {
     w.Text(value.key);
@@ -157,15 +172,11 @@ std::optional<Replay> DecodeBody(std::span<const uint8_t> body, uint16_t version
   replay.player = r.Text("the player");
   replay.seed = r.Fixed(8);
   replay.bootSeed = r.Fixed(8);
-  replay.clock.time = r.Double();
-  replay.clock.unscaledTime = r.Double();
-  replay.clock.fixedTime = r.Double();
-  replay.clock.frameTime = r.Double();
-  replay.clock.frameCount = r.Signed();
-  replay.clock.timeScale = r.Float();
+  replay.clock = r.Clock();
   const uint64_t menuFrames = r.Varint();
   if (menuFrames > kMostMenuFrames) r.Fail("its wait in the menu is longer than " + std::to_string(kMostMenuFrames) + " frames");
   replay.menuFrames = static_cast<uint32_t>(menuFrames);
+  if (version >= 2 && r.U8() != 0) replay.resetClock = r.Clock();
   const size_t values = r.Count("saved values", 3);
   if (!r.Failed()) replay.startState.reserve(values);
   for (size_t i = 0; i < values && !r.Failed(); ++i) {

@@ -5,7 +5,8 @@
 //   "PLRP"  format version (u16)  reserved (u16)  unpacked size (u32)  packed size (u32)
 //   checksum (u64, FNV-1a over everything before it and the packed bytes)  packed body (zstd)
 //
-// The body holds the game version, the player, the seed, the clocks, the saved values, the inputs
+// The body holds the game version, the player, the seed, the clocks (at the tap and, from format 2,
+// at the menu's reset before it), the saved values, the inputs
 // (frame deltas) and the outcome the recording game saw. Reading checks every size before using it.
 #include <cstdint>
 #include <optional>
@@ -17,7 +18,8 @@
 
 namespace game::replay {
 
-inline constexpr uint16_t kFormatVersion = 1;
+// 2: the clocks at the menu's reset are kept beside those at the tap.
+inline constexpr uint16_t kFormatVersion = 2;
 // Larger bodies are refused before anything is unpacked (a real run of an hour is far smaller).
 inline constexpr uint32_t kMostUnpackedBytes = 4u << 20;
 inline constexpr size_t kHeaderBytes = 4 + 2 + 2 + 4 + 4 + 8;
@@ -65,6 +67,8 @@ struct Replay {
   engine::Engine::ClockState clock;
   // Frames from the menu's reset to the tap to play: the track's timers run from the reset.
   uint32_t menuFrames = 0;
+  // The clocks at that reset: a playback runs the menu's wait on them too (none in format 1).
+  std::optional<engine::Engine::ClockState> resetClock;
   std::vector<SavedValue> startState;
   std::vector<RunInput> inputs;
   RunOutcome outcome;

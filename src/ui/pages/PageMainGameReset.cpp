@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "runner/hero/HeroController.h"
 #include "runner/hero/HeroLinks.h"
+#include "runner/items/MoveToMagnet.h"
 #include "state/Modules.h"
 #include "state/RunHooks.h"
 #include "state/RunStats.h"
@@ -106,6 +107,7 @@ void PageMainGame::ResetGame() {
   SetLabel(textTotalCoin, std::to_string(Modules::totalCoin));
 
   // 6. The run state, the track, the camera and the fog.
+  MoveToMagnet::EndAllPulls();
   Modules::ResetGame();
   if (engine::GameObject* camera = mainCamera.Get()) {
     if (auto* chain = camera->GetComponent<TerrainController>()) chain->ResetTerrain();

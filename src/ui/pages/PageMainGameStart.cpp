@@ -3,6 +3,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/ui/Button.h"
 #include "runner/hero/HeroController.h"
 #include "state/AllLanguages.h"
@@ -61,10 +62,19 @@ void PageMainGame::SetupCharacterStart() {
   if (hero) {
     engine::Transform& transform = hero->GetTransform();
     Modules::RemoveModelUseItem(transform, "Skis");
-    pointHeroTarget = transform.Position();
-    const engine::Vector3 show = hero->pointShowHero ? hero->pointShowHero->GetTransform().Position() : pointHeroTarget;
+    // The spot the menu laid him on, not where his landing on it has settled so far: how long the
+    // player looked at the menu (or at another page over it) must not move the run's start.
+    pointHeroTarget = engine::Vector3(0, Modules::pointHeroTerrain, 0);
+    const engine::Vector3 show =
+        hero->pointShowHero ? pointHeroTarget + (hero->pointShowHero->GetTransform().Position() - transform.Position())
+                            : pointHeroTarget;
     transform.SetPosition(engine::Vector3(show.x, Modules::pointHeroTerrain, show.z));
     transform.SetRotation(engine::Quaternion(1, 0, 0, 0));
+    // Nor does what is left of the landing's motion go with him.
+    if (auto* body = hero->Owner().GetComponent<engine::RigidBody>()) {
+      body->SetVelocity(engine::Vector3(0));
+      body->SetAngularVelocity(engine::Vector3(0));
+    }
     for (const auto& hidden : hero->listObjectHide)
       if (hidden) hidden->SetActive(false);
     timeAniStart = hero->CallAniMenu(hero->aniOhNoMenu, 1, false);

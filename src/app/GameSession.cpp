@@ -279,7 +279,10 @@ void GameSession::Frame(float dt) {
   }
   for (int i = 0; i < steps && !Done() && !PlaybackHeld(); ++i) {
     const auto workStarts = std::chrono::steady_clock::now();
-    engine_->SetDrawing(i + 1 == steps);
+    // A headless playback is watched by nobody: none of its frames is drawn.
+    const bool unwatched = line_.headless && replays_ && replays_->Playing();
+    engine_->SetWatched(!unwatched);
+    engine_->SetDrawing(i + 1 == steps && !unwatched);
     if (autoplay_ && !watching_) autoplay_->Frame(*engine_);
     engine_->Step(static_cast<float>(engine::FixedFrames::kSeconds));
     game::Stats().frameWorkSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - workStarts).count();

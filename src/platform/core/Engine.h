@@ -57,6 +57,10 @@ class Engine {
   // frames at once steps them all and draws only the last.
   void SetDrawing(bool drawing) { drawing_ = drawing; }
   bool Drawing() const { return drawing_; }
+  // Whether anybody sees this session at all (a headless playback: nobody). What only serves the
+  // picture may skip its work while unwatched; nothing the game decides may depend on it.
+  void SetWatched(bool watched) { watched_ = watched; }
+  bool Watched() const { return watched_; }
 
   // The clocks and the scaled time the fixed steps catch up to: all that decides which frame gets
   // how many fixed steps and when a delayed call falls due.
@@ -184,6 +188,7 @@ class Engine {
   double frameTime_ = 0;  // scaled time the fixed steps catch up to
   bool quitRequested_ = false;
   bool drawing_ = true;
+  bool watched_ = true;
 };
 
 }  // namespace engine

@@ -41,6 +41,8 @@ void Transform::UpdateWorld() const {
 
 uint64_t Transform::WorldVersion() const { return worldVersion_; }
 
+uint64_t Transform::LatestWorldVersion() { return gWorldVersionCounter; }
+
 const Matrix4& Transform::LocalToWorld() const {
   if (worldDirty_) UpdateWorld();
   return localToWorld_;

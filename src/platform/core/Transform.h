@@ -57,6 +57,8 @@ class Transform {
 
   // Bumped whenever the world pose may have changed; systems compare it to skip unchanged objects.
   uint64_t WorldVersion() const;
+  // The newest world version of any transform: unchanged while no transform anywhere has moved.
+  static uint64_t LatestWorldVersion();
 
  private:
   friend class GameObject;

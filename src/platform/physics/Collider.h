@@ -48,19 +48,25 @@ class Collider : public Component {
   virtual ShapeDescription Shape() const = 0;
   // Bumped by every setter that changes the shape or the trigger flag.
   uint32_t SettingsVersion() const { return settingsVersion_; }
+  // How many settings changes any collider has had.
+  static uint64_t SettingsChanges() { return settingsChanges_; }
 
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
 
  protected:
-  void MarkSettingsChanged() { ++settingsVersion_; }
+  void MarkSettingsChanged() {
+    ++settingsVersion_;
+    ++settingsChanges_;
+  }
 
  private:
   friend class PhysicsSystem;
   bool isTrigger_ = false;
   Vector3 center_{0, 0, 0};
   uint32_t settingsVersion_ = 1;
+  static inline uint64_t settingsChanges_ = 0;
   PhysicsSystem* system_ = nullptr;
   engine::physics::ColliderRecord* record_ = nullptr;
 };

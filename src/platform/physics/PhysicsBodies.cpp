@@ -33,6 +33,7 @@ float FixedStep() {
 }  // namespace
 
 void PhysicsSystem::RegisterBody(RigidBody& component) {
+  ++registrations_;
   engine::physics::WorldState& s = *state_;
   BodyRecord* record = component.record_;
   if (!record) {
@@ -87,6 +88,7 @@ void PhysicsSystem::RegisterBody(RigidBody& component) {
 }
 
 void PhysicsSystem::UnregisterBody(RigidBody& component) {
+  ++registrations_;
   BodyRecord* record = Live(component.record_);
   if (!record) return;
   engine::physics::WorldState& s = *state_;

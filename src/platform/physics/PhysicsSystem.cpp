@@ -172,6 +172,7 @@ size_t PhysicsSystem::ContactCount() const { return state_->contacts.Count(); }
 void PhysicsSystem::PhysicsStep(Engine& engine, float dt) {
   if (!(dt > 0)) return;
   if (!adopted_) AdoptExisting(engine);
+  ++registrations_;
   SyncTransforms();
   engine::physics::WorldState& s = *state_;
   // Things that move stay in the broadphase's moving tree even on steps they stand still, where
@@ -204,6 +205,9 @@ void PhysicsSystem::AdoptExisting(Engine& engine) {
 }
 
 void PhysicsSystem::SyncTransforms() {
+  if (Transform::LatestWorldVersion() == syncedWorldVersion_ && Collider::SettingsChanges() == syncedSettingsChanges_ &&
+      registrations_ == syncedRegistrations_)
+    return;
   engine::physics::WorldState& s = *state_;
   for (size_t i = 0; i < s.bodies.size(); ++i) SyncBody(*s.bodies[i]);
   // A collider whose trigger flag changed joins again at the end of the list, and the last one takes
@@ -213,6 +217,9 @@ void PhysicsSystem::SyncTransforms() {
     SyncCollider(*record);
     if (i < s.colliders.size() && s.colliders[i] == record) ++i;
   }
+  syncedWorldVersion_ = Transform::LatestWorldVersion();
+  syncedSettingsChanges_ = Collider::SettingsChanges();
+  syncedRegistrations_ = registrations_;
 }
 
 void PhysicsSystem::SyncBody(BodyRecord& record) {
@@ -348,6 +355,7 @@ void PhysicsSystem::RegisterCollider(Collider& collider) {
   engine::physics::WorldState& s = *state_;
   ColliderRecord* record = &EnsureRecord(collider);
   if (record->Registered()) return;
+  ++registrations_;
   engine::physics::AddSlot(s.colliders, record, &ColliderRecord::activeSlot);
   record->trigger = collider.IsTrigger();
   record->settingsVersion = collider.SettingsVersion();
@@ -363,6 +371,7 @@ void PhysicsSystem::RegisterCollider(Collider& collider) {
 void PhysicsSystem::UnregisterCollider(Collider& collider) {
   ColliderRecord* record = collider.record_;
   if (!record || !record->Registered()) return;
+  ++registrations_;
   state_->contacts.DropCollider(collider.InstanceId());
   Detach(*record);
   engine::physics::RemoveSlot(state_->colliders, record, &ColliderRecord::activeSlot);

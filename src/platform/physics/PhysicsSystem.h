@@ -128,6 +128,10 @@ class PhysicsSystem final : public EngineSystem {
   std::unique_ptr<engine::physics::WorldState> state_;
   bool queriesHitTriggers_ = true;
   bool adopted_ = false;
+  // What the last sync saw: while no transform, collider setting or registration has changed since
+  // (and no step has run), a query needs no sync at all.
+  uint64_t syncedWorldVersion_ = 0, syncedSettingsChanges_ = 0, syncedRegistrations_ = 0;
+  uint64_t registrations_ = 1;  // bumped by every registration, removal and step
   std::vector<Collider*> adoptScratch_;
 };
 

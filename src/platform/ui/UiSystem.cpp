@@ -199,6 +199,8 @@ void UiSystem::PollInput(engine::Engine& engine) {
 }
 
 void UiSystem::Render(engine::Engine& engine) {
+  // A frame nobody sees needs no draw list; the next frame's input phase lays out what changed.
+  if (!engine.Drawing()) return;
   LayoutAll();
   BuildDrawList();
   const engine::input::InputSystem* input = engine.GetSystem<engine::input::InputSystem>();

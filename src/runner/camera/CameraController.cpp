@@ -190,6 +190,8 @@ engine::Vector3 CameraController::FollowOffset(const engine::GameObject& followe
 }
 
 bool CameraController::SightBlocked(const engine::Vector3& followed, const engine::Vector3& eye) {
+  // Only a picture somebody sees needs a clear sight of the hero.
+  if (!engine::Engine::Get().Watched()) return false;
   engine::PhysicsSystem* physics = engine::PhysicsSystem::Current();
   if (!physics) return false;
   if (obstacleMask_ == 0) obstacleMask_ = engine::LayerMaskOf(engine::Engine::Get(), {kLayerBarrier});

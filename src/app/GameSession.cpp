@@ -200,14 +200,14 @@ void GameSession::OfferReplays() {
 
 void GameSession::TakeWatchAsk() {
   if (watching_) {
-    // Back to the player's own game once the replay is over and left (headless: a frame after
+    // Back to the player's own game once the viewer leaves the replay (headless also a frame after
     // it is over, so its outcome can be read).
-    if (line_.headless) {
+    if (controls_ && controls_->LeaveAsked()) {
+      SwitchEngine(std::nullopt);
+    } else if (line_.headless) {
       const bool over = replays_ && replays_->PlaybackDone();
       if (over && endSeen_) SwitchEngine(std::nullopt);
       endSeen_ = over;
-    } else if (controls_ && controls_->LeaveAsked()) {
-      SwitchEngine(std::nullopt);
     }
     return;
   }
@@ -239,7 +239,8 @@ bool GameSession::Done() const {
   if (replays_ && replays_->Playing() && !watching_) {
     if (line_.seconds && shownSeconds_ + 1e-6 >= *line_.seconds) return true;
     // A window keeps the ended playback up until the viewer leaves it.
-    return line_.headless || !controls_ ? replays_->PlaybackDone() : controls_->LeaveAsked();
+    if (controls_ && controls_->LeaveAsked()) return true;
+    return line_.headless || !controls_ ? replays_->PlaybackDone() : false;
   }
   if (watching_) return line_.seconds && shownSeconds_ + 1e-6 >= *line_.seconds;
   return line_.seconds && secondsBefore_ + engine_->Time().unscaledTime + 1e-6 >= *line_.seconds;
@@ -293,6 +294,7 @@ void GameSession::Frame(float dt) {
     RecordPhase();
     RecordPages();
     if (controls_ && input) controls_->ReadKeys(*input);
+    if (controls_ && replays_ && replays_->TakeBackPress()) controls_->ClickLeave();
   }
   engine_->SetDrawing(true);
   if (controls_) controls_->Show(replays_->Progress(*engine_), replays_->PlaybackDone());

@@ -9,6 +9,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/input/InputSystem.h"
 #include "platform/store/PreferencesStore.h"
 #include "platform/ui/Button.h"
 #include "state/Modules.h"
@@ -318,7 +319,14 @@ void ReplaySession::PruneFolder() {
 // ---------------------------------------------------------------- the frame
 
 void ReplaySession::PollInput(engine::Engine& engine) {
-  if (playback_) PlaybackFrame(engine);
+  if (!playback_) return;
+  // The viewer's back key is the playback's: the game played back never sees it (its pause box
+  // or settings would open over the run).
+  if (auto* input = engine.GetSystem<engine::input::InputSystem>(); input && input->BackKeyDown()) {
+    input->ConsumeKeyDown(engine::input::Key::Escape);
+    backPressed_ = true;
+  }
+  PlaybackFrame(engine);
 }
 
 void ReplaySession::EndFrame(engine::Engine& engine) {

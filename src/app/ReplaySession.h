@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -51,6 +52,8 @@ class ReplaySession final : public engine::EngineSystem {
   // What the played-back run came to; set once it ended.
   const std::optional<replay::RunOutcome>& PlayedOutcome() const { return played_; }
   const replay::Replay* PlayedReplay() const { return playback_ ? &*playback_ : nullptr; }
+  // Whether the viewer pressed the back key since the last call (it never reaches the game).
+  bool TakeBackPress() { return std::exchange(backPressed_, false); }
   // The playback gave up: the game never reached its menu, or the run outlasted the recording.
   const std::string& PlaybackProblem() const { return problem_; }
 
@@ -115,6 +118,7 @@ class ReplaySession final : public engine::EngineSystem {
   bool resetDone_ = false;
   bool resettingForPlayback_ = false;  // the playback's own reset is under way
   bool sending_ = false;  // a press of the replay's own is going through
+  bool backPressed_ = false;
   size_t nextInput_ = 0;
   std::optional<replay::RunOutcome> played_;
   std::string problem_;

@@ -17,7 +17,9 @@
 #include "support/ChildProcess.h"
 #include "support/ProgramBeside.h"
 #include "support/TempDir.h"
+#include "state/Modules.h"
 #include "ui/hud/PlaybackControls.h"
+#include "ui/pages/PageMainGame.h"
 
 namespace {
 
@@ -129,6 +131,23 @@ TEST_F(PlaybackControlsTest, SpeedsAndPauseStepTheGameAndTheRunStaysTheSame) {
   Show(4);
   EXPECT_EQ(FrameCount(), ended);
   EXPECT_TRUE(controls->LeaveAsked());
+}
+
+// The back key (Esc, a pad's Back) during the run played back leaves the playback; the game shown
+// never gets it, so its pause box does not open over the run.
+TEST_F(PlaybackControlsTest, TheBackKeyLeavesThePlaybackAndNeverReachesTheGame) {
+  for (int i = 0; i < 60 * 120 && game::Modules::statusGame != game::StatusGame::play; ++i) Show(1);
+  ASSERT_EQ(game::Modules::statusGame, game::StatusGame::play) << "the run played back never got under way";
+  game::PageMainGame* page = game::FindPageMainGame();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->mesPauseGame);
+  input->PressKey(Key::Escape);
+  Show(1);
+  EXPECT_TRUE(controls->LeaveAsked());
+  EXPECT_TRUE(session->Done());
+  EXPECT_FALSE(page->mesPauseGame->ActiveSelf()) << "the back key reached the game and opened its pause box";
+  EXPECT_EQ(game::Modules::statusGame, game::StatusGame::play);
+  EXPECT_EQ(session->GetEngine()->Time().timeScale, 1.0f);
 }
 
 }  // namespace

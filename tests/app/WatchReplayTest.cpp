@@ -13,6 +13,7 @@
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
 #include "support/TempDir.h"
 
@@ -88,6 +89,42 @@ TEST(WatchReplay, TheResultsButtonPlaysTheRunAndLeavesThePlayersStoreAlone) {
 
   // And the game goes on from its menu.
   for (int i = 0; i < 60 * 5; ++i) session.Frame(kDisplayFrame);
+  EXPECT_FALSE(session.Done());
+}
+
+// Leaving by the back key in the middle of the run watched: the player's own game is back at once,
+// its store as it was, and the key opened nothing in the game that was shown.
+TEST(WatchReplay, TheBackKeyLeavesTheWatchedRunForThePlayersGame) {
+  plimbury_test::TempDir root;
+  game::app::CommandLine line;
+  line.headless = true;
+  line.autoplay = true;
+  line.seed = 7;
+  line.dataDir = (root.Path() / "player").string();
+  game::app::GameSession session(line);
+  ASSERT_NE(session.GetEngine(), nullptr);
+  engine::GameObject* watch = nullptr;
+  for (int i = 0; i < 60 * 600 && !watch; ++i) {
+    session.Frame(kDisplayFrame);
+    watch = FindShown(*session.GetEngine(), "ButtonWatchRun");
+  }
+  ASSERT_NE(watch, nullptr) << "no page offered the replay";
+  const std::vector<game::replay::SavedValue> before = game::app::ReplaySession::Snapshot(session.GetEngine()->Store());
+  watch->GetComponent<engine::ui::Button>()->Click();
+  session.Frame(kDisplayFrame);
+  ASSERT_TRUE(session.Watching());
+  for (int i = 0; i < 60 * 60 && session.Replays()->Progress(*session.GetEngine()) < 0.2f; ++i) session.Frame(kDisplayFrame);
+  ASSERT_GE(session.Replays()->Progress(*session.GetEngine()), 0.2f) << "the watched run never got under way";
+  ASSERT_FALSE(FindShown(*session.GetEngine(), "MessagePauseGame"));
+
+  session.GetEngine()->GetSystem<engine::input::InputSystem>()->PressKey(engine::input::Key::Escape);
+  session.Frame(kDisplayFrame);
+  EXPECT_FALSE(session.Watching());
+  ASSERT_NE(session.Replays(), nullptr);
+  EXPECT_FALSE(session.Replays()->Playing());
+  EXPECT_FALSE(session.GetEngine()->Store().IsInMemory());
+  EXPECT_TRUE(SameValues(game::app::ReplaySession::Snapshot(session.GetEngine()->Store()), before));
+  for (int i = 0; i < 60 * 2; ++i) session.Frame(kDisplayFrame);
   EXPECT_FALSE(session.Done());
 }
 

@@ -70,6 +70,9 @@ class InputSystem : public engine::EngineSystem {
   // How many times the key went down this frame.
   int KeyPresses(Key key) const;
   bool BackKeyDown() const { return GetKeyDown(Key::Escape); }
+  // Takes this frame's press of the key away from whatever reads keys after now (a playback keeps
+  // its viewer's back key from the game it shows).
+  void ConsumeKeyDown(Key key) { keys_[Index(key)].down = false; }
   // UTF-8 text typed this frame (for a focused input field).
   std::string_view TypedText() const { return typedText_; }
   int64_t FrameIndex() const { return pollIndex_; }

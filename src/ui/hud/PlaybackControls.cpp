@@ -44,8 +44,9 @@ void PlaybackControls::ReadKeys(const engine::input::InputSystem& input) {
   if (input.GetKeyDown(Key::Alpha2)) SetSpeed(1);
   if (input.GetKeyDown(Key::Alpha3)) SetSpeed(2);
   if (input.GetKeyDown(Key::Alpha4)) SetSpeed(3);
-  // Leaving the ended playback by key as well as by its button.
-  if (finished_ && (input.GetKeyDown(Key::Enter) || input.BackKeyDown())) leaveAsked_ = true;
+  // Leaving by key as well as by the end panel's button: Enter once it has ended, the back key at
+  // any time (paused frames read it here; the playback hands over presses it kept from the game).
+  if ((finished_ && input.GetKeyDown(Key::Enter)) || input.BackKeyDown()) leaveAsked_ = true;
 }
 
 void PlaybackControls::Show(float progress, bool finished) {

@@ -14,6 +14,7 @@
 #include "app/GameSession.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 #include "support/ChildProcess.h"
 #include "support/ProgramBeside.h"
 #include "support/TempDir.h"
@@ -66,6 +67,8 @@ class PlaybackControlsTest : public ::testing::Test {
   void Tap(const char* button) {
     engine::GameObject* object = controls->Owner().Find(button);
     ASSERT_NE(object, nullptr) << button;
+    // A headless playback lays its interface out only when a touch comes: place it now to aim.
+    session->GetEngine()->GetSystem<engine::ui::UiSystem>()->LayoutAll();
     const engine::ui::Rect bounds = object->GetComponent<engine::ui::RectTransform>()->PixelBounds();
     input->Tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
   }

@@ -190,7 +190,9 @@ void UiSystem::Dispatch(int id, int phase, engine::Vector2 position, engine::Vec
 void UiSystem::PollInput(engine::Engine& engine) {
   engine::input::InputSystem* input = engine.GetSystem<engine::input::InputSystem>();
   if (input) SetScreenSize(input->ScreenWidth(), input->ScreenHeight());
-  LayoutAll();
+  // Nobody sees an unwatched game (a replay checked headless) and its run's presses go to buttons by
+  // name: the interface is laid out only for a touch that must find what it lands on.
+  if (engine.Watched() || (input && !input->Touches().empty())) LayoutAll();
   if (!input) return;
   for (const engine::input::Touch& touch : input->Touches()) {
     Dispatch(touch.id, static_cast<int>(touch.phase), touch.position, touch.deltaPosition);

@@ -118,12 +118,13 @@ void ItemInformation::FixedUpdate() {
 
 void ItemInformation::RevealItems() {
   if (!checkShowItems) return;
-  if (IsPulledByMagnet(Owner())) return;
   const bool flying = Modules::useJumper || Modules::useRocket || Modules::useCable;
   if (heightItem ? !flying : (Modules::useRocket || Modules::useCable)) return;
   const float depth = GetTransform().Position().z;
   // A coin the hero has already passed is never revealed.
   if (depth > Modules::rangeShowCoin || depth <= HeroPosition().z) return;
+  // Asked last: the component lookup costs more than the distance, and most coins are far off.
+  if (IsPulledByMagnet(Owner())) return;
   if (Modules::reducedEffect <= 1 && Modules::statusGame == StatusGame::play)
     if (HighItemsController* pool = HighItemsController::Find()) pool->PlayEffectCoin(&Owner());
   engine::GameObject& self = Owner();

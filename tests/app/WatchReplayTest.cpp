@@ -43,22 +43,32 @@ bool SameValues(const std::vector<game::replay::SavedValue>& a, const std::vecto
   return true;
 }
 
-TEST(WatchReplay, TheResultsButtonPlaysTheRunAndLeavesThePlayersStoreAlone) {
-  plimbury_test::TempDir root;
+// The bot's headless session in a data folder of its own.
+game::app::CommandLine BotLine(const plimbury_test::TempDir& root) {
   game::app::CommandLine line;
   line.headless = true;
   line.autoplay = true;
   line.seed = 7;
   line.dataDir = (root.Path() / "player").string();
-  game::app::GameSession session(line);
-  ASSERT_NE(session.GetEngine(), nullptr);
+  return line;
+}
 
-  // The bot plays until its run's results show the button.
+// Plays until a page offers the run just played (or ten minutes pass).
+engine::GameObject* PlayUntilWatchOffered(game::app::GameSession& session) {
   engine::GameObject* watch = nullptr;
   for (int i = 0; i < 60 * 600 && !watch; ++i) {
     session.Frame(kDisplayFrame);
     watch = FindShown(*session.GetEngine(), "ButtonWatchRun");
   }
+  return watch;
+}
+
+TEST(WatchReplay, TheResultsButtonPlaysTheRunAndLeavesThePlayersStoreAlone) {
+  plimbury_test::TempDir root;
+  game::app::GameSession session(BotLine(root));
+  ASSERT_NE(session.GetEngine(), nullptr);
+  // The bot plays until its run's results show the button.
+  engine::GameObject* watch = PlayUntilWatchOffered(session);
   ASSERT_NE(watch, nullptr) << "no page offered the replay";
   const std::vector<game::replay::SavedValue> before = game::app::ReplaySession::Snapshot(session.GetEngine()->Store());
   const std::string coinsBefore = session.GetEngine()->Store().GetString("SaveCoin");
@@ -96,18 +106,9 @@ TEST(WatchReplay, TheResultsButtonPlaysTheRunAndLeavesThePlayersStoreAlone) {
 // its store as it was, and the key opened nothing in the game that was shown.
 TEST(WatchReplay, TheBackKeyLeavesTheWatchedRunForThePlayersGame) {
   plimbury_test::TempDir root;
-  game::app::CommandLine line;
-  line.headless = true;
-  line.autoplay = true;
-  line.seed = 7;
-  line.dataDir = (root.Path() / "player").string();
-  game::app::GameSession session(line);
+  game::app::GameSession session(BotLine(root));
   ASSERT_NE(session.GetEngine(), nullptr);
-  engine::GameObject* watch = nullptr;
-  for (int i = 0; i < 60 * 600 && !watch; ++i) {
-    session.Frame(kDisplayFrame);
-    watch = FindShown(*session.GetEngine(), "ButtonWatchRun");
-  }
+  engine::GameObject* watch = PlayUntilWatchOffered(session);
   ASSERT_NE(watch, nullptr) << "no page offered the replay";
   const std::vector<game::replay::SavedValue> before = game::app::ReplaySession::Snapshot(session.GetEngine()->Store());
   watch->GetComponent<engine::ui::Button>()->Click();

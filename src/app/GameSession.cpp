@@ -110,6 +110,8 @@ bool GameSession::StartEngine(std::optional<replay::Replay> toPlay, bool watched
   services.seed = toPlay ? toPlay->bootSeed : sessionSeed_ ^ (boots_ * 0x9e3779b97f4a7c15ull);
   ++boots_;
   engine_ = std::make_unique<engine::Engine>(services);
+  // A headless playback is seen by nobody from its boot on, so the boot skips what only the picture needs.
+  if (line_.headless && toPlay) engine_->SetWatched(false);
   // Before anything reads the identifier (the replays name their player by it), and once the engine
   // gives the saves' settings (their alphabet): an install that lost its device-id file keeps the
   // identifier its saves were made under.

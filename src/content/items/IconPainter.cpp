@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Engine.h"
+
 namespace game::items {
 
 using engine::Color;
@@ -14,10 +16,14 @@ constexpr int kSamples = 4;
 
 IconPainter::IconPainter(int size) : size_(size), texture_(std::make_shared<engine::render::Texture>(size, size)) {
   texture_->Fill(Color{0, 0, 0, 0});
+  // Nobody sees an unwatched session's pictures: its icons keep their size and stay blank.
+  const engine::Engine* engine = engine::Engine::TryGet();
+  paints_ = !engine || engine->Watched();
 }
 
 template <class Inside>
 void IconPainter::Fill(Vector2 low, Vector2 high, const Color& color, Inside inside) {
+  if (!paints_) return;
   const int x0 = std::max(0, static_cast<int>(std::floor(low.x)));
   const int y0 = std::max(0, static_cast<int>(std::floor(low.y)));
   const int x1 = std::min(size_ - 1, static_cast<int>(std::ceil(high.x)));

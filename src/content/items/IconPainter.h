@@ -31,6 +31,7 @@ class IconPainter {
   void Fill(engine::Vector2 low, engine::Vector2 high, const engine::Color& color, Inside inside);
 
   int size_;
+  bool paints_ = true;
   std::shared_ptr<engine::render::Texture> texture_;
 };
 

@@ -5,7 +5,6 @@
 
 #include "content/items/IconPainter.h"
 #include "content/track/Palette.h"
-#include "platform/core/Engine.h"
 #include "platform/ui/Sprite.h"
 #include "state/Modules.h"
 
@@ -113,22 +112,18 @@ void Booster(IconPainter& p) {
 }  // namespace
 
 std::shared_ptr<const engine::ui::Sprite> PaintItemIcon(TypeItems kind) {
-  void (*paint)(IconPainter&) = nullptr;
+  IconPainter painter(kIconSize);
   switch (kind) {
-    case TypeItems::hoverboard: paint = Board; break;
-    case TypeItems::sneaker: paint = Sneaker; break;
-    case TypeItems::magnet: paint = Magnet; break;
-    case TypeItems::jetpack: paint = Jetpack; break;
-    case TypeItems::xpoint: paint = Multiplier; break;
+    case TypeItems::hoverboard: Board(painter); break;
+    case TypeItems::sneaker: Sneaker(painter); break;
+    case TypeItems::magnet: Magnet(painter); break;
+    case TypeItems::jetpack: Jetpack(painter); break;
+    case TypeItems::xpoint: Multiplier(painter); break;
     case TypeItems::hoverbike:
-    case TypeItems::headStart: paint = Hoverbike; break;
-    case TypeItems::scoreBooster: paint = Booster; break;
+    case TypeItems::headStart: Hoverbike(painter); break;
+    case TypeItems::scoreBooster: Booster(painter); break;
     default: return nullptr;
   }
-  IconPainter painter(kIconSize);
-  // Nobody sees an unwatched session's pictures: its icons keep their size and stay blank.
-  const engine::Engine* engine = engine::Engine::TryGet();
-  if (!engine || engine->Watched()) paint(painter);
   return engine::ui::Sprite::WholeTexture(painter.Finish());
 }
 

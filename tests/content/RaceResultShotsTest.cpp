@@ -49,8 +49,7 @@ TEST_P(RaceResultShots, WinThenLose) {
     shotServices.services.settings = &settings;
     engine::Engine engine(shotServices.services);
     game::app::EngineSetupOptions window{.headless = false};
-    if (const char* size = std::getenv("PLIMBURY_SCENE_SHOTS_SIZE"))
-      if (std::sscanf(size, "%dx%d", &window.windowWidth, &window.windowHeight) != 2) window = {.headless = false};
+    SceneShotSize(window.windowWidth, window.windowHeight);
     ASSERT_TRUE(game::app::AddEngineSystems(engine, window));
     auto* renderer = engine.GetSystem<engine::render::RenderSystem>();
     const auto stepUntil = [&](const std::function<bool()>& done, float seconds) {

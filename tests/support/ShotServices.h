@@ -1,6 +1,7 @@
 #pragma once
 // What the picture tests give a windowed engine: a fresh data folder with its store, a fixed clock and
 // a plain device. The tests take pictures only when their folder variable is set and a display exists.
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -38,6 +39,14 @@ inline std::optional<std::filesystem::path> ShotFolder(const char* variable) {
   std::filesystem::path shots = folder;
   std::filesystem::create_directories(shots);
   return shots;
+}
+
+// The window size PLIMBURY_SCENE_SHOTS_SIZE asks for ("WIDTHxHEIGHT"); both stay 0 (the default
+// window) when it is unset or unreadable.
+inline void SceneShotSize(int& width, int& height) {
+  width = height = 0;
+  const char* size = std::getenv("PLIMBURY_SCENE_SHOTS_SIZE");
+  if (size && std::sscanf(size, "%dx%d", &width, &height) != 2) width = height = 0;
 }
 
 }  // namespace plimbury_test

@@ -5,6 +5,7 @@
 #include "content/mainpage/MainPagePalette.h"
 #include "content/mainpage/MainPageParts.h"
 #include "content/ui/BoxAnimation.h"
+#include "content/ui/BoxShell.h"
 #include "content/ui/Widgets.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
@@ -125,13 +126,9 @@ void SettingRow(engine::Engine& engine, engine::GameObject* panel, MessageContro
 }
 
 engine::GameObject* Build(engine::Engine& engine, engine::GameObject* parent) {
-  engine::GameObject* boxObject = Widget(engine, kControlsBoxName, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  // The dim layer takes every press around the panel, so nothing under the box reacts.
-  boxObject->AddComponent<engine::ui::Image>()->SetColor({0, 0, 0, 0.55f});
+  engine::GameObject* boxObject = DimmedBox(engine, kControlsBoxName, parent);
   auto* box = boxObject->AddComponent<MessageControls>();
-  mainpage::Plain(engine, "Frame", boxObject, At({0.5f, 0.5f}, {0, 0}, {kPanelWidth + 6, kPanelHeight + 6}), kFrame);
-  engine::GameObject* panel =
-      mainpage::Plain(engine, "Panel", boxObject, At({0.5f, 0.5f}, {0, 0}, {kPanelWidth, kPanelHeight}), kPanel, true);
+  engine::GameObject* panel = FramedPanel(engine, boxObject, {kPanelWidth, kPanelHeight}, kFrame, kPanel);
   BuildTitle(engine, panel, *box);
   BuildHeaders(engine, panel, *box);
   for (int action = 0; action < static_cast<int>(engine::input::kActionCount); ++action) BuildRow(engine, panel, *box, action);

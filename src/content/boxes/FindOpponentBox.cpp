@@ -3,6 +3,7 @@
 #include "content/mainpage/MainPagePalette.h"
 #include "content/mainpage/MainPageParts.h"
 #include "content/ui/BoxAnimation.h"
+#include "content/ui/BoxShell.h"
 #include "content/ui/Widgets.h"
 #include "misc/RotateQuads.h"
 #include "online/race/MessageFindOpponent.h"
@@ -38,16 +39,11 @@ engine::ui::Image* AvatarSlot(engine::Engine& engine, const char* name, engine::
 }  // namespace
 
 engine::GameObject* BuildFindOpponentBox(engine::Engine& engine, engine::GameObject* parent, NetworkMagnager& manager) {
-  engine::GameObject* boxObject =
-      Widget(engine, kFindOpponentBoxName, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  boxObject->AddComponent<engine::ui::Image>()->SetColor({0, 0, 0, 0.55f});
+  engine::GameObject* boxObject = DimmedBox(engine, kFindOpponentBoxName, parent);
   auto* box = boxObject->AddComponent<MessageFindOpponent>();
   box->networkManager = engine::Ref<NetworkMagnager>(&manager);
 
-  mainpage::Plain(engine, "Frame", boxObject, At({0.5f, 0.5f}, {0, 0}, {kFindPanelWidth + 6, kFindPanelHeight + 6}),
-                  kFindFrame);
-  engine::GameObject* panel = mainpage::Plain(engine, "Panel", boxObject,
-                                              At({0.5f, 0.5f}, {0, 0}, {kFindPanelWidth, kFindPanelHeight}), kFindPanel, true);
+  engine::GameObject* panel = FramedPanel(engine, boxObject, {kFindPanelWidth, kFindPanelHeight}, kFindFrame, kFindPanel);
   // Clear of the close button; a long title shrinks to its line.
   box->textTitle = mainpage::Caption(engine, "TextTitle", panel, At({0.5f, 1}, {-22, -48}, {kFindPanelWidth - 140, 60}),
                                      30, TextAnchor::MiddleCenter, mainpage::kGold,

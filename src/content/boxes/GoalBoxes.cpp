@@ -3,6 +3,7 @@
 #include "content/mainpage/MainPagePalette.h"
 #include "content/mainpage/MainPageParts.h"
 #include "content/ui/BoxAnimation.h"
+#include "content/ui/BoxShell.h"
 #include "content/ui/Widgets.h"
 #include "goals/ChallengeController.h"
 #include "goals/MissionsController.h"
@@ -43,12 +44,8 @@ engine::ui::Text* GoalText(engine::Engine& engine, const char* name, engine::Gam
 engine::GameObject* GoalBoxShell(engine::Engine& engine, engine::GameObject* parent, const char* name, GoalDialog& dialog,
                              const LangText& title, const LangText& info, const LangText& note,
                              const LangText& none) {
-  engine::GameObject* boxObject = Widget(engine, name, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  // The dim layer takes every press around the panel, so nothing under the box reacts.
-  boxObject->AddComponent<engine::ui::Image>()->SetColor({0, 0, 0, 0.55f});
-  mainpage::Plain(engine, "Frame", boxObject, At({0.5f, 0.5f}, {0, 0}, {kGoalPanelWidth + 6, kGoalPanelHeight + 6}), kGoalFrame);
-  engine::GameObject* panel =
-      mainpage::Plain(engine, "Panel", boxObject, At({0.5f, 0.5f}, {0, 0}, {kGoalPanelWidth, kGoalPanelHeight}), kGoalPanel, true);
+  engine::GameObject* boxObject = DimmedBox(engine, name, parent);
+  engine::GameObject* panel = FramedPanel(engine, boxObject, {kGoalPanelWidth, kGoalPanelHeight}, kGoalFrame, kGoalPanel);
 
   dialog.messageBox = boxObject;
   dialog.textTitle = mainpage::Caption(engine, "TextTitle", panel, At({0.5f, 1}, {0, -20}, {kGoalPanelWidth - 190, 56}), 34,

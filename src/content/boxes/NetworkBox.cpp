@@ -6,6 +6,7 @@
 #include "content/mainpage/MainPageParts.h"
 #include "content/ui/BoardTemplate.h"
 #include "content/ui/BoxAnimation.h"
+#include "content/ui/BoxShell.h"
 #include "content/ui/Widgets.h"
 #include "online/race/MessageNetwork.h"
 #include "online/race/NetworkMagnager.h"
@@ -94,15 +95,11 @@ engine::GameObject* DialogButton(engine::Engine& engine, const char* name, engin
 }  // namespace
 
 engine::GameObject* BuildNetworkBox(engine::Engine& engine, engine::GameObject* parent, NetworkMagnager& manager) {
-  engine::GameObject* boxObject = Widget(engine, kNetworkBoxName, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  boxObject->AddComponent<engine::ui::Image>()->SetColor({0, 0, 0, 0.55f});
+  engine::GameObject* boxObject = DimmedBox(engine, kNetworkBoxName, parent);
   auto* dialog = boxObject->AddComponent<MessageNetwork>();
   dialog->networkManager = engine::Ref<NetworkMagnager>(&manager);
 
-  mainpage::Plain(engine, "Frame", boxObject, At({0.5f, 0.5f}, {0, 0}, {kNetPanelWidth + 6, kNetPanelHeight + 6}),
-                  kNetFrame);
-  engine::GameObject* panel = mainpage::Plain(engine, "Panel", boxObject,
-                                              At({0.5f, 0.5f}, {0, 0}, {kNetPanelWidth, kNetPanelHeight}), kNetPanel, true);
+  engine::GameObject* panel = FramedPanel(engine, boxObject, {kNetPanelWidth, kNetPanelHeight}, kNetFrame, kNetPanel);
   dialog->textTitle = mainpage::Caption(engine, "TextTitle", panel, At({0.5f, 1}, {-22, -36}, {kNetPanelWidth - 140, 48}),
                                         30, TextAnchor::MiddleCenter, mainpage::kGold,
                                         AllLanguages::onlineTitle[kLangEnglish]);

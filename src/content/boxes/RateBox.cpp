@@ -3,6 +3,7 @@
 #include "content/mainpage/MainPagePalette.h"
 #include "content/mainpage/MainPageParts.h"
 #include "content/ui/BoxAnimation.h"
+#include "content/ui/BoxShell.h"
 #include "content/ui/Widgets.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Image.h"
@@ -26,15 +27,9 @@ constexpr engine::Color kFrame{0.45f, 0.62f, 0.95f, 1};
 }  // namespace
 
 engine::GameObject* BuildRateBox(engine::Engine& engine, engine::GameObject* parent) {
-  engine::GameObject* boxObject = Widget(engine, kRateBoxName, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  // The dim layer takes every press around the panel, so nothing under the box reacts.
-  boxObject->AddComponent<engine::ui::Image>()->SetColor({0, 0, 0, 0.55f});
+  engine::GameObject* boxObject = DimmedBox(engine, kRateBoxName, parent);
   auto* box = boxObject->AddComponent<MessageRate>();
-
-  // A light frame around the panel; the panel itself catches the presses that miss its buttons.
-  mainpage::Plain(engine, "Frame", boxObject, At({0.5f, 0.5f}, {0, 0}, {kPanelWidth + 6, kPanelHeight + 6}), kFrame);
-  engine::GameObject* panel =
-      mainpage::Plain(engine, "Panel", boxObject, At({0.5f, 0.5f}, {0, 0}, {kPanelWidth, kPanelHeight}), kPanel, true);
+  engine::GameObject* panel = FramedPanel(engine, boxObject, {kPanelWidth, kPanelHeight}, kFrame, kPanel);
 
   box->textTitle = mainpage::Caption(engine, "TextTitle", panel, At({0.5f, 1}, {0, -48}, {kPanelWidth - 110, 60}), 34,
                                      TextAnchor::MiddleCenter, mainpage::kGold, AllLanguages::menuRate[kLangEnglish]);

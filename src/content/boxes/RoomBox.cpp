@@ -3,6 +3,7 @@
 #include "content/mainpage/MainPagePalette.h"
 #include "content/mainpage/MainPageParts.h"
 #include "content/ui/BoxAnimation.h"
+#include "content/ui/BoxShell.h"
 #include "content/ui/Widgets.h"
 #include "online/race/MessageRoom.h"
 #include "online/race/NetworkMagnager.h"
@@ -37,15 +38,11 @@ engine::GameObject* RoomButton(engine::Engine& engine, const char* name, engine:
 }  // namespace
 
 engine::GameObject* BuildRoomBox(engine::Engine& engine, engine::GameObject* parent, NetworkMagnager& manager) {
-  engine::GameObject* boxObject = Widget(engine, kRoomBoxName, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  boxObject->AddComponent<engine::ui::Image>()->SetColor({0, 0, 0, 0.55f});
+  engine::GameObject* boxObject = DimmedBox(engine, kRoomBoxName, parent);
   auto* box = boxObject->AddComponent<MessageRoom>();
   box->networkManager = engine::Ref<NetworkMagnager>(&manager);
 
-  mainpage::Plain(engine, "Frame", boxObject, At({0.5f, 0.5f}, {0, 0}, {kRoomPanelWidth + 6, kRoomPanelHeight + 6}),
-                  kRoomFrame);
-  engine::GameObject* panel = mainpage::Plain(engine, "Panel", boxObject,
-                                              At({0.5f, 0.5f}, {0, 0}, {kRoomPanelWidth, kRoomPanelHeight}), kRoomPanel, true);
+  engine::GameObject* panel = FramedPanel(engine, boxObject, {kRoomPanelWidth, kRoomPanelHeight}, kRoomFrame, kRoomPanel);
   box->textTitleMessage = mainpage::Caption(engine, "TextTitle", panel, At({0.5f, 1}, {0, -50}, {kRoomPanelWidth - 40, 60}),
                                             30, TextAnchor::MiddleCenter, mainpage::kGold, "Room1 (1/2)");
   box->textTitleMessage->SetBestFit(true, 14, 30);

@@ -5,6 +5,7 @@
 #include "content/mainpage/MainPagePalette.h"
 #include "content/mainpage/MainPageParts.h"
 #include "content/ui/BoxAnimation.h"
+#include "content/ui/BoxShell.h"
 #include "content/ui/Flags.h"
 #include "content/ui/Widgets.h"
 #include "platform/core/Engine.h"
@@ -142,15 +143,9 @@ engine::GameObject* BuildSettingsBox(engine::Engine& engine, engine::GameObject*
   if (LanguageAssets::listIconLang.size() < static_cast<size_t>(kLanguageCount))
     LanguageAssets::listIconLang = MakeLanguageFlags();
 
-  engine::GameObject* boxObject = Widget(engine, kSettingsBoxName, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  // The dim layer takes every press around the panel, so nothing under the box reacts.
-  boxObject->AddComponent<engine::ui::Image>()->SetColor({0, 0, 0, 0.55f});
+  engine::GameObject* boxObject = DimmedBox(engine, kSettingsBoxName, parent);
   auto* box = boxObject->AddComponent<MessageSetting>();
-
-  // A light frame around the panel; the panel itself catches the presses that miss its buttons.
-  mainpage::Plain(engine, "Frame", boxObject, At({0.5f, 0.5f}, {0, 0}, {kPanelWidth + 6, kPanelHeight + 6}), kFrame);
-  engine::GameObject* panel =
-      mainpage::Plain(engine, "Panel", boxObject, At({0.5f, 0.5f}, {0, 0}, {kPanelWidth, kPanelHeight}), kPanel, true);
+  engine::GameObject* panel = FramedPanel(engine, boxObject, {kPanelWidth, kPanelHeight}, kFrame, kPanel);
   BuildTitle(engine, panel, *box);
 
   int row = 0;

@@ -6,6 +6,7 @@
 #include "content/mainpage/MainPagePalette.h"
 #include "content/mainpage/MainPageParts.h"
 #include "content/ui/BoxAnimation.h"
+#include "content/ui/BoxShell.h"
 #include "content/ui/Widgets.h"
 #include "online/AvatarDownload.h"
 #include "platform/core/Engine.h"
@@ -45,11 +46,9 @@ constexpr int kNameChars = 24, kPasswordChars = 128, kNamesChars = 400;
 template <class Box>
 engine::GameObject* SocialShell(engine::Engine& engine, const char* name, engine::GameObject* parent, float height,
                              Box*& box, engine::GameObject*& panel) {
-  engine::GameObject* object = Widget(engine, name, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  object->AddComponent<engine::ui::Image>()->SetColor({0, 0, 0, 0.55f});
+  engine::GameObject* object = DimmedBox(engine, name, parent);
   box = object->AddComponent<Box>();
-  mainpage::Plain(engine, "Frame", object, At({0.5f, 0.5f}, {0, 0}, {kSocialWidth + 6, height + 6}), kSocialFrame);
-  panel = mainpage::Plain(engine, "Panel", object, At({0.5f, 0.5f}, {0, 0}, {kSocialWidth, height}), kSocialPanel, true);
+  panel = FramedPanel(engine, object, {kSocialWidth, height}, kSocialFrame, kSocialPanel);
   engine::GameObject* close = mainpage::FaceButton(engine, "ButtonClose", panel, At({1, 1}, {-34, -34}, {46, 46}),
                                                    mainpage::kRed, box, "ButtonCloseClick");
   mainpage::Caption(engine, "Cross", close, Fill(), 26, TextAnchor::MiddleCenter, mainpage::kWhite, "X");

@@ -1,6 +1,7 @@
 #include "content/ui/LanguageListBox.h"
 
 #include "content/ui/BoxAnimation.h"
+#include "content/ui/BoxShell.h"
 #include "content/ui/Flags.h"
 #include "content/ui/Widgets.h"
 #include "platform/core/Engine.h"
@@ -56,9 +57,7 @@ engine::GameObject* BuildLanguageListBox(engine::Engine& engine, engine::GameObj
   if (LanguageAssets::listIconLang.size() < static_cast<size_t>(kLanguageCount))
     LanguageAssets::listIconLang = MakeLanguageFlags();
 
-  engine::GameObject* box = Widget(engine, "LanguageListBox", parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  // The dim layer takes every press around the panel, so nothing under the box reacts.
-  box->AddComponent<engine::ui::Image>()->SetColor({0, 0, 0, 0.55f});
+  engine::GameObject* box = DimmedBox(engine, "LanguageListBox", parent);
 
   engine::GameObject* panel =
       Widget(engine, "Panel", box, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kPanelWidth, kPanelHeight});
